@@ -1,0 +1,39 @@
+# The two commands a newcomer needs: `make play` and `make test`.
+.PHONY: deps play test test-default test-sanitize bench fuzz clean
+
+deps:
+	@bash scripts/install-deps
+
+build/default/build.ninja: | deps
+	cmake --preset default
+
+build/sanitize/build.ninja: | deps
+	cmake --preset sanitize
+
+build/release/build.ninja: | deps
+	cmake --preset release
+
+play: deps build/release/build.ninja
+	cmake --build --preset release --target zorbel
+	./build/release/src/app/zorbel $(ARGS)
+
+test: deps test-default test-sanitize
+
+test-default: build/default/build.ninja
+	cmake --build --preset default
+	ctest --preset default
+
+test-sanitize: build/sanitize/build.ninja
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+bench: deps build/release/build.ninja
+	cmake --build --preset release
+	bash scripts/run-benchmarks build/release
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+clean:
+	rm -rf build

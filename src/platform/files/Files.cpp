@@ -1,0 +1,109 @@
+#include "platform/files/Files.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+namespace zorbel {
+namespace {
+std::filesystem::path& OverridePath() {
+    static std::filesystem::path path;
+    return path;
+}
+}  // namespace
+
+std::filesystem::path Files::DataPath() {
+    if (!OverridePath().empty()) return OverridePath();
+    if (const char* dir = std::getenv("ZORBEL_DATA_DIR"); dir && *dir) return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "zorbel";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "zorbel";
+    return std::filesystem::current_path() / "zorbel-data";
+}
+
+void Files::SetDataPath(const std::filesystem::path& path) { OverridePath() = path; }
+
+bool Files::Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+void Files::CreateDirectory(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) throw FileError(path, "cannot create folder: " + ec.message());
+}
+
+void Files::WriteAllBytes(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path temp = path.string() + ".tmp";
+    {
+        std::FILE* f = std::fopen(temp.c_str(), "wb");
+        if (!f) throw FileError(path, "cannot open for writing");
+        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
+                        ::fsync(fileno(f)) == 0;
+        std::fclose(f);
+        if (!ok) {
+            std::filesystem::remove(temp);
+            throw FileError(path, "cannot write");
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) throw FileError(path, "cannot replace: " + ec.message());
+}
+
+std::optional<std::string> Files::ReadAllBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+LineReader::LineReader(const std::filesystem::path& path) : file_(path, std::ios::binary), fromFile_(true) {
+    if (!file_) throw FileError(path, "cannot open for reading");
+}
+
+LineReader LineReader::FromText(std::string_view text) {
+    LineReader r;
+    r.text_ = text;
+    return r;
+}
+
+int LineReader::Get() {
+    if (fromFile_) return file_.get();
+    return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_++]) : EOF;
+}
+
+int LineReader::Peek() {
+    if (fromFile_) return file_.peek();
+    return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : EOF;
+}
+
+bool LineReader::ReadLine(std::string& line) {
+    line.clear();
+    if (!started_) {
+        started_ = true;
+        // Take the mark's bytes only while they match, so a text that merely starts
+        // with 0xEF keeps every byte.
+        static constexpr unsigned char kBom[] = {0xEF, 0xBB, 0xBF};
+        std::string head;
+        for (unsigned char b : kBom) {
+            if (Peek() != b) break;
+            head.push_back(static_cast<char>(Get()));
+        }
+        if (head.size() != 3) line = head;
+    }
+    int c = Get();
+    if (c == EOF && line.empty()) return false;
+    while (c != EOF && c != '\n' && c != '\r') {
+        line.push_back(static_cast<char>(c));
+        c = Get();
+    }
+    if (c == '\r' && Peek() == '\n') Get();
+    ++lineNumber_;
+    return true;
+}
+
+}  // namespace zorbel

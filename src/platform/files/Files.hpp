@@ -1,0 +1,70 @@
+#pragma once
+// The app's data folder and the few file operations the game needs.
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zorbel {
+
+/// A file that could not be opened, read or written; the message names the path.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::filesystem::path& path, const std::string& what)
+        : std::runtime_error(path.string() + ": " + what), path_(path) {}
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class Files {
+public:
+    /// The data folder: SetDataPath's, else $ZORBEL_DATA_DIR, else $XDG_DATA_HOME/zorbel,
+    /// else ~/.local/share/zorbel. Not created here.
+    static std::filesystem::path DataPath();
+    /// Overrides the data folder for the rest of the run (--data-dir, tests); empty clears it.
+    static void SetDataPath(const std::filesystem::path& path);
+
+    static bool Exists(const std::filesystem::path& path);
+    /// Creates the folder and its parents; an existing folder is fine. Throws FileError.
+    static void CreateDirectory(const std::filesystem::path& path);
+    /// Replaces the file's contents through a temporary file and a rename, so a crash
+    /// mid-write leaves either the old file or the new one. Throws FileError.
+    static void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
+    /// The whole file, or nullopt when it cannot be read.
+    static std::optional<std::string> ReadAllBytes(const std::filesystem::path& path);
+};
+
+/// Reads UTF-8 text line by line. A leading byte-order mark is skipped; lines end at
+/// LF, CR or CR LF, and the terminator is not part of the line. A last line without
+/// a terminator is still a line; an empty file has none.
+class LineReader {
+public:
+    /// Opens the file. Throws FileError when it cannot be opened.
+    explicit LineReader(const std::filesystem::path& path);
+    /// Reads from memory (an embedded resource); the text must outlive the reader.
+    static LineReader FromText(std::string_view text);
+
+    /// Puts the next line in `line`; false at the end of the text.
+    bool ReadLine(std::string& line);
+    /// 1-based number of the line last read.
+    int LineNumber() const { return lineNumber_; }
+
+private:
+    LineReader() = default;
+    int Get();
+    int Peek();
+
+    std::ifstream file_;
+    bool fromFile_ = false;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool started_ = false;
+    int lineNumber_ = 0;
+};
+
+}  // namespace zorbel

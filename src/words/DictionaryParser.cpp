@@ -1,0 +1,182 @@
+#include "words/DictionaryParser.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <limits>
+
+#include "platform/files/Files.hpp"
+#include "words/AffixUtility.hpp"
+#include "words/DuplicateKeyError.hpp"
+#include "words/PhoneticUtility.hpp"
+#include "words/Utf8.hpp"
+#include "words/WordDictionary.hpp"
+
+namespace zorbel {
+namespace {
+
+// ASCII lines with nothing to trim are nearly all of a dictionary; they skip the decoder.
+std::string_view TrimLine(std::string_view line) {
+    if (line.empty()) return line;
+    const auto first = static_cast<unsigned char>(line.front());
+    const auto last = static_cast<unsigned char>(line.back());
+    if (first > 0x20 && first < 0x80 && last > 0x20 && last < 0x80) return line;
+    return utf8::Trim(line);
+}
+
+std::size_t CountLines(std::string_view text) {
+    std::size_t lines = 1;
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', text.data() + text.size() - p)));
+         ++p)
+        ++lines;
+    return lines;
+}
+
+}  // namespace
+
+std::string DictionaryParser::ReadFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError(path, std::string("cannot open for reading: ") + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(path, "cannot read: not a regular file");
+    }
+    if (static_cast<std::uint64_t>(st.st_size) >= std::numeric_limits<std::uint32_t>::max()) {
+        ::close(fd);
+        throw FileError(path, "cannot read: larger than 4 GiB");
+    }
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            throw FileError(path, std::string("cannot read: ") + std::strerror(err));
+        }
+        if (n == 0) break;  // the file shrank while we read it
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+void DictionaryParser::Parse(std::string text) {
+    const std::size_t expected = CountLines(text);
+    dictionary_._baseWords.Reset(std::move(text), expected);
+    const std::string& storage = dictionary_._baseWords.Storage();
+    base_ = storage.data();
+    const std::size_t size = storage.size();
+    std::size_t pos = (size >= 3 && std::memcmp(base_, "\xEF\xBB\xBF", 3) == 0) ? 3 : 0;
+    while (pos < size) {
+        std::size_t end = pos;
+        while (end < size && base_[end] != '\n' && base_[end] != '\r') ++end;
+        ++lineNumber_;
+        const std::string_view line = TrimLine(std::string_view(base_ + pos, end - pos));
+        pos = end + ((end + 1 < size && base_[end] == '\r' && base_[end + 1] == '\n') ? 2 : 1);
+        if (line.empty()) continue;
+        if (!Header(line, section_)) Content(line);
+    }
+}
+
+bool DictionaryParser::Header(std::string_view line, Section& section) {
+    if (line.front() != '[' || line.back() != ']') return false;
+    static constexpr std::pair<std::string_view, Section> kHeaders[] = {
+        {"[Copyright]", Section::Copyright}, {"[Try]", Section::Try},           {"[Replace]", Section::Replace},
+        {"[Prefix]", Section::Prefix},       {"[Suffix]", Section::Suffix},     {"[Phonetic]", Section::Phonetic},
+        {"[Words]", Section::Words}};
+    for (const auto& [text, s] : kHeaders)
+        if (line == text) {
+            section = s;
+            return true;
+        }
+    return false;
+}
+
+void DictionaryParser::Content(std::string_view line) {
+    WordDictionary& d = dictionary_;
+    switch (section_) {
+        case Section::None: break;
+        case Section::Copyright: d._copyright.append(line).append("\r\n"); break;
+        case Section::Try: d._tryCharacters.append(line); break;
+        case Section::Replace: d._replaceCharacters.emplace_back(line); break;
+        case Section::Prefix: Tokenize(line); RuleLine(d._prefixRules); break;
+        case Section::Suffix: Tokenize(line); RuleLine(d._suffixRules); break;
+        case Section::Phonetic: Tokenize(line); PhoneticLine(); break;
+        case Section::Words: WordLine(line); break;
+    }
+}
+
+void DictionaryParser::Tokenize(std::string_view line) {
+    tokens_.clear();
+    std::size_t pos = 0;
+    std::size_t start = std::string_view::npos;
+    while (pos < line.size()) {
+        const std::size_t here = pos;
+        const bool space = utf8::IsWhiteSpace(utf8::Next(line, pos));
+        if (space && start != std::string_view::npos) {
+            tokens_.push_back(line.substr(start, here - start));
+            start = std::string_view::npos;
+        } else if (!space && start == std::string_view::npos) {
+            start = here;
+        }
+    }
+    if (start != std::string_view::npos) tokens_.push_back(line.substr(start));
+}
+
+void DictionaryParser::RuleLine(AffixRuleCollection& rules) {
+    if (tokens_.size() == 3) {
+        const std::string name(tokens_[0]);
+        if (rules.Contains(name)) throw DuplicateKeyError(name, path_, lineNumber_);
+        AffixRule rule;
+        rule.Name = name;
+        rule.AllowCombine = tokens_[1] == "Y";
+        openRule_ = &rules.Add(name, std::move(rule));
+    } else if (tokens_.size() == 4) {
+        // An entry belongs to the rule opened last, in either section; one
+        // under another name, or before any rule, is dropped.
+        if (openRule_ == nullptr || tokens_[0] != openRule_->Name) return;
+        AffixEntry entry;
+        if (tokens_[1] != "0") entry.StripCharacters = tokens_[1];
+        entry.AddCharacters = tokens_[2];
+        AffixUtility::EncodeConditions(tokens_[3], entry);
+        openRule_->AffixEntries.Add(std::move(entry));
+    }
+}
+
+void DictionaryParser::PhoneticLine() {
+    if (tokens_.size() < 2) return;
+    PhoneticRule rule;
+    PhoneticUtility::EncodeRule(tokens_[0], rule);
+    rule.ReplaceString = tokens_[1];
+    dictionary_._phoneticRules.Add(std::move(rule));
+}
+
+void DictionaryParser::WordLine(std::string_view line) {
+    const std::size_t textEnd = std::min(line.find('/'), line.size());
+    std::size_t keysLength = 0;
+    std::size_t codeLength = 0;
+    if (textEnd < line.size()) {
+        const std::string_view rest = line.substr(textEnd + 1);
+        keysLength = std::min(rest.find('/'), rest.size());
+        if (keysLength < rest.size()) {
+            const std::string_view code = rest.substr(keysLength + 1);
+            codeLength = std::min(code.find('/'), code.size());
+        }
+    }
+    // A line that starts with "/" names no word anyone could type or group by letter.
+    if (textEnd == 0) return;
+    const auto offset = static_cast<std::uint32_t>(line.data() - base_);
+    WordTable& words = dictionary_._baseWords;
+    if (!words.Add(offset, static_cast<std::uint32_t>(textEnd), static_cast<std::uint32_t>(keysLength),
+                   static_cast<std::uint32_t>(codeLength)))
+        throw DuplicateKeyError(std::string(line.substr(0, textEnd)), path_, lineNumber_);
+    dictionary_.AddToLetterGroup(static_cast<std::uint32_t>(words.Count() - 1));
+}
+
+}  // namespace zorbel

@@ -1,0 +1,46 @@
+#pragma once
+// Reads a dictionary file's text into a WordDictionary: lines, sections, rule
+// and entry lines, phonetic lines and word lines. The text becomes the base
+// word table's storage, so a word costs no copy of its own.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorbel {
+
+class WordDictionary;
+struct AffixRule;
+class AffixRuleCollection;
+
+class DictionaryParser {
+public:
+    DictionaryParser(WordDictionary& dictionary, const std::filesystem::path& path)
+        : dictionary_(dictionary), path_(path) {}
+
+    /// Reads the whole file at the path; throws FileError when it cannot.
+    static std::string ReadFile(const std::filesystem::path& path);
+    /// Parses the file's text into the (emptied) dictionary. Throws
+    /// DuplicateKeyError at the first word or rule name given twice.
+    void Parse(std::string text);
+
+private:
+    enum class Section { None, Copyright, Try, Replace, Prefix, Suffix, Phonetic, Words };
+
+    static bool Header(std::string_view line, Section& section);
+    void Content(std::string_view line);
+    void RuleLine(AffixRuleCollection& rules);
+    void PhoneticLine();
+    void WordLine(std::string_view line);
+    void Tokenize(std::string_view line);
+
+    WordDictionary& dictionary_;
+    const std::filesystem::path& path_;
+    Section section_ = Section::None;
+    AffixRule* openRule_ = nullptr;
+    int lineNumber_ = 0;
+    const char* base_ = nullptr;
+    std::vector<std::string_view> tokens_;
+};
+
+}  // namespace zorbel

@@ -1,6 +1,7 @@
 #include "platform/scene/World.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/store/MemoryStore.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,12 @@ World::~World() {
         while (root->transform().parent()) root = &root->transform().parent()->gameObject();
         DestroyNow(*root);
     }
+}
+
+KeyValueStore& World::store() {
+    if (store_) return *store_;
+    if (!ownStore_) ownStore_ = std::make_unique<MemoryStore>();
+    return *ownStore_;
 }
 
 void World::Step(double unscaledDelta) {

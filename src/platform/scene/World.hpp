@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/TweenManager.hpp"
 
@@ -32,6 +33,11 @@ public:
     TweenManager& tweens() { return tweens_; }
     SceneManager& scenes() { return scenes_; }
     Application& application() { return application_; }
+    /// The player's stored values: the one given to UseStore, else a store in memory
+    /// that lives as long as the world (tests, tools).
+    KeyValueStore& store();
+    /// Makes the world read and write `store`, which must outlive the world.
+    void UseStore(KeyValueStore& store) { store_ = &store; }
 
     /// Runs one frame lasting `unscaledDelta` real seconds.
     void Step(double unscaledDelta);
@@ -109,6 +115,8 @@ private:
     TweenManager tweens_;
     SceneManager scenes_{*this};
     Application application_;
+    std::unique_ptr<KeyValueStore> ownStore_;
+    KeyValueStore* store_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<Scene>> sceneList_;

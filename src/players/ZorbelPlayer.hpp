@@ -1,0 +1,144 @@
+#pragma once
+// One seat at the table, human or computer. The controller hands it the bomb
+// with two callbacks; a human seat grows its word from the keyboard's letters
+// and checks it on submission against the rules, the dictionaries and the
+// game's word history, while a computer seat thinks, picks a word, may mistype
+// and correct it, and types it by itself. Either way the word comes back
+// through the same callbacks. The seat also owns its presentation: the bomb in
+// its hands, the selection marker, the name label, the word display, the coin
+// chest and the fall when the bomb goes off.
+#include "platform/routine/Routine.hpp"
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zorbel {
+
+class Zorbel;
+class GameObject;
+class Transform;
+class Text;
+class SpriteRenderer;
+class PlayerAnimationsStates;
+class CoinToChestAnimator;
+class ZorbelPlayerAutoInput;
+struct PlayerDetails;
+
+class ZorbelPlayer : public Behaviour {
+public:
+    /// Called with the seat and the accepted word (lower case).
+    using CorrectWordCallback = std::function<void(ZorbelPlayer&, const std::string&)>;
+    /// Called with the seat, the rejected word (lower case) and the reason shown to the player.
+    using WrongWordCallback = std::function<void(ZorbelPlayer&, const std::string&, const std::string&)>;
+
+    /// Colour of a starting letter that is shown but not typed yet.
+    static constexpr const char* greyColorHex = "#808080";
+
+    Ref<Zorbel> zorbel;
+    Ref<Transform> bombParent;
+    Ref<Transform> dummyBombParent;
+    Ref<Transform> scaleContainer;
+    Ref<GameObject> selectedContainer;
+    Ref<GameObject> selectedIndicator;
+    Ref<Text> nameLabel;
+    Ref<PlayerAnimationsStates> animationsStates;
+    Ref<Transform> followTarget;
+    Ref<Transform> lookAtTarget;
+    int index = 0;
+    bool isAi = false;
+    bool personalSpeechBubble = false;
+    Ref<Transform> lastWordContainer;
+    Ref<SpriteRenderer> lastWordBg;
+    Ref<Text> lastWordLabel;
+    Ref<CoinToChestAnimator> coinToChestAnimator;
+    Ref<ZorbelPlayerAutoInput> autoInput;
+    int colorSetIndex = -1;
+    std::shared_ptr<PlayerDetails> myPlayerDetails;
+
+    /// True until the seat blows up.
+    bool isActiveInGame() const { return isActiveInGame_; }
+    /// The last word this seat got accepted, lower case; empty after a reset.
+    const std::string& lastWord() const { return lastWord_; }
+
+    /// Prepares the seat for a game; the seating calls it once index, isAi, details and controller are set.
+    void InitializeDetails();
+    /// Shows the participant's display name on the name label.
+    void SetName(const std::string& name);
+    /// Starts the seat's turn: takes the bomb into its hands and keeps the callbacks for its word.
+    void ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, WrongWordCallback wrong);
+    /// Appends a typed key; blank keys are ignored, and the starting letter is put in front if it was left out.
+    void PlayerTypedLetter(const std::string& c);
+    /// Drops the last letter; deleting the only letter brings back the grey starting letter.
+    void PlayerDeletedLetter();
+    /// Checks the typed word (rules, then dictionary, then history) and reports it through a callback.
+    void PlayerSubmitWord();
+    /// Whether the typed word would be accepted now; `current` gets it in lower case.
+    bool IsCurrentWordValid(std::string& current) const;
+    /// Accepts the typed word without checking it again; for a valid word left unsubmitted at the timer's end.
+    void AutoSubmitWordAtTimerFinish();
+    /// The bomb went off in this seat's hands: every routine of the seat ends at once.
+    void BlowUp();
+    /// Forgets the seat's words and, when asked, clears the display now or `delay` seconds later.
+    void ResetLastWord(float delay, bool changeLabel);
+    /// Hides the selection marker.
+    void ResetSelected();
+    /// Logs the coins and passes them on to the seat's chest.
+    void AddCoins(int coins);
+    /// World position of the seat's hold point, where a thrown bomb lands.
+    glm::vec3 GetBombTargetPosition() const;
+    /// The point cameras look at for this seat; null when none was set.
+    Transform* GetLookAtTarget() const { return lookAtTarget.get(); }
+
+    /// What the seat's word display shows now, rich-text tags included.
+    const std::string& displayedText() const { return displayedText_; }
+    /// The letter count that goes with the displayed text.
+    int displayedLength() const { return displayedLength_; }
+    /// True while the waiting dots are cycling.
+    bool animatingDots() const { return threeDots.IsRunning(); }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Routine ActionDelay(float delay);
+    Routine SetLastWordAnimated(std::string word);
+    Routine FixWrongWord(std::string original, std::string current, int index);
+    Routine AnimatedDots_CR(double delay);
+    Routine ClearDisplayAfter_CR(double delay);
+
+    bool ChooseWord(std::string& word, char letter);
+    void SubmitComputerWord(const std::string& word);
+    const char* FirstFailure(const std::string& word, std::string& message) const;
+    void Accept(const std::string& word);
+    void StartAnimatedDots(double delay);
+    void StopAnimatedDots();
+    void SetInputBoxText(const std::string& word);
+    void ShowText(const std::string& text, int length);
+    void SizeOwnBubble();
+    void FinishedInput();
+    char StartingChar() const;
+    bool HasActiveRule() const;
+
+    bool isActiveInGame_ = true;
+    std::string lastWord_;
+    glm::vec3 holdBombOffset{0};
+    bool firstLetterIsDefault = true;
+    bool isDestroyed = false;
+    CorrectWordCallback correctCallback;
+    WrongWordCallback wrongCallback;
+    float margins = 0.4f;
+    float minSize = 1.0f;
+    RoutineHandle threeDots;
+    std::string currentWord;
+    std::string displayedText_;
+    int displayedLength_ = 0;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,181 @@
+#pragma once
+#include "game/ZorbelRound.hpp"
+#include "platform/event/Event.hpp"
+#include "platform/routine/Routine.hpp"
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Ref.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorbel {
+
+class KeyboardInput;
+class PlayerArrangement;
+struct PlayerDetails;
+class UIManager;
+class WordRule;
+class ZorbelDictionary;
+class ZorbelPlayer;
+class ZorbelRules;
+class ZorbelTournament;
+
+/// The game controller of one level: it seats the players, passes the bomb
+/// from seat to seat, sets each turn's letter, runs the turn timer, accepts
+/// or rejects words, blows up the seat whose time runs out, counts rounds,
+/// ends the game and, in a tournament level, plays the bracket match by
+/// match. One lives on each level's root object and dies with the level.
+///
+/// `currentState` is the single guard between the three ways a turn can end
+/// (an accepted word, a rejected word, the timer): whichever comes first while
+/// the state is `WaitingForInput` owns the turn; the others are ignored.
+class Zorbel : public Behaviour {
+public:
+    enum class State { NotStarted = 0, WaitingForInput = 1, EndTurnAnimation = 2, Finished = 3 };
+
+    using RuleChanged = std::function<void(WordRule& rule)>;
+    using CurrentGameStarted = std::function<void()>;
+    using CurrentPlayerChanged = std::function<void(ZorbelPlayer& player)>;
+    using WordValidation = std::function<void(bool valid, const std::string& message)>;
+    using RoundFinished = std::function<void()>;
+    using BeforeRoundStarted = std::function<void()>;
+    using RoundStarted = std::function<void()>;
+    using TournamentRoundFinished = std::function<void()>;
+
+    // Designer-set: a level's layout fills these before the scene starts.
+    Ref<Transform> playeContainer;
+    Ref<ZorbelRules> rules;
+    Ref<GameObject> bomb;
+    Ref<Transform> bombStartingContainer;
+    bool changeRuleAfterEachPlayer = false;
+    bool useRandomLetter = true;
+    int playerCount = 5;
+    bool isTournament = true;
+    int tournamentPlayerCount = 5;
+    bool fixedTimer = false;
+    bool winnerStealsCoins = true;
+
+    // Set by the level wiring before InitDictionary.
+    Ref<ZorbelDictionary> dictionary;
+    Ref<KeyboardInput> keyboardInput;
+
+    Event<WordRule&> OnRuleChange;
+    Event<> OnGameStart;
+    Event<ZorbelPlayer&> OnPlayerChange;
+    Event<bool, const std::string&> OnWordValidation;
+    Event<> OnRoundFinished;
+    Event<> OnBeforeRoundStarted;
+    Event<> OnRoundStarted;
+    Event<> OnTournamentRoundFinished;
+
+    Zorbel();
+    ~Zorbel() override;
+
+    State currentState() const { return currentState_; }
+    /// The current round's timer; none before the first game starts.
+    ZorbelRound* currentRound() const { return currentRound_.get(); }
+    /// The human seat of the current game; none before seating or once it is destroyed.
+    ZorbelPlayer* actualPlayer() const;
+    /// The seat that holds the bomb or has just held it.
+    ZorbelPlayer* currentPlayer() const;
+    /// The bracket; none outside tournament levels.
+    ZorbelTournament* currentTournament() const { return currentTournament_.get(); }
+    /// The seats of the current game in seat-index order (destroyed seats read as absent).
+    const std::vector<Ref<ZorbelPlayer>>& players() const { return players_; }
+    /// Every participant of the level, made once on first need.
+    const std::vector<std::shared_ptr<PlayerDetails>>& playerDetails() const { return playerDetails_; }
+    /// The words accepted in the current game, in lower case, oldest first.
+    const std::vector<std::string>& words() const { return words_; }
+    /// The letters a random rule may start with.
+    const std::vector<char>& validLetters() const { return validLetters_; }
+    const std::vector<char>& randomStartingLetters() const { return randomStartingLetters_; }
+    int roundNumber() const { return roundNumber_; }
+    float currentTimerLength() const { return currentTimerLength_; }
+    int roundPlayerIndex() const { return roundPlayerIndex_; }
+    int roundPlayerCount() const { return roundPlayerCount_; }
+    int activePlayerCount() const { return activePlayerCount_; }
+
+    /// Takes the random-rule letters from `dictionary` and shuffles them once for the level.
+    void InitDictionary();
+    /// Starts a tournament level: participants, bracket, then the opponent search screen.
+    void ShowLookingForOpponents();
+    /// The opponent search screen has hidden itself: seat the human's match.
+    void FinishedLookingForOpponents();
+    /// Seats the players of the next game and starts it (deferred: seating takes 0.25 s a seat).
+    void ArrangePlayers();
+    /// The round results after a won match were closed: seat the next match.
+    void RoundResultPopupFinished();
+    /// Makes the level's participants the first time it is called; later calls do nothing.
+    void ChoosePlayerDetails();
+    /// The two participants of the human's match in the current tournament round, human first.
+    std::pair<std::shared_ptr<PlayerDetails>, std::shared_ptr<PlayerDetails>>
+    GetCurrentTournamentRoundPlayerDetails() const;
+
+    /// False for an empty word or one already accepted this game; the comparison is exact.
+    bool IsValidWordThisRound(const std::string& word) const;
+    /// The last accepted word of this game; empty when there is none.
+    std::string GetLastWord() const;
+    /// The first seat arrangement on this object that is active and enabled; none if there is none.
+    PlayerArrangement* GetArrangement() const;
+
+    /// A seat's word was accepted; ignored unless a turn is waiting for input.
+    void OnPlayerSubmittedCorrectWord(ZorbelPlayer& player, const std::string& word);
+    /// A seat's word was refused; only the human seat's refusals are announced.
+    void OnPlayerSubmittedWrongWord(ZorbelPlayer& player, const std::string& word, const std::string& message);
+    /// The running turn's countdown reached 0.
+    void OnRoundTimerFinished();
+
+protected:
+    void Start() override;
+
+private:
+    Routine ArrangePlayers_CR();
+    Routine StartGame();
+    Routine GoToNextPlayerWithDelay();
+    Routine GoToNextPlayer();
+    Routine EndGameWithDelay(float delay);
+    Routine StealOpponentCoins_CR();
+    void AdvanceTournament();
+    void PickNextPlayer();
+    void GoToNextRound();
+    void ChangeRule();
+    char GetRandomStartingLetter();
+    bool CheckActivePlayers() const;
+    int GetActivePlayerCount() const;
+    ZorbelPlayer* GetNextValidPlayer(int currentIndex) const;
+    int NextActiveIndex(int currentIndex) const;
+    void HandBombTo(ZorbelPlayer& seat);
+    void SpawnBomb();
+    void ThrowBombInTheAir();
+    void ExplodeAndResetBomb();
+    void EndSingleGame();
+    void ClearPlayers();
+    void AddWord(const std::string& word);
+    bool Contains(const std::string& word) const;
+    bool IsHuman(const ZorbelPlayer& seat) const;
+    void SetKeyBoardEnabled(bool enabled);
+    std::unique_ptr<ZorbelRound> NewRound();
+
+    State currentState_ = State::NotStarted;
+    std::vector<char> validLetters_;
+    std::vector<char> randomStartingLetters_;
+    int randomStartingLetterIndex_ = -1;
+    Ref<UIManager> uiManager_;
+    std::vector<Ref<ZorbelPlayer>> players_;
+    int roundNumber_ = 0;
+    std::unique_ptr<ZorbelRound> currentRound_;
+    Ref<ZorbelPlayer> actualPlayer_;
+    Ref<ZorbelPlayer> currentPlayer_;
+    int roundPlayerCount_ = 0;
+    int roundPlayerIndex_ = 0;
+    int activePlayerCount_ = 0;
+    float currentTimerLength_ = 0;
+    std::vector<std::string> words_;
+    std::vector<std::shared_ptr<PlayerDetails>> playerDetails_;
+    std::unique_ptr<ZorbelTournament> currentTournament_;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,45 @@
+#include "flow/JsonLinesAnalytics.hpp"
+
+#include "platform/log/Log.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+
+namespace zorbel {
+
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path path) : path_(std::move(path)) {}
+
+void JsonLinesAnalytics::Append(const nlohmann::json& event) {
+    if (failed_) return;
+    std::error_code ec;
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+    std::ofstream out(path_, std::ios::app | std::ios::binary);
+    nlohmann::json line = event;
+    line["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    if (!(out << line.dump() << '\n')) {
+        failed_ = true;
+        Log::Error("Analytics file {0} cannot be written; analytics are off for this run", path_.string());
+    }
+}
+
+void JsonLinesAnalytics::GameStarted(const std::optional<std::string>& levelNumber) {
+    nlohmann::json e{{"event", "game_started"}};
+    if (levelNumber) e["level"] = *levelNumber;
+    Append(e);
+}
+
+void JsonLinesAnalytics::GameFinished(float score) { Append({{"event", "game_finished"}, {"score", score}}); }
+
+void JsonLinesAnalytics::GameFinished(bool levelComplete, float score) {
+    Append({{"event", "game_finished"}, {"complete", levelComplete}, {"score", score}});
+}
+
+void JsonLinesAnalytics::GameFinished(bool levelComplete, float score, const std::string& levelNumber) {
+    Append({{"event", "game_finished"}, {"complete", levelComplete}, {"score", score}, {"level", levelNumber}});
+}
+
+}  // namespace zorbel

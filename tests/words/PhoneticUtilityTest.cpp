@@ -1,0 +1,91 @@
+// Phonetic rule encoding and the code it makes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "words/PhoneticUtility.hpp"
+
+namespace zorbel {
+namespace {
+
+PhoneticRuleCollection Rules(std::vector<std::pair<std::string, std::string>> lines) {
+    PhoneticRuleCollection rules;
+    for (auto& [text, replace] : lines) {
+        PhoneticRule r;
+        PhoneticUtility::EncodeRule(text, r);
+        r.ReplaceString = replace;
+        rules.Add(std::move(r));
+    }
+    return rules;
+}
+
+TEST(PhoneticUtilityTest, EncodeRule) {
+    PhoneticRule r;
+    PhoneticUtility::EncodeRule("AB(CD)-^3", r);
+    EXPECT_EQ(r.ConditionCount, 3);
+    EXPECT_EQ(r.ConsumeCount, 1);
+    EXPECT_TRUE(r.BeginningOnly);
+    EXPECT_FALSE(r.EndOnly);
+    EXPECT_FALSE(r.ReplaceMode);
+    EXPECT_EQ(r.Priority, 3);
+    EXPECT_TRUE(r.Condition.Allows('A', 0));
+    EXPECT_TRUE(r.Condition.Allows('B', 1));
+    EXPECT_TRUE(r.Condition.Allows('C', 2));
+    EXPECT_TRUE(r.Condition.Allows('D', 2));
+    EXPECT_FALSE(r.Condition.Allows('A', 2));
+
+    PhoneticRule f;
+    PhoneticUtility::EncodeRule("(A-$B)<12)", f);
+    // Flags and digits act inside a group too; the last digit wins; ")" outside a group is a character.
+    EXPECT_TRUE(f.EndOnly);
+    EXPECT_TRUE(f.ReplaceMode);
+    EXPECT_EQ(f.ConsumeCount, 1);
+    EXPECT_EQ(f.Priority, 2);
+    EXPECT_EQ(f.ConditionCount, 2);
+    EXPECT_TRUE(f.Condition.Allows('A', 0));
+    EXPECT_TRUE(f.Condition.Allows('B', 0));
+    EXPECT_TRUE(f.Condition.Allows(')', 1));
+
+    PhoneticRule open;
+    PhoneticUtility::EncodeRule("A(BC", open);
+    EXPECT_EQ(open.ConditionCount, 1);
+}
+
+TEST(PhoneticUtilityTest, Codes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> rules;
+        const char* word;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"no rules", {}, "banana", ""},
+        {"unmatched characters drop", {{"A", "X"}}, "banana", "XXX"},
+        {"lower case is upper-cased", {{"A", "X"}}, "BaNaNa", "XXX"},
+        {"underscore outputs nothing", {{"AN", "_"}, {"B", "B"}}, "banana", "B"},
+        {"beginning only", {{"B^", "P"}, {"A", "A"}}, "bab", "PA"},
+        {"end only", {{"AB$", "Q"}, {"A", "A"}}, "abab", "AQ"},
+        {"file order beats priority", {{"A1", "X"}, {"A9", "Y"}}, "a", "X"},
+        {"consume keeps characters", {{"AB-", "1"}, {"B", "2"}}, "ab", "12"},
+        {"replace mode puts text back", {{"PH<", "F"}, {"F", "F"}}, "ph", "F"},
+        {"replace mode of the same length drops one", {{"AB<", "BA"}, {"A", "A"}}, "ab", "A"},
+        {"empty word", {{"A", "X"}}, "", ""},
+        {"accented", {{"\xC3\x89", "E"}}, "\xC3\xA9t\xC3\xA9", "EE"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PhoneticUtility::Code(Rules(c.rules), c.word), c.code) << c.name;
+}
+
+TEST(PhoneticUtilityTest, GrowingRulesStop) {
+    // Each pass puts back more than it consumed; the code still comes back.
+    const auto rules = Rules({{"A<", "BA"}, {"B", "X"}});
+    const std::string code = PhoneticUtility::Code(rules, "a");
+    EXPECT_FALSE(code.empty());
+    EXPECT_LE(code.size(), 100u);
+    // A consume count above the condition's length.
+    EXPECT_EQ(PhoneticUtility::Code(Rules({{"A--", "X"}}), "aa"), "XX");
+}
+
+}  // namespace
+}  // namespace zorbel

@@ -9,7 +9,7 @@ public:
     float centerOffset = 1.5f;
     /// Degrees from the first seat to the last.
     float circleArc = 160.f;
-    /// Added to the container's local z each time seats are placed.
+    /// Added once to the container's local z, when the first seats are placed.
     float zOffset = -0.5f;
 
     /// Places one seat per participant on the arc.
@@ -21,6 +21,11 @@ public:
     Transform* GetContainer() override;
     /// The local position of seat i of `count` on the arc.
     glm::vec3 SeatPosition(int i, int count) const;
+
+private:
+    // Every tournament match is seated anew; moving the container each time
+    // would walk the table away from the camera match by match.
+    bool offsetApplied_ = false;
 };
 
 }  // namespace zorbel

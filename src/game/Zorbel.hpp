@@ -90,8 +90,8 @@ public:
     /// The words accepted in the current game, in lower case, oldest first.
     const std::vector<std::string>& words() const { return words_; }
     /// The letters a random rule may start with.
-    const std::vector<char>& validLetters() const { return validLetters_; }
-    const std::vector<char>& randomStartingLetters() const { return randomStartingLetters_; }
+    const std::vector<char32_t>& validLetters() const { return validLetters_; }
+    const std::vector<char32_t>& randomStartingLetters() const { return randomStartingLetters_; }
     int roundNumber() const { return roundNumber_; }
     float currentTimerLength() const { return currentTimerLength_; }
     int roundPlayerIndex() const { return roundPlayerIndex_; }
@@ -138,11 +138,13 @@ private:
     Routine GoToNextPlayer();
     Routine EndGameWithDelay(float delay);
     Routine StealOpponentCoins_CR();
+    Routine MoveBomb_CR(glm::vec3 from, glm::vec3 to, float duration);
+    std::function<void()> CallbackOnce(void (Zorbel::*step)());
     void AdvanceTournament();
     void PickNextPlayer();
     void GoToNextRound();
     void ChangeRule();
-    char GetRandomStartingLetter();
+    char32_t GetRandomStartingLetter();
     bool CheckActivePlayers() const;
     int GetActivePlayerCount() const;
     ZorbelPlayer* GetNextValidPlayer(int currentIndex) const;
@@ -160,8 +162,8 @@ private:
     std::unique_ptr<ZorbelRound> NewRound();
 
     State currentState_ = State::NotStarted;
-    std::vector<char> validLetters_;
-    std::vector<char> randomStartingLetters_;
+    std::vector<char32_t> validLetters_;
+    std::vector<char32_t> randomStartingLetters_;
     int randomStartingLetterIndex_ = -1;
     Ref<UIManager> uiManager_;
     std::vector<Ref<ZorbelPlayer>> players_;

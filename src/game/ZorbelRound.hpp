@@ -1,14 +1,17 @@
 #pragma once
+#include "platform/routine/Routine.hpp"
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+
 #include <functional>
 
 namespace zorbel {
 
-class Behaviour;
-
 /// One round's turn timer. Every turn of the round gets the same `duration`;
 /// the displays and the computer seats read `globalT` and `roundT` while the
 /// countdown runs. The countdown is a tween bound to the controller that made
-/// the round, so it dies with the level and never calls a destroyed owner.
+/// the round (a routine of that owner), so it dies with the level and never
+/// calls a destroyed owner.
 class ZorbelRound {
 public:
     using TimerFinished = std::function<void()>;
@@ -36,15 +39,17 @@ public:
     bool IsTimerRunning() const;
 
 private:
-    struct Countdown;
+    Routine Countdown_CR(float delay);
+    void Show(float timer);
+
     int number_;
     float duration_;
     float timer_ = 0;
     float globalT_ = 0;
     float roundT_ = 0;
     TimerFinished timerFinished_;
-    Behaviour* owner_;
-    Countdown* tween_ = nullptr;
+    Ref<Behaviour> owner_;
+    RoutineHandle tween_;
 };
 
 }  // namespace zorbel

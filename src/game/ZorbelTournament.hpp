@@ -32,6 +32,9 @@ public:
 
     /// True for 2, 4, 8 and 16: the counts with a round name for every round.
     static bool IsSupportedParticipantCount(int count);
+    /// The coin toss of a match between two computer opponents: a draw in [0, 1]
+    /// of at most 0.5 goes to `a`.
+    static bool FirstWinsCoinToss(float r) { return r <= 0.5f; }
 
     /// Draws the current round's pairs from a shuffled copy of players.
     void InitMatches();
@@ -42,7 +45,7 @@ public:
     /// Decides every match of the round, moves the made-up scores and keeps the winners.
     void AdvancePlayers(bool actualPlayerWon);
 
-    /// The first match with the human in it; nullopt once the human is out.
+    /// The first match with the human in it; nullopt once the human has lost a match.
     std::optional<Match> GetPlayerMatch() const;
     /// The AI participant of the human's match; nullptr once the human is out.
     PlayerDetailsPtr GetPlayerOpponent() const;

@@ -1,0 +1,111 @@
+#include "game/FakeNames.hpp"
+
+#include "platform/random/Random.hpp"
+
+namespace zorbel {
+namespace {
+
+std::vector<std::string> DefaultFakeNames() {
+    return {"Mara Lindqvist", "Tobias Kerr",   "Ines Albescu",  "Rafe Okonkwo",  "Lena Marsh",
+            "Dario Venti",    "Sofie Brandt",  "Cal Whitmore",  "Nadia Petrova", "Ezra Quinlan",
+            "Priya Raman",    "Hugo Lestrade", "Keiko Arai",    "Milo Fenwick",  "Ana Sobral",
+            "Jonah Reyes",    "Freya Holm",    "Luca Moretti",  "Zoe Castell",   "Omar Haddad",
+            "Bea",            "Theo",          "Ivy",           "Nico",          "Rosa",
+            "Kai",            "Elsa",          "Finn",          "Lila",          "Otto"};
+}
+
+std::vector<std::string> DefaultFemaleNames() {
+    return {"Amelia", "Beatrix", "Clara",   "Daphne",  "Elena",  "Fiona",   "Greta",   "Hazel",  "Isla",
+            "Juno",   "Kira",    "Lucia",   "Maeve",   "Nora",   "Olive",   "Petra",   "Quinn",  "Rhea",
+            "Selma",  "Tessa",   "Uma",     "Vera",    "Wren",   "Xenia",   "Yara",    "Zelda",  "Astrid",
+            "Bianca", "Cora",    "Delia",   "Esme",    "Flora",  "Gemma",   "Hanna",   "Iris",   "Jolene",
+            "Livia",  "Mira",    "Noemi",   "Paloma",  "Sadie"};
+}
+
+// Both name tables shuffle the same way: k from the top down, j anywhere at or below k.
+void ShuffleNames(std::vector<std::string>& names) {
+    Rng rng = Random::NewGenerator();
+    for (int k = static_cast<int>(names.size()) - 1; k >= 1; --k) {
+        const int j = rng.Next(0, k + 1);
+        std::swap(names[static_cast<std::size_t>(k)], names[static_cast<std::size_t>(j)]);
+    }
+}
+
+std::string Draw(std::vector<std::string>& names, int& index, void (*shuffle)()) {
+    if (names.empty()) return "";
+    if (index < 0 || index >= static_cast<int>(names.size())) {
+        if (index < 0) shuffle();
+        index = 0;
+    }
+    std::string name = names[static_cast<std::size_t>(index)];
+    index += 1;
+    if (index >= static_cast<int>(names.size())) index = 0;
+    return name;
+}
+
+bool IsSingleWord(const std::string& s) {
+    return !s.empty() && s.find_first_of(" \t\r\n") == std::string::npos;
+}
+
+bool IsFullName(const std::string& s) {
+    const auto space = s.find(' ');
+    if (space == std::string::npos) return IsSingleWord(s);
+    return IsSingleWord(s.substr(0, space)) && IsSingleWord(s.substr(space + 1));
+}
+
+std::vector<std::string> ReadNames(LayoutReader& r, const std::string& field, bool (*valid)(const std::string&),
+                                   const char* expected) {
+    const nlohmann::json& table = r.Array(field);
+    if (table.empty()) r.Fail(field, "at least one name");
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        std::string name = LayoutReader::AsString(table[i], r.file(), r.PathOf(field, i));
+        if (!valid(name)) throw LayoutError(r.file(), r.PathOf(field, i), expected);
+        out.push_back(std::move(name));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> FakeNames::fakeNames = DefaultFakeNames();
+std::vector<std::string> FakeNames::femaleNames = DefaultFemaleNames();
+int FakeNames::currentIndex = -1;
+int FakeNames::currentFemaleIndex = -1;
+
+void FakeNames::Shuffle() { ShuffleNames(fakeNames); }
+
+void FakeNames::ShuffleFemaleNames() { ShuffleNames(femaleNames); }
+
+std::string FakeNames::GetRandomFemaleName() { return Draw(femaleNames, currentFemaleIndex, &ShuffleFemaleNames); }
+
+std::string FakeNames::GetRandomRame() { return Draw(fakeNames, currentIndex, &Shuffle); }
+
+std::string FakeNames::GetRandomFirstName() {
+    std::string name = GetRandomRame();
+    const auto space = name.find(' ');
+    return space == std::string::npos ? name : name.substr(0, space);
+}
+
+void FakeNames::Load(const nlohmann::json& object, const std::string& file) {
+    LayoutReader r(object, file);
+    std::vector<std::string> full = fakeNames;
+    std::vector<std::string> female = femaleNames;
+    if (r.Has("fakeNames"))
+        full = ReadNames(r, "fakeNames", &IsFullName, "a first name, or a first and a family name with one space");
+    if (r.Has("femaleNames")) female = ReadNames(r, "femaleNames", &IsSingleWord, "a first name of one word");
+    r.Finish();
+    fakeNames = std::move(full);
+    femaleNames = std::move(female);
+    currentIndex = -1;
+    currentFemaleIndex = -1;
+}
+
+void FakeNames::ResetToDefaults() {
+    fakeNames = DefaultFakeNames();
+    femaleNames = DefaultFemaleNames();
+    currentIndex = -1;
+    currentFemaleIndex = -1;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,198 @@
+#include "game/GameSettings.hpp"
+
+#include "game/ZorbelTournament.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/random/Random.hpp"
+
+#include <algorithm>
+
+namespace zorbel {
+
+GameSettings* GameSettings::_instance = nullptr;
+
+namespace {
+
+// Stand-ins for a table that a settings object built in code left empty: the
+// AI still has values to act on, and the log says why they are the defaults.
+const AIRoundSettings kDefaultRound{};
+const TournamentAISettings kDefaultTournamentRound{};
+
+const GameSettingsValues& Defaults() {
+    static const GameSettingsValues values{};
+    return values;
+}
+
+AIRoundSettings ReadRound(const nlohmann::json& value, const std::string& file, const std::string& path) {
+    LayoutReader r(value, file, path);
+    AIRoundSettings s;
+    s.minWaitPercentage = r.Float("minWaitPercentage", s.minWaitPercentage);
+    s.maxWaitPercentage = r.Float("maxWaitPercentage", s.maxWaitPercentage);
+    s.minWordLength = r.Int("minWordLength", s.minWordLength);
+    s.maxWordLength = r.Int("maxWordLength", s.maxWordLength);
+    r.Finish();
+    if (s.minWaitPercentage < 0.0f) r.Fail("minWaitPercentage", "a fraction of the turn of at least 0");
+    if (s.maxWaitPercentage < s.minWaitPercentage)
+        r.Fail("maxWaitPercentage", "a fraction at least minWaitPercentage");
+    // The rules refuse words under two letters, so a shorter AI word could never be played.
+    if (s.minWordLength < 2) r.Fail("minWordLength", "a length of at least 2");
+    if (s.maxWordLength < s.minWordLength) r.Fail("maxWordLength", "a length at least minWordLength");
+    return s;
+}
+
+std::vector<AIRoundSettings> ReadRoundTable(LayoutReader& r, const std::string& field) {
+    const nlohmann::json& table = r.Array(field);
+    if (table.empty()) r.Fail(field, "at least one entry: the computer opponents read this table in every game");
+    std::vector<AIRoundSettings> out;
+    for (std::size_t i = 0; i < table.size(); ++i) out.push_back(ReadRound(table[i], r.file(), r.PathOf(field, i)));
+    return out;
+}
+
+TournamentAISettings ReadTournamentRound(const nlohmann::json& value, const std::string& file,
+                                         const std::string& path) {
+    LayoutReader r(value, file, path);
+    TournamentAISettings s;
+    s.mistakeChance = r.Float("mistakeChance", s.mistakeChance);
+    s.minRoundScore = r.Int("minRoundScore", s.minRoundScore);
+    s.maxRoundScore = r.Int("maxRoundScore", s.maxRoundScore);
+    s.tournamentRoundSettings = ReadRoundTable(r, "tournamentRoundSettings");
+    r.Finish();
+    if (s.mistakeChance < 0.0f || s.mistakeChance > 1.0f) r.Fail("mistakeChance", "a chance from 0 to 1");
+    if (s.minRoundScore < 0) r.Fail("minRoundScore", "a score of at least 0");
+    if (s.maxRoundScore < s.minRoundScore) r.Fail("maxRoundScore", "a score at least minRoundScore");
+    return s;
+}
+
+}  // namespace
+
+GameSettings::~GameSettings() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void GameSettings::Awake() { _instance = this; }
+
+void GameSettings::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+bool GameSettings::gameDefaultHapticState() {
+    return _instance ? _instance->defaultHapticState : Defaults().defaultHapticState;
+}
+
+float GameSettings::hapticsIntensity() { return _instance ? _instance->intensity : Defaults().intensity; }
+
+float GameSettings::hapticsSharpness() { return _instance ? _instance->sharpness : Defaults().sharpness; }
+
+GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::string& file) {
+    LayoutReader r(object, file);
+    GameSettingsValues v;
+    v.defaultHapticState = r.Bool("defaultHapticState", v.defaultHapticState);
+    v.intensity = r.Float("intensity", v.intensity);
+    v.sharpness = r.Float("sharpness", v.sharpness);
+    v.maxTimerDuration = r.Float("maxTimerDuration", v.maxTimerDuration);
+    v.minTimerDuration = r.Float("minTimerDuration", v.minTimerDuration);
+    v.timerRoundDelta = r.Float("timerRoundDelta", v.timerRoundDelta);
+    v.changeForWrongWord = r.Float("changeForWrongWord", v.changeForWrongWord);
+    v.throwBombDuration = r.Float("throwBombDuration", v.throwBombDuration);
+    v.aIRoundSettings = ReadRoundTable(r, "aIRoundSettings");
+    const nlohmann::json& tournament = r.Array("tournamentAISettings");
+    if (tournament.empty())
+        r.Fail("tournamentAISettings", "at least one entry: the computer opponents read this table in every match");
+    for (std::size_t i = 0; i < tournament.size(); ++i)
+        v.tournamentAISettings.push_back(
+            ReadTournamentRound(tournament[i], file, r.PathOf("tournamentAISettings", i)));
+    v.aiMinTypingDelay = r.Float("aiMinTypingDelay", v.aiMinTypingDelay);
+    v.aiMaxTypingDelay = r.Float("aiMaxTypingDelay", v.aiMaxTypingDelay);
+    v.roundStartDuration = r.Float("roundStartDuration", v.roundStartDuration);
+    v.playerStartDefaultIndex = r.Int("playerStartDefaultIndex", v.playerStartDefaultIndex);
+    v.fixedTimerDuration = r.Float("fixedTimerDuration", v.fixedTimerDuration);
+    r.Finish();
+
+    // The timer's fractions divide by the longest turn, and a turn of no length
+    // would end before anyone could type.
+    if (v.maxTimerDuration <= 0.0f) r.Fail("maxTimerDuration", "a length in seconds above 0");
+    if (v.minTimerDuration <= 0.0f) r.Fail("minTimerDuration", "a length in seconds above 0");
+    if (v.minTimerDuration > v.maxTimerDuration) r.Fail("minTimerDuration", "a length at most maxTimerDuration");
+    if (v.fixedTimerDuration <= 0.0f) r.Fail("fixedTimerDuration", "a length in seconds above 0");
+    if (v.changeForWrongWord < 0.0f || v.changeForWrongWord > 1.0f)
+        r.Fail("changeForWrongWord", "a chance from 0 to 1");
+    if (v.throwBombDuration < 0.0f) r.Fail("throwBombDuration", "a length in seconds of at least 0");
+    if (v.roundStartDuration < 0.0f) r.Fail("roundStartDuration", "a length in seconds of at least 0");
+    if (v.aiMinTypingDelay < 0.0f) r.Fail("aiMinTypingDelay", "a pause in seconds of at least 0");
+    if (v.aiMaxTypingDelay < v.aiMinTypingDelay) r.Fail("aiMaxTypingDelay", "a pause at least aiMinTypingDelay");
+    if (v.playerStartDefaultIndex < 0) r.Fail("playerStartDefaultIndex", "a position in the list of at least 0");
+    return v;
+}
+
+void GameSettings::Load(const nlohmann::json& object, const std::string& file) { SetValues(Read(object, file)); }
+
+int GameSettings::TableIndex(int count, int round) {
+    if (count <= 0) return -1;
+    if (count <= 2) return 0;
+    return std::clamp(round - 1, 1, count - 2);
+}
+
+const TournamentAISettings* GameSettings::GetTournamentSettings(const ZorbelTournament& tournament) const {
+    const int i = TableIndex(static_cast<int>(tournamentAISettings.size()), tournament.roundNumber);
+    return i < 0 ? nullptr : &tournamentAISettings[static_cast<std::size_t>(i)];
+}
+
+const AIRoundSettings* GameSettings::GetAISettings(const ZorbelTournament* tournament, int roundNumber) const {
+    const std::vector<AIRoundSettings>* table = &aIRoundSettings;
+    if (tournament) {
+        const TournamentAISettings* stage = GetTournamentSettings(*tournament);
+        if (!stage) return nullptr;
+        table = &stage->tournamentRoundSettings;
+    }
+    const int i = TableIndex(static_cast<int>(table->size()), roundNumber);
+    return i < 0 ? nullptr : &(*table)[static_cast<std::size_t>(i)];
+}
+
+namespace {
+
+const AIRoundSettings& OrDefault(const AIRoundSettings* found, const ZorbelTournament* tournament, int roundNumber) {
+    if (found) return *found;
+    if (tournament)
+        Log::Error("Could not get settings for {0} - {1}", tournament->roundNumber, roundNumber);
+    else
+        Log::Error("Could not get settings for {0}", roundNumber);
+    return kDefaultRound;
+}
+
+const TournamentAISettings& OrDefault(const TournamentAISettings* found, const ZorbelTournament& tournament) {
+    if (found) return *found;
+    Log::Error("Could not get tournament settings for {0}", tournament.roundNumber);
+    return kDefaultTournamentRound;
+}
+
+}  // namespace
+
+float GameSettings::GetRandomActionDelay(const ZorbelTournament* tournament, int roundNumber) const {
+    const AIRoundSettings& s = OrDefault(GetAISettings(tournament, roundNumber), tournament, roundNumber);
+    return Random::Range(s.minWaitPercentage, s.maxWaitPercentage);
+}
+
+glm::vec2 GameSettings::GetWordLengthForAI(const ZorbelTournament* tournament, int roundNumber) const {
+    const AIRoundSettings& s = OrDefault(GetAISettings(tournament, roundNumber), tournament, roundNumber);
+    return {static_cast<float>(s.minWordLength), static_cast<float>(s.maxWordLength)};
+}
+
+float GameSettings::GetRandomTypingDelay() const { return Random::Range(aiMinTypingDelay, aiMaxTypingDelay); }
+
+float GameSettings::GetChanceForWrongWord(const ZorbelTournament* tournament) const {
+    if (!tournament) return changeForWrongWord;
+    return OrDefault(GetTournamentSettings(*tournament), *tournament).mistakeChance;
+}
+
+glm::vec2 GameSettings::GetAIScoreRange(const ZorbelTournament* tournament) const {
+    // The bracket asks only for its own range; without one, the first round's range stands in.
+    if (!tournament) {
+        const int i = TableIndex(static_cast<int>(tournamentAISettings.size()), 1);
+        const TournamentAISettings& s =
+            i < 0 ? kDefaultTournamentRound : tournamentAISettings[static_cast<std::size_t>(i)];
+        return {static_cast<float>(s.minRoundScore), static_cast<float>(s.maxRoundScore)};
+    }
+    const TournamentAISettings& s = OrDefault(GetTournamentSettings(*tournament), *tournament);
+    return {static_cast<float>(s.minRoundScore), static_cast<float>(s.maxRoundScore)};
+}
+
+}  // namespace zorbel

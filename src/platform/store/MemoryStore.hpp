@@ -1,0 +1,34 @@
+#pragma once
+// A key-value store that lives in memory, for tests. It keeps the rules of every
+// store, and remembers what the last Save() would have made durable, so a test can
+// assert that a flush happened (SaveCount) and can play a crash (DiscardUnsaved)
+// without a file or a second process.
+#include "platform/store/KeyValueStore.hpp"
+
+namespace zorbel {
+
+class MemoryStore final : public KeyValueStore {
+public:
+    MemoryStore() = default;
+
+    /// How many times Save() has been called, whether or not anything had changed.
+    int SaveCount() const { return saveCount_; }
+    /// True when the values differ from what the last Save() left.
+    bool HasUnsavedChanges() const { return values_ != saved_; }
+    /// Puts back what the last Save() left, as a crash and a restart would.
+    void DiscardUnsaved() { values_ = saved_; }
+
+protected:
+    const StoredValue* Find(std::string_view key) const override;
+    void Put(std::string_view key, StoredValue value) override;
+    void Erase(std::string_view key) override;
+    void EraseAll() override;
+    bool Flush() override;
+
+private:
+    StoredValues values_;
+    StoredValues saved_;
+    int saveCount_ = 0;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,69 @@
+#pragma once
+// One open SQLite store file: a table of keys and values, read whole when the
+// store opens and changed in one transaction per Save. It reports what went
+// wrong instead of logging it (only the rows it has to skip are logged here),
+// because only the store knows whether the values it holds in memory can be
+// written to a fresh file.
+#include "platform/store/KeyValueStore.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zorbel {
+
+class SqliteStoreFile {
+public:
+    /// Damaged: not a database, a failed integrity check, or a database that is not a
+    /// store of ours; it should be kept aside. Failed: anything else (locked, unreadable,
+    /// read-only, disk full): the file may be sound and is left alone.
+    enum class Status { Ok, Damaged, Failed };
+    struct Outcome {
+        Status status = Status::Ok;
+        std::string message;
+        bool ok() const { return status == Status::Ok; }
+    };
+    using KeySet = std::set<std::string, std::less<>>;
+
+    ~SqliteStoreFile();
+    SqliteStoreFile(const SqliteStoreFile&) = delete;
+    SqliteStoreFile& operator=(const SqliteStoreFile&) = delete;
+
+    /// Opens the file, making an empty store when there is none, and checks it before
+    /// anything is written to it. `file` is set only when the outcome is Ok.
+    static Outcome Open(const std::filesystem::path& path, std::unique_ptr<SqliteStoreFile>& file);
+
+    /// Reads every row into values. A row whose key is not text, or whose value is neither
+    /// an int nor a string, is skipped with a warning and left in the file as it is.
+    Outcome Load(StoredValues& values);
+
+    /// In one transaction: removes every row first when clearFirst, then writes each of
+    /// keys as values holds it, deleting the keys that values does not hold. All or nothing;
+    /// the commit returns once the disk has it.
+    Outcome Write(const StoredValues& values, const KeySet& keys, bool clearFirst);
+
+    /// Renames the file, and any journal beside it, to a name no file has yet:
+    /// "<name>.corrupt-<UTC time>", then "-2", "-3"... An earlier file kept aside is never
+    /// replaced. Returns the new path, or an empty path with error set.
+    static std::filesystem::path KeepAside(const std::filesystem::path& path, std::string& error);
+
+private:
+    SqliteStoreFile(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+    Outcome Failure(int code) const;
+    Outcome Exec(const char* sql);
+    Outcome CheckIntegrity();
+    Outcome PrepareStatements();
+    Outcome WriteRow(const StoredValues& values, const std::string& key);
+
+    sqlite3* db_;
+    std::filesystem::path path_;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+};
+
+}  // namespace zorbel

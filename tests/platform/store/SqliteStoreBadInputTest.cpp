@@ -1,0 +1,280 @@
+// The file-backed store facing files it cannot use: the player's progress is never
+// destroyed, the error names the file, and the game goes on.
+#include "platform/store/SqliteStore.hpp"
+#include "platform/store/SqliteStoreFile.hpp"
+
+#include "platform/store/StoreTestSupport.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zorbel {
+namespace {
+
+using store_test::ErrorLinesWith;
+using store_test::LinesAt;
+using store_test::NamesStartingWith;
+using store_test::ReadFile;
+using store_test::TempFolder;
+using store_test::WriteFile;
+
+constexpr const char* kAsidePrefix = "prefs.db.corrupt-";
+
+std::string RandomBytes(std::size_t count) {
+    std::mt19937 engine(20241229);
+    std::string bytes(count, '\0');
+    for (char& b : bytes) b = static_cast<char>(engine() & 0xff);
+    return bytes;
+}
+
+// Runs sql on the file with SQLite directly, as a hand edit or another program would.
+void RunSql(const std::filesystem::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// Where a table's or an index's first page starts in the file.
+std::size_t RootPageOffset(const std::filesystem::path& path, const std::string& name) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = ?1",
+                       -1, &query, nullptr);
+    sqlite3_bind_text(query, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    std::size_t offset = 0;
+    if (sqlite3_step(query) == SQLITE_ROW)
+        offset = static_cast<std::size_t>(sqlite3_column_int(query, 0) - 1) * sqlite3_column_int(query, 1);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return offset;
+}
+
+// Overwrites the cell pointers of the page at offset, which breaks the b-tree there.
+std::string DamagePage(std::string bytes, std::size_t offset) {
+    for (std::size_t i = offset + 8; i < offset + 200; ++i) bytes[i] = '\xff';
+    return bytes;
+}
+
+int CountRows(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &count, nullptr);
+    const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    return rows;
+}
+
+class SqliteStoreBadInputTest : public ::testing::Test {
+protected:
+    // Makes a sound store at `sound`, with enough in it to span several pages.
+    std::string SoundStoreBytes() {
+        {
+            SqliteStore store(sound);
+            store.SetInt("currentLevel", 12);
+            for (int i = 0; i < 60; ++i) store.SetString("padding" + std::to_string(i), std::string(300, 'p'));
+        }
+        return ReadFile(sound);
+    }
+
+    TempFolder folder;
+    const std::filesystem::path path = folder / "prefs.db";
+    const std::filesystem::path sound = folder / "sound.db";
+};
+
+TEST_F(SqliteStoreBadInputTest, ADamagedFileIsKeptAsideAndTheStoreStartsFresh) {
+    const std::string bytes = SoundStoreBytes();
+    ASSERT_GT(bytes.size(), 3u * 4096u);
+    const std::size_t tablePage = RootPageOffset(sound, "prefs");
+    const std::size_t indexPage = RootPageOffset(sound, "sqlite_autoindex_prefs_1");
+    ASSERT_GT(tablePage, 0u);
+    ASSERT_GT(indexPage, 0u);
+    struct Case {
+        const char* name;
+        std::function<std::string()> bytes;  // what is on disk; a null result writes nothing
+        std::function<void(const std::filesystem::path&)> make = nullptr;
+    };
+    const std::vector<Case> cases = {
+        {"text", [] { return std::string("currentLevel=12\n"); }},
+        {"random bytes", [] { return RandomBytes(5000); }},
+        {"database header then noise", [] { return std::string("SQLite format 3\0", 16) + RandomBytes(8000); }},
+        {"truncated to half", [&] { return bytes.substr(0, bytes.size() / 2); }},
+        {"truncated to the first page", [&] { return bytes.substr(0, 4096); }},
+        {"truncated inside the header", [&] { return bytes.substr(0, 100); }},
+        {"damaged table page", [&] { return DamagePage(bytes, tablePage); }},
+        // Reading every row never touches the index; only the integrity check sees this.
+        {"damaged index page", [&] { return DamagePage(bytes, indexPage); }},
+        {"database of something else", nullptr,
+         [](const std::filesystem::path& p) { RunSql(p, "CREATE TABLE prefs (name TEXT, score REAL);"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        if (c.bytes) WriteFile(path, c.bytes());
+        if (c.make) c.make(path);
+        const std::string original = ReadFile(path);
+
+        LogCapture capture;
+        {
+            SqliteStore store(path);
+            EXPECT_TRUE(store.IsOpen());
+            EXPECT_FALSE(store.HasKey("currentLevel"));
+            EXPECT_EQ(store.GetInt("currentLevel", 1), 1);
+            store.SetInt("currentLevel", 2);
+            EXPECT_TRUE(store.Save());
+        }
+        const std::vector<std::string> aside = NamesStartingWith(folder.path(), kAsidePrefix);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(folder / aside[0]), original);
+        EXPECT_EQ(ErrorLinesWith(capture, {path.string() + " ", (folder / aside[0]).string()}), 1);
+
+        capture.Clear();
+        EXPECT_EQ(SqliteStore(path).GetInt("currentLevel"), 2);
+        EXPECT_TRUE(capture.Lines().empty());
+    }
+}
+
+TEST_F(SqliteStoreBadInputTest, AFileKeptAsideEarlierIsNeverReplaced) {
+    WriteFile(path, "first damaged file");
+    { SqliteStore store(path); }
+    WriteFile(path, "second damaged file");
+    { SqliteStore store(path); }
+    WriteFile(path, "third damaged file");
+    { SqliteStore store(path); }
+
+    std::vector<std::string> kept;
+    for (const auto& name : NamesStartingWith(folder.path(), kAsidePrefix)) kept.push_back(ReadFile(folder / name));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first damaged file", "second damaged file", "third damaged file"}));
+}
+
+// SQLite plays back or discards the journals it can read while it opens a file, so
+// whatever journal is still there when a file goes aside is one it could not, and
+// it goes with its file rather than wait beside the fresh one.
+TEST_F(SqliteStoreBadInputTest, KeepingAFileAsideTakesItsJournalsAlong) {
+    WriteFile(path, "not a database");
+    WriteFile(folder / "prefs.db-journal", "its journal");
+    WriteFile(folder / "prefs.db-wal", "its log");
+    std::string error;
+    const std::filesystem::path aside = SqliteStoreFile::KeepAside(path, error);
+    ASSERT_FALSE(aside.empty()) << error;
+    EXPECT_EQ(aside.parent_path(), folder.path());
+    EXPECT_EQ(NamesStartingWith(folder.path(), "prefs.db"),
+              (std::vector<std::string>{aside.filename().string(), aside.filename().string() + "-journal",
+                                        aside.filename().string() + "-wal"}));
+    EXPECT_EQ(ReadFile(aside), "not a database");
+    EXPECT_EQ(ReadFile(aside.string() + "-journal"), "its journal");
+    EXPECT_EQ(ReadFile(aside.string() + "-wal"), "its log");
+}
+
+TEST_F(SqliteStoreBadInputTest, DamageFoundBySaveKeepsTheFileAsideAndWritesEveryValueAfresh) {
+    SqliteStore store(path);
+    store.SetInt("currentLevel", 5);
+    store.SetString("wordListVersion", "1.3");
+    ASSERT_TRUE(store.Save());
+    // Overwritten in place while the store is open, as a failing disk would.
+    const std::string garbage = RandomBytes(static_cast<std::size_t>(std::filesystem::file_size(path)));
+    WriteFile(path, garbage);
+
+    LogCapture capture;
+    store.SetInt("inGameCurrency", 30);
+    EXPECT_TRUE(store.Save());
+    const std::vector<std::string> aside = NamesStartingWith(folder.path(), kAsidePrefix);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(folder / aside[0]), garbage);
+    EXPECT_EQ(ErrorLinesWith(capture, {path.string() + " ", (folder / aside[0]).string()}), 1);
+
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("currentLevel"), 5);
+    EXPECT_EQ(reopened.GetString("wordListVersion"), "1.3");
+    EXPECT_EQ(reopened.GetInt("inGameCurrency"), 30);
+}
+
+TEST_F(SqliteStoreBadInputTest, RowsOfAnotherKindAreSkippedWithAWarningAndLeftUntilWritten) {
+    { SqliteStore store(path); }
+    RunSql(path,
+           "INSERT INTO prefs VALUES ('currentLevel', 4), ('wordListVersion', '1.3'), ('real', 1.5),"
+           " ('blob', x'00ff'), ('null', NULL), ('too big', 4294967296), (x'6b6579', 1);");
+
+    LogCapture capture;
+    {
+        SqliteStore store(path);
+        EXPECT_TRUE(store.IsOpen());
+        EXPECT_EQ(store.GetInt("currentLevel"), 4);
+        EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+        for (const std::string key : {"real", "blob", "null", "too big"}) {
+            EXPECT_EQ(store.GetKind(key), StoredKind::Absent) << key;
+            EXPECT_TRUE(capture.HasSubstring("\"" + key + "\"")) << key;
+        }
+        EXPECT_EQ(store.GetKind("key"), StoredKind::Absent);
+        EXPECT_EQ(LinesAt(capture, LogLevel::Warning), 5);
+        EXPECT_EQ(LinesAt(capture, LogLevel::Error), 0);
+        EXPECT_TRUE(NamesStartingWith(folder.path(), kAsidePrefix).empty());
+        EXPECT_EQ(CountRows(path), 7);
+
+        store.SetInt("real", 2);
+        store.DeleteKey("blob");
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(CountRows(path), 6);
+    EXPECT_EQ(SqliteStore(path).GetInt("real"), 2);
+}
+
+TEST_F(SqliteStoreBadInputTest, AFolderOrFileThatCannotBeMadeIsAnErrorLineAndTheGameGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path()> prepare;
+        bool needsPermissions = false;
+    };
+    const std::vector<Case> cases = {
+        {"data folder below a plain file",
+         [&] {
+             WriteFile(folder / "file", "x");
+             return folder / "file" / "data" / "prefs.db";
+         }},
+        {"store path is a folder",
+         [&] {
+             std::filesystem::create_directories(folder / "taken" / "prefs.db");
+             return folder / "taken" / "prefs.db";
+         }},
+        {"data folder without write permission",
+         [&] {
+             std::filesystem::create_directories(folder / "locked");
+             std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::owner_exec);
+             return folder / "locked" / "data" / "prefs.db";
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Permissions do not stop root.
+        if (c.needsPermissions && ::geteuid() == 0) continue;
+        const std::filesystem::path where = c.prepare();
+        LogCapture capture;
+        SqliteStore store(where);
+        EXPECT_FALSE(store.IsOpen());
+        EXPECT_EQ(ErrorLinesWith(capture, {where.string()}), 1);
+        store.SetInt("currentLevel", 2);
+        EXPECT_EQ(store.GetInt("currentLevel"), 2);
+        capture.Clear();
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(ErrorLinesWith(capture, {where.string()}), 1);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    }
+}
+
+}  // namespace
+}  // namespace zorbel

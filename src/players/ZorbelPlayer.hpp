@@ -7,6 +7,7 @@
 // through the same callbacks. The seat also owns its presentation: the bomb in
 // its hands, the selection marker, the name label, the word display, the coin
 // chest and the fall when the bomb goes off.
+#include "game/PlayerColors.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
@@ -55,6 +56,7 @@ public:
     Ref<Transform> lastWordContainer;
     Ref<SpriteRenderer> lastWordBg;
     Ref<Text> lastWordLabel;
+    PlayerColors::PlayerColor myColor;
     Ref<CoinToChestAnimator> coinToChestAnimator;
     Ref<ZorbelPlayerAutoInput> autoInput;
     int colorSetIndex = -1;
@@ -69,6 +71,8 @@ public:
     void InitializeDetails();
     /// Shows the participant's display name on the name label.
     void SetName(const std::string& name);
+    /// Keeps the seat's colour record; nothing on the model is recoloured.
+    void SetColor(const PlayerColors::PlayerColor& c) { myColor = c; }
     /// Starts the seat's turn: takes the bomb into its hands and keeps the callbacks for its word.
     void ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, WrongWordCallback wrong);
     /// Appends a typed key; blank keys are ignored, and the starting letter is put in front if it was left out.
@@ -112,18 +116,24 @@ private:
     Routine FixWrongWord(std::string original, std::string current, int index);
     Routine AnimatedDots_CR(double delay);
     Routine ClearDisplayAfter_CR(double delay);
+    Routine MoveBombIntoHands_CR(Ref<Transform> bomb, double duration);
+    Routine TurnTo_CR(Ref<Transform> target, glm::vec3 degrees, double duration);
 
-    bool ChooseWord(std::string& word, char letter);
+    float ComputerThinkingTime() const;
+    bool ChooseWord(std::string& word);
+    bool MakesMistake(bool demo) const;
+    int MistypeOneLetter(std::string& word, bool demo) const;
+    double TypingDelay() const;
     void SubmitComputerWord(const std::string& word);
-    const char* FirstFailure(const std::string& word, std::string& message) const;
-    void Accept(const std::string& word);
+    bool FirstFailure(const std::string& word, std::string& message) const;
+    void Accept(const std::string& shown, const std::string& word);
     void StartAnimatedDots(double delay);
     void StopAnimatedDots();
     void SetInputBoxText(const std::string& word);
     void ShowText(const std::string& text, int length);
-    void SizeOwnBubble();
+    void ShowInSharedBubble(const std::string& text, int length, bool isWord);
     void FinishedInput();
-    char StartingChar() const;
+    char32_t StartingChar() const;
     bool HasActiveRule() const;
 
     bool isActiveInGame_ = true;
@@ -136,6 +146,7 @@ private:
     float margins = 0.4f;
     float minSize = 1.0f;
     RoutineHandle threeDots;
+    RoutineHandle clearDisplay;
     std::string currentWord;
     std::string displayedText_;
     int displayedLength_ = 0;

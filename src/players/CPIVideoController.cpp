@@ -1,0 +1,35 @@
+#include "players/CPIVideoController.hpp"
+
+#include "platform/log/Log.hpp"
+#include "platform/scene/World.hpp"
+
+namespace zorbel {
+
+Ref<CPIVideoController> CPIVideoController::instance_;
+
+void CPIVideoController::Awake() {
+    // Recordings are made from development builds only; a shipped scene that still carries one plays normally.
+    if (world().application().isDebugBuild()) instance_ = Ref<CPIVideoController>(this);
+}
+
+void CPIVideoController::OnDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+std::string CPIVideoController::GetNextWord() {
+    if (wordIndex + 1 >= static_cast<int>(wordOrder.size())) {
+        Log::Warning("Demo script has no word after {0}", wordOrder.size());
+        return "";
+    }
+    return wordOrder[++wordIndex];
+}
+
+float CPIVideoController::GetNextAIWaitTime() {
+    if (aiWaitIndex + 1 >= static_cast<int>(aiWait.size())) {
+        Log::Warning("Demo script has no thinking time after {0}", aiWait.size());
+        return aiWait.back();
+    }
+    return aiWait[++aiWaitIndex];
+}
+
+}  // namespace zorbel

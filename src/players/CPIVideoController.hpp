@@ -1,0 +1,44 @@
+#pragma once
+// The scripted demo mode used to record promotional videos: a fixed starting
+// letter, a fixed first turn length, a fixed chain of words played in turn by
+// every seat, and fixed thinking times for the computer. Placing one in a
+// development build's scene switches the mode on; in a release build it stays
+// off. Its two counters only move forward, so a new script needs a new scene.
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+
+#include <array>
+#include <string>
+
+namespace zorbel {
+
+class CPIVideoController : public Behaviour {
+public:
+    float fixedTurnDuration = 4;
+    char32_t startingChar = U'l';
+    int wordIndex = -1;
+    std::array<std::string, 4> wordOrder{"lover", "romantic", "couple", "emotion"};
+    int aiWaitIndex = -1;
+    std::array<float, 2> aiWait{0.75f, 1.6f};
+
+    /// The active controller; null while the mode is off.
+    static CPIVideoController* Instance() { return instance_.get(); }
+    /// True exactly when a controller is active.
+    static bool isEnabled() { return Instance() != nullptr; }
+
+    /// The next scripted word; past the end of the script, an empty word and a warning line.
+    std::string GetNextWord();
+    /// The next thinking time; past the end of the script, the last one and a warning line.
+    float GetNextAIWaitTime();
+    float GetFixedTurnDuration() const { return fixedTurnDuration; }
+    char32_t GetFixedStartingChar() const { return startingChar; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static Ref<CPIVideoController> instance_;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,57 @@
+#pragma once
+// A seat's coin chest. Its count is the player's score: set when the seat is
+// set up, raised by one for every coin that lands after an accepted word, and
+// moved coin by coin from the loser's chest to the winner's after a won
+// match. Coins fly along a curved path into the chest's mouth, spinning, and
+// the count changes as each one lands, never before.
+#include "platform/event/Event.hpp"
+#include "platform/routine/Routine.hpp"
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Prefab.hpp"
+#include "platform/scene/Ref.hpp"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <vector>
+
+namespace zorbel {
+
+class ChestAnimations;
+class Text;
+class Transform;
+class ZorbelPlayer;
+
+class CoinToChestAnimator : public Behaviour {
+public:
+    using CoinUpdate = std::function<void(int count)>;
+
+    glm::vec3 coinSpawnOffset{0, 0.5f, 0};
+    float totalDuration = 1.5f;
+    float coinAnimationDuration = 0.5f;
+    Ref<ChestAnimations> chestAnimations;
+    Ref<Transform> chestPosition;
+    Prefab coinTemplate;
+    Ref<Text> countLabel;
+    int coinCount = 0;
+    /// Raised with the new count whenever it changes.
+    Event<int> OnCoinUpdate;
+
+    /// Sets the count at once and raises OnCoinUpdate.
+    void SetCoinCount(int count);
+    /// Flies `coins` coins into the chest; the count rises as each lands.
+    void AddCoins(int coins);
+    /// Moves every coin of `other`'s chest into this one, then calls `callback` if given.
+    Routine StealCoins_CR(Ref<ZorbelPlayer> other, std::function<void()> callback);
+
+private:
+    Routine AddCoins_CR(int coins);
+    Routine AnimateCoins(int coins, glm::vec3 spawnPosition, std::vector<glm::vec3> catmullRomWaypoints,
+                         std::function<void()> startCoinAnimationCallback);
+    Routine FlyCoin_CR(Ref<Transform> coin, std::vector<glm::vec3> path, float roll);
+    void CoinLanded(Transform* coin);
+    glm::vec3 GetCoinSpawnPosition() const;
+    glm::vec3 ChestMouth() const;
+};
+
+}  // namespace zorbel

@@ -53,8 +53,9 @@ std::string FakeFlags::GetRandomFlag() {
     return instance->NextFlag();
 }
 
-std::vector<std::string> FakeFlags::Read(const nlohmann::json& object, const std::string& file) {
-    LayoutReader r(object, file);
+std::vector<std::string> FakeFlags::Read(const nlohmann::json& object, const std::string& file,
+                                         const std::string& path) {
+    LayoutReader r(object, file, path);
     const nlohmann::json& list = r.Array("sprites");
     if (list.empty()) r.Fail("sprites", "at least one flag picture: every computer opponent shows a flag");
     std::vector<std::string> out;

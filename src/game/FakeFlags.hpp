@@ -26,7 +26,8 @@ public:
     static std::string GetRandomFlag();
 
     /// Reads {"sprites": ["flags/...", ...]}: a non-empty list of non-empty names. Throws LayoutError.
-    static std::vector<std::string> Read(const nlohmann::json& object, const std::string& file);
+    static std::vector<std::string> Read(const nlohmann::json& object, const std::string& file,
+                                         const std::string& path = "");
 
     /// The positions of sprites not yet handed out, in random order.
     const std::vector<int>& index() const { return index_; }

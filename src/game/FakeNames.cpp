@@ -87,8 +87,8 @@ std::string FakeNames::GetRandomFirstName() {
     return space == std::string::npos ? name : name.substr(0, space);
 }
 
-void FakeNames::Load(const nlohmann::json& object, const std::string& file) {
-    LayoutReader r(object, file);
+void FakeNames::Load(const nlohmann::json& object, const std::string& file, const std::string& path) {
+    LayoutReader r(object, file, path);
     std::vector<std::string> full = fakeNames;
     std::vector<std::string> female = femaleNames;
     if (r.Has("fakeNames"))

@@ -36,7 +36,7 @@ public:
     /// Replaces the tables from {"fakeNames": [...], "femaleNames": [...]} (each optional) and
     /// restarts both orders. A table must not be empty; a female name is one word; a full
     /// name is one word or two separated by one space. Throws LayoutError.
-    static void Load(const nlohmann::json& object, const std::string& file);
+    static void Load(const nlohmann::json& object, const std::string& file, const std::string& path = "");
     /// The built-in tables and fresh indices (tests, a new run).
     static void ResetToDefaults();
 };

@@ -82,8 +82,9 @@ float GameSettings::hapticsIntensity() { return _instance ? _instance->intensity
 
 float GameSettings::hapticsSharpness() { return _instance ? _instance->sharpness : Defaults().sharpness; }
 
-GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::string& file) {
-    LayoutReader r(object, file);
+GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::string& file,
+                                      const std::string& path) {
+    LayoutReader r(object, file, path);
     GameSettingsValues v;
     v.defaultHapticState = r.Bool("defaultHapticState", v.defaultHapticState);
     v.intensity = r.Float("intensity", v.intensity);
@@ -123,7 +124,9 @@ GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::s
     return v;
 }
 
-void GameSettings::Load(const nlohmann::json& object, const std::string& file) { SetValues(Read(object, file)); }
+void GameSettings::Load(const nlohmann::json& object, const std::string& file, const std::string& path) {
+    SetValues(Read(object, file, path));
+}
 
 int GameSettings::TableIndex(int count, int round) {
     if (count <= 0) return -1;

@@ -82,9 +82,11 @@ public:
     /// Reads a settings object of a designer file. Both AI tables must have entries,
     /// and so must every tournament round's own table: the AI reads them in every game.
     /// Throws LayoutError naming the file and the field.
-    static GameSettingsValues Read(const nlohmann::json& object, const std::string& file);
+    /// `path` places the object inside its file for the messages ("gameSettings").
+    static GameSettingsValues Read(const nlohmann::json& object, const std::string& file,
+                                   const std::string& path = "");
     /// Read, then take the values; nothing changes when the file is refused.
-    void Load(const nlohmann::json& object, const std::string& file);
+    void Load(const nlohmann::json& object, const std::string& file, const std::string& path = "");
     void SetValues(const GameSettingsValues& values) { static_cast<GameSettingsValues&>(*this) = values; }
 
     /// The AI's wait as a fraction of the turn length, uniform in the round's range.

@@ -114,8 +114,8 @@ glm::vec4 PlayerColors::ReadColor(const nlohmann::json& value, const std::string
 }
 
 PlayerColors::Values PlayerColors::Read(const nlohmann::json& object, const std::string& file,
-                                        const ModelLookup& models) {
-    LayoutReader r(object, file);
+                                        const ModelLookup& models, const std::string& path) {
+    LayoutReader r(object, file, path);
     Values v;
     r.Skip("playerColor");
     if (!r.Has("playerColor")) r.Fail("playerColor", "the player's baseColor and shadowColor (the field is missing)");

@@ -56,7 +56,8 @@ public:
     /// A colour is "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] from 0 to 1, as
     /// {"baseColor": ..., "shadowColor": ...}. The models are looked up by name; there must be
     /// a player model, at least one enemy model and at least one AI colour. Throws LayoutError.
-    static Values Read(const nlohmann::json& object, const std::string& file, const ModelLookup& models);
+    static Values Read(const nlohmann::json& object, const std::string& file, const ModelLookup& models,
+                       const std::string& path = "");
     void SetValues(const Values& values);
     /// Reads one colour (the formats above), for other designer files that hold colours.
     static glm::vec4 ReadColor(const nlohmann::json& value, const std::string& file, const std::string& path);

@@ -261,3 +261,20 @@ TEST_F(GameSettingsTest, ARefusedFileChangesNothing) {
 
 }  // namespace
 }  // namespace zorbel
+
+namespace zorbel {
+namespace {
+
+TEST(GameSettingsReadTest, AnObjectInsideALargerFileIsNamedByItsPath) {
+    nlohmann::json scene = {{"gameSettings", ReadFixture("settings_empty_tournament_round.json")}};
+    try {
+        GameSettings::Read(scene["gameSettings"], "scenes/main.json", "gameSettings");
+        FAIL();
+    } catch (const LayoutError& e) {
+        EXPECT_EQ(e.field(), "gameSettings.tournamentAISettings[1].tournamentRoundSettings");
+        EXPECT_EQ(std::string(e.what()).rfind("scenes/main.json: gameSettings.tournamentAISettings[1]", 0), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace zorbel

@@ -46,8 +46,8 @@ void AffixLookup::Build(const AffixRuleCollection& prefixRules, const AffixRuleC
 }
 
 bool AffixLookup::Found(const WordTable& baseWords, std::string_view key) const {
-    const std::int32_t index = baseWords.Find(candidate_);
-    return index >= 0 && utf8::ContainsCharacter(baseWords.At(static_cast<std::size_t>(index)).AffixKeys, key);
+    std::string_view keys;
+    return baseWords.FindKeys(candidate_, keys) && utf8::ContainsCharacter(keys, key);
 }
 
 AffixLookup::Result AffixLookup::Contains(std::string_view word, const WordTable& baseWords, CandidateList& possible) {

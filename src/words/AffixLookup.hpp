@@ -66,7 +66,6 @@ private:
     std::string candidate_;
     CandidateList combinable_;
     std::vector<std::int64_t> combinableLengths_;
-    std::int32_t foundIndex_ = -1;
 };
 
 }  // namespace zorbel

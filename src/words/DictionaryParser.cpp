@@ -80,7 +80,27 @@ void DictionaryParser::Parse(std::string text) {
         const std::string_view line = TrimLine(std::string_view(base_ + pos, end - pos));
         pos = end + ((end + 1 < size && base_[end] == '\r' && base_[end + 1] == '\n') ? 2 : 1);
         if (line.empty()) continue;
+        if (section_ == Section::Words && line.front() != '[') {
+            WordLine(line);
+            continue;
+        }
+        // Anything but a word line may throw or change the section: the words
+        // before it go in first, so errors come in line order.
+        AddPendingWords(0);
         if (!Header(line, section_)) Content(line);
+    }
+    AddPendingWords(0);
+}
+
+void DictionaryParser::AddPendingWords(std::size_t keep) {
+    WordTable& words = dictionary_._baseWords;
+    while (pendingCount_ > keep) {
+        const PendingWord& w = pending_[pendingStart_];
+        pendingStart_ = (pendingStart_ + 1) % kAhead;
+        --pendingCount_;
+        if (!words.AddHashed(w.hash, w.offset, w.textLength, w.keysLength, w.codeLength))
+            throw DuplicateKeyError(std::string(words.Storage().substr(w.offset, w.textLength)), path_, w.line);
+        dictionary_.AddToLetterGroup(static_cast<std::uint32_t>(words.Count() - 1));
     }
 }
 
@@ -171,12 +191,13 @@ void DictionaryParser::WordLine(std::string_view line) {
     }
     // A line that starts with "/" names no word anyone could type or group by letter.
     if (textEnd == 0) return;
-    const auto offset = static_cast<std::uint32_t>(line.data() - base_);
-    WordTable& words = dictionary_._baseWords;
-    if (!words.Add(offset, static_cast<std::uint32_t>(textEnd), static_cast<std::uint32_t>(keysLength),
-                   static_cast<std::uint32_t>(codeLength)))
-        throw DuplicateKeyError(std::string(line.substr(0, textEnd)), path_, lineNumber_);
-    dictionary_.AddToLetterGroup(static_cast<std::uint32_t>(words.Count() - 1));
+    const std::uint64_t hash = WordTable::Hash(line.substr(0, textEnd));
+    dictionary_._baseWords.Prefetch(hash);
+    AddPendingWords(kAhead - 1);
+    pending_[(pendingStart_ + pendingCount_) % kAhead] = {
+        hash, static_cast<std::uint32_t>(line.data() - base_), static_cast<std::uint32_t>(textEnd),
+        static_cast<std::uint32_t>(keysLength), static_cast<std::uint32_t>(codeLength), lineNumber_};
+    ++pendingCount_;
 }
 
 }  // namespace zorbel

@@ -2,6 +2,7 @@
 // Reads a dictionary file's text into a WordDictionary: lines, sections, rule
 // and entry lines, phonetic lines and word lines. The text becomes the base
 // word table's storage, so a word costs no copy of its own.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ private:
     void RuleLine(AffixRuleCollection& rules);
     void PhoneticLine();
     void WordLine(std::string_view line);
+    void AddPendingWords(std::size_t keep);
     void Tokenize(std::string_view line);
 
     WordDictionary& dictionary_;
@@ -41,6 +43,16 @@ private:
     int lineNumber_ = 0;
     const char* base_ = nullptr;
     std::vector<std::string_view> tokens_;
+    // Word lines hashed but not added yet: their slots are being fetched.
+    struct PendingWord {
+        std::uint64_t hash;
+        std::uint32_t offset, textLength, keysLength, codeLength;
+        int line;
+    };
+    static constexpr std::size_t kAhead = 8;
+    PendingWord pending_[kAhead];
+    std::size_t pendingStart_ = 0;
+    std::size_t pendingCount_ = 0;
 };
 
 }  // namespace zorbel

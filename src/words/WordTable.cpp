@@ -6,6 +6,30 @@
 namespace zorbel {
 namespace {
 
+// Short texts are the rule here; a call to memcmp costs more than the compare.
+inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        std::uint64_t x, y, u, v;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        std::memcpy(&u, a + n - 8, 8);
+        std::memcpy(&v, b + n - 8, 8);
+        if (((x ^ y) | (u ^ v)) != 0) return false;
+        return n <= 16 || std::memcmp(a + 8, b + 8, n - 16) == 0;
+    }
+    if (n >= 4) {
+        std::uint32_t x, y, u, v;
+        std::memcpy(&x, a, 4);
+        std::memcpy(&y, b, 4);
+        std::memcpy(&u, a + n - 4, 4);
+        std::memcpy(&v, b + n - 4, 4);
+        return ((x ^ y) | (u ^ v)) == 0;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 inline std::uint64_t Mix(std::uint64_t h) {
     h ^= h >> 32;
     h *= 0xd6e8feb86659fd93ULL;
@@ -33,69 +57,104 @@ std::uint64_t WordTable::Hash(std::string_view text) {
 
 void WordTable::Reset(std::string storage, std::size_t expectedCount) {
     storage_ = std::move(storage);
-    entries_.clear();
-    entries_.shrink_to_fit();
-    entries_.reserve(expectedCount);
+    slotOf_.clear();
+    slotOf_.shrink_to_fit();
+    slotOf_.reserve(expectedCount);
+    codeLength_.clear();
+    codeLength_.shrink_to_fit();
+    codeLength_.reserve(expectedCount);
+    longs_.clear();
     // At most half full, so a miss ends at an empty slot after a step or two.
     const std::size_t slots = std::bit_ceil(std::max<std::size_t>(16, expectedCount * 2));
-    slots_.assign(slots, 0);
+    slots_.assign(slots, Slot{});
     slots_.shrink_to_fit();
     mask_ = slots - 1;
+    filter_.assign(slots / 8, 0);
+    filter_.shrink_to_fit();
+    filterMask_ = filter_.size() - 1;
 }
 
-void WordTable::Place(std::uint64_t hash, std::uint32_t index) {
+WordTable::Lengths WordTable::LengthsOf(const Slot& s) const {
+    if (s.textLength == kLong || s.keysLength == kLong || codeLength_[s.index] == kLong) return longs_.at(s.index);
+    return {s.textLength, s.keysLength, codeLength_[s.index]};
+}
+
+std::size_t WordTable::Place(std::uint64_t hash, const Slot& slot) {
     std::uint64_t i = hash & mask_;
-    while (slots_[i] != 0) i = (i + 1) & mask_;
-    slots_[i] = (hash & 0xFFFFFFFF00000000ULL) | (static_cast<std::uint64_t>(index) + 1);
+    while (slots_[i].tag != 0) i = (i + 1) & mask_;
+    slots_[i] = slot;
+    FilterWord(hash) |= FilterBits(hash);
+    return i;
 }
 
 void WordTable::Grow() {
-    std::vector<std::uint64_t> old;
+    std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
-    slots_.assign(old.size() * 2, 0);
     mask_ = slots_.size() - 1;
-    for (std::uint64_t slot : old)
-        if (slot != 0) {
-            const auto index = static_cast<std::uint32_t>(slot & 0xFFFFFFFFu) - 1;
-            Place(Hash(TextOf(entries_[index])), index);
-        }
-}
-
-bool WordTable::Add(std::uint32_t offset, std::uint32_t textLength, std::uint32_t keysLength, std::uint32_t codeLength) {
-    const std::string_view text(storage_.data() + offset, textLength);
-    const std::uint64_t hash = Hash(text);
-    if (FindHashed(text, hash) >= 0) return false;
-    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-    entries_.push_back({offset, textLength, keysLength, codeLength});
-    Place(hash, static_cast<std::uint32_t>(entries_.size() - 1));
-    return true;
-}
-
-std::int32_t WordTable::Find(std::string_view text) const { return FindHashed(text, Hash(text)); }
-
-std::int32_t WordTable::FindHashed(std::string_view text, std::uint64_t hash) const {
-    if (slots_.empty()) return -1;
-    const std::uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
-    for (std::uint64_t i = hash & mask_;; i = (i + 1) & mask_) {
-        const std::uint64_t slot = slots_[i];
-        if (slot == 0) return -1;
-        if ((slot & 0xFFFFFFFF00000000ULL) != tag) continue;
-        const auto index = static_cast<std::uint32_t>(slot & 0xFFFFFFFFu) - 1;
-        const Entry& e = entries_[index];
-        if (e.textLength == text.size() &&
-            (text.empty() || std::memcmp(storage_.data() + e.offset, text.data(), text.size()) == 0))
-            return static_cast<std::int32_t>(index);
+    filter_.assign(slots_.size() / 8, 0);
+    filterMask_ = filter_.size() - 1;
+    for (std::uint32_t& at : slotOf_) {
+        const Slot& s = old[at];
+        const std::string_view text(storage_.data() + s.offset, LengthsOf(s).text);
+        at = static_cast<std::uint32_t>(Place(Hash(text), s));
     }
 }
 
+bool WordTable::Add(std::uint32_t offset, std::uint32_t textLength, std::uint32_t keysLength, std::uint32_t codeLength) {
+    return AddHashed(Hash(std::string_view(storage_.data() + offset, textLength)), offset, textLength, keysLength,
+                     codeLength);
+}
+
+bool WordTable::AddHashed(std::uint64_t hash, std::uint32_t offset, std::uint32_t textLength, std::uint32_t keysLength,
+                          std::uint32_t codeLength) {
+    const std::string_view text(storage_.data() + offset, textLength);
+    if (Probe(text, hash) != nullptr) return false;
+    if ((slotOf_.size() + 1) * 2 > slots_.size()) Grow();
+    const auto index = static_cast<std::uint32_t>(slotOf_.size());
+    const bool isLong = textLength >= kLong || keysLength >= kLong || codeLength >= kLong;
+    if (isLong) longs_[index] = {textLength, keysLength, codeLength};
+    const auto clip = [isLong](std::uint32_t n) { return static_cast<std::uint16_t>(isLong ? kLong : n); };
+    slotOf_.push_back(static_cast<std::uint32_t>(
+        Place(hash, Slot{Tag(hash), offset, index, clip(textLength), clip(keysLength)})));
+    codeLength_.push_back(clip(codeLength));
+    return true;
+}
+
+const WordTable::Slot* WordTable::Probe(std::string_view text, std::uint64_t hash) const {
+    if (slots_.empty()) return nullptr;
+    const std::uint64_t bits = FilterBits(hash);
+    if ((FilterWord(hash) & bits) != bits) return nullptr;
+    const std::uint32_t tag = Tag(hash);
+    for (std::uint64_t i = hash & mask_;; i = (i + 1) & mask_) {
+        const Slot& slot = slots_[i];
+        if (slot.tag == 0) return nullptr;
+        if (slot.tag != tag) continue;
+        const std::size_t length = slot.textLength == kLong ? longs_.at(slot.index).text : slot.textLength;
+        if (length == text.size() && SameBytes(storage_.data() + slot.offset, text.data(), text.size())) return &slot;
+    }
+}
+
+std::int32_t WordTable::Find(std::string_view text) const {
+    const Slot* slot = Probe(text, Hash(text));
+    return slot == nullptr ? -1 : static_cast<std::int32_t>(slot->index);
+}
+
+bool WordTable::FindKeys(std::string_view text, std::string_view& keys) const {
+    const Slot* slot = Probe(text, Hash(text));
+    if (slot == nullptr) return false;
+    const std::size_t length = slot->keysLength == kLong ? longs_.at(slot->index).keys : slot->keysLength;
+    keys = length ? std::string_view(storage_.data() + slot->offset + text.size() + 1, length) : std::string_view();
+    return true;
+}
+
 WordTable::Record WordTable::At(std::size_t index) const {
-    const Entry& e = entries_[index];
+    const Slot& s = slots_[slotOf_[index]];
+    const Lengths n = LengthsOf(s);
     const char* base = storage_.data();
-    const std::size_t keys = e.offset + e.textLength + 1;
-    const std::size_t code = keys + e.keysLength + 1;
-    return {std::string_view(base + e.offset, e.textLength),
-            e.keysLength ? std::string_view(base + keys, e.keysLength) : std::string_view(),
-            e.codeLength ? std::string_view(base + code, e.codeLength) : std::string_view()};
+    const std::size_t keys = s.offset + n.text + 1;
+    const std::size_t code = keys + n.keys + 1;
+    return {std::string_view(base + s.offset, n.text), n.keys ? std::string_view(base + keys, n.keys) : std::string_view(),
+            n.code ? std::string_view(base + code, n.code) : std::string_view()};
 }
 
 Word WordTable::WordAt(std::size_t index) const {

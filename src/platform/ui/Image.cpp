@@ -1,0 +1,10 @@
+#include "platform/ui/Image.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorbel {
+
+void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+
+}  // namespace zorbel

@@ -1,0 +1,147 @@
+#include "platform/ui/Text.hpp"
+
+#include "platform/log/Log.hpp"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace zorbel {
+namespace {
+
+bool IsBlank(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0x00A0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200B);
+}
+
+struct Placed {
+    char32_t character;
+    const TextRun* run;
+};
+
+// Splits the characters into lines; a line break ends the line it stands in.
+std::vector<std::vector<Placed>> SplitLines(const std::vector<TextRun>& runs) {
+    std::vector<std::vector<Placed>> lines(1);
+    for (const TextRun& run : runs)
+        for (char32_t c : run.characters) {
+            lines.back().push_back({c, &run});
+            if (c == '\n') lines.emplace_back();
+        }
+    return lines;
+}
+
+}  // namespace
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    dirty_ = true;
+}
+
+void Text::SetFontSize(float size) {
+    size = std::max(size, 0.0f);
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    dirty_ = true;
+}
+
+void Text::SetFontMetrics(const FontMetrics* metrics) {
+    metrics_ = metrics;
+    dirty_ = true;
+}
+
+const std::vector<TextRun>& Text::runs() const {
+    if (dirty_) Rebuild();
+    return runs_;
+}
+
+const std::string& Text::parsedText() const {
+    if (dirty_) Rebuild();
+    return parsedText_;
+}
+
+const TextLayout& Text::layout() const {
+    if (dirty_) Rebuild();
+    return layout_;
+}
+
+void Text::RebuildLayout() { Rebuild(); }
+
+bool Text::WriteVertices(std::span<const glm::vec3> vertices, std::span<const Color32> colors) {
+    if (dirty_) Rebuild();
+    const std::size_t count = layout_.mesh.vertices.size();
+    if (vertices.size() != count || colors.size() != count) {
+        Log::Error("Text '{0}': {1} vertex positions and {2} colours written to a mesh of {3} vertices", text_,
+                   vertices.size(), colors.size(), count);
+        return false;
+    }
+    std::copy(vertices.begin(), vertices.end(), layout_.mesh.vertices.begin());
+    std::copy(colors.begin(), colors.end(), layout_.mesh.colors.begin());
+    return true;
+}
+
+void Text::Rebuild() const {
+    dirty_ = false;
+    runs_ = RichText::Parse(text_, fontSize_);
+    parsedText_ = RichText::PlainText(runs_);
+    const FontMetrics& metrics = metrics_ ? *metrics_ : FontMetrics::Active();
+    const Color base = color();
+
+    const auto lines = SplitLines(runs_);
+    std::vector<float> widths, heights;
+    float totalHeight = 0;
+    for (const auto& line : lines) {
+        float width = 0;
+        float height = line.empty() ? metrics.LineHeight(fontSize_) : 0;
+        for (const Placed& p : line) {
+            if (p.character != '\n') width += metrics.GlyphOf(p.character, p.run->size).advance;
+            height = std::max(height, metrics.LineHeight(p.run->size));
+        }
+        widths.push_back(width);
+        heights.push_back(height);
+        totalHeight += height;
+    }
+
+    layout_ = TextLayout{};
+    layout_.lineCount = static_cast<int>(lines.size());
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    float top = totalHeight * 0.5f;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const float bottom = top - heights[l];
+        float pen = -widths[l] * 0.5f;
+        for (const Placed& p : lines[l]) {
+            TextCharacter ch;
+            ch.character = p.character;
+            ch.isVisible = !IsBlank(p.character);
+            ch.vertexIndex = static_cast<int>(layout_.mesh.vertices.size());
+            ch.lineNumber = static_cast<int>(l);
+            ch.size = p.run->size;
+            // A tag gives the colour, the text's alpha still fades it.
+            ch.color = ToColor32(p.run->color ? Color(glm::vec3(*p.run->color), p.run->color->a * base.a) : base);
+            Rect box{pen, bottom, 0, 0};
+            if (p.character != '\n') {
+                const FontMetrics::Glyph glyph = metrics.GlyphOf(p.character, p.run->size);
+                box = Rect{pen + glyph.box.x, bottom + glyph.box.y, glyph.box.width, glyph.box.height};
+                pen += glyph.advance;
+            }
+            ch.bottomLeft = {box.x, box.y, 0};
+            ch.topLeft = {box.x, box.y + box.height, 0};
+            ch.topRight = {box.x + box.width, box.y + box.height, 0};
+            ch.bottomRight = {box.x + box.width, box.y, 0};
+            for (const glm::vec3& v : {ch.bottomLeft, ch.topLeft, ch.topRight, ch.bottomRight}) {
+                layout_.mesh.vertices.push_back(v);
+                layout_.mesh.colors.push_back(ch.color);
+            }
+            if (ch.isVisible) {
+                lo = glm::min(lo, box.min());
+                hi = glm::max(hi, box.max());
+            }
+            layout_.characters.push_back(ch);
+        }
+        top = bottom;
+    }
+    layout_.characterCount = static_cast<int>(layout_.characters.size());
+    if (lo.x <= hi.x) layout_.bounds = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace zorbel

@@ -1,30 +1,27 @@
-// Cross-check: on the benchmark's word sets, our Contains over the generated
-// English dictionary must give hunspell's answer, except where the two
-// formats differ in what they can say. Each such difference is a named case
-// below with the reason; a disagreement that no case explains fails the run.
+// Cross-check: on the benchmark's word sets, and on hunspell's own lower-case
+// stems, our Contains over the generated English dictionary must give
+// hunspell's answer, except where the two formats differ in what they can
+// say. Each such difference is a named case below with its reason; a
+// disagreement that no case explains fails the run.
 //
-// The cases:
-//  - prefix-on-noncombinable-suffix: hunspell lets a prefix join a suffix when
-//    both rules are cross-product ("Y"); our file marks only suffix rules as
-//    combinable and takes the prefix off only after a combinable suffix, so the
-//    two agree there. They do not agree where hunspell's base word carries
-//    the prefix flag but our suffix candidate is the one that names it; none is
-//    expected on en_US, and the case is kept for other dictionaries.
-//  - suffix-needs-no-flag-after-combine: after a combinable suffix our lookup
-//    checks only the prefix rule's key against the base word (the suffix rule
-//    need not be named), so "un" + base + a suffix the base word does not take
-//    is accepted here and rejected by hunspell.
-//  - forbidden-or-nosuggest: hunspell's en_US marks some entries with flags
-//    (forbidden words, NOSUGGEST "!") that our format has no way to say; we
-//    know them as plain words.
-//  - compound-or-numeric: hunspell's COMPOUNDRULE ordinals (1st, 21st, ...) and
-//    other compound forms have no counterpart in our format.
-//  - dropped-entry: the generator keeps only lower-case a-z words; a word
-//    hunspell derives from an entry the generator dropped (capitalised, with
-//    an apostrophe or a digit) cannot be known here.
+//  - suffix-needs-no-flag-after-combine: once a combinable suffix is off, our
+//    lookup checks only the prefix rule's key against the base word; the
+//    suffix rule need not be named. hunspell wants the base word to carry
+//    both flags, so prefix + base + a suffix the base does not take is ours
+//    alone: "reeder" loses "r" to a combinable suffix rule, leaving "reed",
+//    then "re" to a prefix rule, leaving "ed", which takes "re" but not "-er".
+//  - prefix-combine-flag-ignored: hunspell combines a prefix and a suffix only
+//    when both rules say "Y"; our format reads the flag of suffix rules only.
+//  - forbidden: hunspell can mark a word forbidden; our format cannot.
+//  - compound-or-numeric: hunspell's compound rules (ordinals such as 21st)
+//    have no counterpart in our format.
+//  - dropped-entry: the generator keeps only lower-case a-z words, so a form
+//    of an entry it dropped (capitalised, with an apostrophe or a digit) is
+//    unknown here.
 #include <hunspell.hxx>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,13 +54,13 @@ std::string Explain(WordDictionary& ours, Hunspell& peer, const std::string& wor
                             continue;
                         if (!zorbel::utf8::ContainsCharacter(base->AffixKeys(), zorbel::utf8::First(sname)))
                             return "suffix-needs-no-flag-after-combine";
-                        return "prefix-on-noncombinable-suffix";
+                        return "prefix-combine-flag-ignored";
                     }
             }
         }
         int info = 0;
         peer.spell(word, &info);
-        if (info & SPELL_FORBIDDEN) return "forbidden-or-nosuggest";
+        if (info & SPELL_FORBIDDEN) return "forbidden";
         return {};
     }
     // A no where hunspell says yes.
@@ -74,6 +71,22 @@ std::string Explain(WordDictionary& ours, Hunspell& peer, const std::string& wor
     for (char c : root)
         if (!(c >= 'a' && c <= 'z')) return "dropped-entry";
     return {};
+}
+
+// hunspell's own lower-case a-z stems, so that words it knows and our
+// expansions might lack are asked too.
+std::vector<std::string> HunspellStems() {
+    std::ifstream in(zorbel::bench::HunspellDicPath());
+    std::vector<std::string> stems;
+    std::string line;
+    std::getline(in, line);  // the word count
+    while (std::getline(in, line)) {
+        const std::string stem = line.substr(0, line.find('/'));
+        bool plain = !stem.empty();
+        for (char c : stem) plain = plain && c >= 'a' && c <= 'z';
+        if (plain) stems.push_back(stem);
+    }
+    return stems;
 }
 
 }  // namespace
@@ -88,7 +101,8 @@ int main() {
     std::map<std::string, std::vector<std::string>> explained;
     std::vector<std::string> unexplained;
     std::size_t asked = 0, agreed = 0;
-    for (const auto* set : {&sets.accepted, &sets.rejected}) {
+    const std::vector<std::string> stems = HunspellStems();
+    for (const auto* set : {&sets.accepted, &sets.rejected, &stems}) {
         for (const std::string& word : *set) {
             ++asked;
             const bool a = ours.Contains(word);
@@ -101,8 +115,8 @@ int main() {
             (why.empty() ? unexplained : explained[why]).push_back(word + (a ? " (ours yes)" : " (ours no)"));
         }
     }
-    std::printf("cross-check: %zu words (%zu accepted, %zu rejected by hunspell), %zu agree\n", asked,
-                sets.accepted.size(), sets.rejected.size(), agreed);
+    std::printf("cross-check: %zu words (%zu accepted and %zu rejected by hunspell, %zu of its own stems), %zu agree\n",
+                asked, sets.accepted.size(), sets.rejected.size(), stems.size(), agreed);
     for (const auto& [why, words] : explained) {
         std::printf("  %-36s %5zu  e.g.", why.c_str(), words.size());
         for (std::size_t i = 0; i < words.size() && i < 4; ++i) std::printf(" %s", words[i].c_str());

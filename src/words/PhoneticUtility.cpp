@@ -56,8 +56,10 @@ std::string PhoneticUtility::Code(const PhoneticRuleCollection& rules, std::stri
     const std::size_t wordLength = remaining.size();
     std::string code;
     // Rule files never make the text grow, but a hostile one could do so
-    // forever; past this many steps the code made so far is the answer.
+    // forever; past this many steps, or this much text, the code made so far
+    // is the answer.
     std::size_t stepsLeft = 8 * wordLength + 64;
+    const std::size_t longest = 4 * wordLength + 256;
     std::u32string next;
     while (!remaining.empty() && stepsLeft-- > 0) {
         next = remaining;
@@ -69,6 +71,7 @@ std::string PhoneticUtility::Code(const PhoneticRuleCollection& rules, std::stri
             const std::size_t consumed = count - kept;
             if (rule.ReplaceMode) {
                 next = utf8::Decode(rule.ReplaceString);
+                if (next.size() + remaining.size() - consumed > longest) return code;
                 next.append(remaining, consumed);
             } else {
                 if (rule.ReplaceString != "_") code += rule.ReplaceString;

@@ -112,6 +112,7 @@ std::string_view First(std::string_view text) {
 }
 
 bool ContainsCharacter(std::string_view text, std::string_view ch) {
+    if (text.empty()) return false;
     if (ch.size() == 1 && Byte(ch, 0) < 0x80) return std::memchr(text.data(), ch[0], text.size()) != nullptr;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t start = pos;

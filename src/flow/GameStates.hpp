@@ -1,22 +1,35 @@
 #pragma once
+// The main scene's game-running flag: set when a game starts, cleared when the
+// level loader stops the game after a level is unloaded. Its two events tell
+// the score and the touch input that a game has started or finished.
+#include "platform/event/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
 namespace zorbel {
 
-/// The main scene's holder of the game's start and finish. Only the operation
-/// the game controller calls is declared so far; the holder and its events
-/// come with the level wiring. Instance() is none until one exists, and the
-/// controller skips the call then.
 class GameStates : public Behaviour {
 public:
-    /// The single instance, or none.
+    using GameStart = Event<>;
+
+    /// The single instance, or none; the static operations do nothing without one.
     static GameStates* Instance() { return instance_.get(); }
 
-    /// Announces that the level's game has started.
-    virtual void StartGame() = 0;
+    /// isRunning becomes true, then OnGameStart is raised.
+    static void StartGame();
+    /// isRunning becomes false, then OnGameFinish is raised.
+    static void StopGame();
+    static bool IsGameRunning();
+
+    bool isRunning = false;
+    GameStart OnGameStart;
+    GameStart OnGameFinish;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
     inline static Ref<GameStates> instance_;
 };
 

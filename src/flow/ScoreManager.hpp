@@ -1,24 +1,43 @@
 #pragma once
+// The level's score and the won flag of the last finished game. The score is
+// set to 0 after every level load and whenever a game finishes; it grows only
+// through AddScore. Every change is announced with the new score and the delta.
+#include "platform/event/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
 namespace zorbel {
 
-/// The main scene's holder of the level's score and won flag. Only the
-/// operations the game controller calls are declared so far; the score itself
-/// comes with the level wiring. Instance() is none until one exists, and the
-/// controller skips the calls then.
 class ScoreManager : public Behaviour {
 public:
-    /// The single instance, or none.
+    /// (newScore, delta).
+    using ScoreUpdated = Event<float, float>;
+
+    /// The single instance, or none; the static operations do nothing (or read 0/false) without one.
     static ScoreManager* Instance() { return instance_.get(); }
 
-    /// Adds to the level's score.
-    virtual void AddScore(float scoreToAdd) = 0;
-    /// Records whether the level was won.
-    virtual void SetLevelWon(bool levelWon) = 0;
+    static void AddScore(float scoreToAdd);
+    /// Raises OnScoreUpdate(0, -old score), also when the score was 0 already.
+    static void ResetScore();
+    static float GetScoreAsFloat();
+    /// The score rounded to the nearest integer, halves to the even neighbour.
+    static int GetScoreAsInt();
+    static void SetLevelWon(bool levelWon);
+    static bool GetLevelWon();
+
+    /// Half-to-even rounding of any float, as GetScoreAsInt does.
+    static int RoundHalfToEven(float value);
+
+    float score = 0;
+    bool success = false;
+    ScoreUpdated OnScoreUpdate;
 
 protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
     inline static Ref<ScoreManager> instance_;
 };
 

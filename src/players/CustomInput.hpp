@@ -1,22 +1,69 @@
 #pragma once
+// The general input front: the two movement axes sampled every frame, an
+// optional full-screen drag area, and the on/off switch that the level wiring
+// and the controller flip. Typing does not come through here.
+#include "platform/event/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
+#include <glm/vec2.hpp>
+
+#include <map>
+#include <string>
+
 namespace zorbel {
 
-/// The switch for the game's touch input. Only the operation the game
-/// controller calls is declared so far; the switch comes with the touch input.
-/// Instance() is none until one exists, and the controller skips the call then.
+class InvisibleJoystick;
+
+/// The on-screen joystick control a layout may place; none in the game's own scenes.
+class Joystick {
+public:
+    virtual ~Joystick() = default;
+    virtual glm::vec2 Direction() const = 0;
+    /// The raw input of the axis, after the control's own snapping when it snaps that axis.
+    virtual float Vertical() const = 0;
+    virtual float Horizontal() const = 0;
+};
+
 class CustomInput : public Behaviour {
 public:
-    /// The single instance, or none.
+    static constexpr const char* verticalAxisName = "Vertical";
+    static constexpr const char* horizontalAxisName = "Horizontal";
+    using Swipe = Event<glm::vec2>;
+
+    /// The single instance, or none; the static operations read 0 or do nothing without one.
     static CustomInput* Instance() { return instance_.get(); }
 
-    /// Stops touch input from reaching the game.
-    virtual void DisableInput() = 0;
+    /// The axis sampled this frame; 0 and an error line for a name that is not an axis.
+    static float GetAxis(const std::string& axisName);
+    static glm::vec2 GetJoystickDirection();
+    static float GetJoystickVertical();
+    static float GetJoystickHorizontal();
+    static float GetInvisibleJoystickHorizontal();
+    static float GetInvisibleJoystickHorizontalDelta();
+    static void EnableInput();
+    static void DisableInput();
+    static bool CanReceiveInput();
+    /// Nothing in the game raises it; it is there for subscribers.
+    inline static Swipe OnSwipe;
+
+    Joystick* uiJoystick = nullptr;
+    Ref<InvisibleJoystick> uiInvisibleJoystick;
+    bool isFirstInput() const { return isFirstInput_; }
 
 protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnGameFinished() { isFirstInput_ = true; }
+
     inline static Ref<CustomInput> instance_;
+    std::map<std::string, float> axisInput;
+    bool receiveInput_ = true;
+    bool isFirstInput_ = true;
 };
 
 }  // namespace zorbel

@@ -65,6 +65,7 @@ void World::Step(double unscaledDelta) {
     scenes_.ProcessOperations();
     FlushDestroyed();
     routines_.Sweep();
+    input_.EndFrame();
     inFrame_ = false;
 }
 

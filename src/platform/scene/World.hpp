@@ -5,6 +5,7 @@
 // routines, tweens, LateUpdate, the destruction of objects asked for during
 // the frame, then scene loads and unloads. Objects made during a frame get
 // their first Update in the next one.
+#include "platform/input/Input.hpp"
 #include "platform/routine/RoutineRunner.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -33,6 +34,8 @@ public:
     TweenManager& tweens() { return tweens_; }
     SceneManager& scenes() { return scenes_; }
     Application& application() { return application_; }
+    /// The devices' state for the current frame, filled by the front end.
+    Input& input() { return input_; }
     /// The player's stored values: the one given to UseStore, else a store in memory
     /// that lives as long as the world (tests, tools).
     KeyValueStore& store();
@@ -115,6 +118,7 @@ private:
     TweenManager tweens_;
     SceneManager scenes_{*this};
     Application application_;
+    Input input_;
     std::unique_ptr<KeyValueStore> ownStore_;
     KeyValueStore* store_ = nullptr;
 

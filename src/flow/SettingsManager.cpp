@@ -1,0 +1,37 @@
+#include "flow/SettingsManager.hpp"
+
+#include "flow/Haptics.hpp"
+#include "game/GameSettings.hpp"
+#include "platform/log/Log.hpp"
+
+namespace zorbel {
+
+bool SettingsManager::ReadSwitch(KeyValueStore& store, const char* key, bool defaultValue) {
+    switch (store.GetKind(key)) {
+        case StoredKind::Int: return store.GetInt(key) == 1;
+        case StoredKind::String:
+            // Only an older or hand-edited file can hold text here; the switch's
+            // default is the reading the player would expect, and the log says so.
+            Log::Warning("Stored switch {0} holds text \"{1}\", not 1 or 0; it is reset to {2}", key,
+                         store.GetString(key), defaultValue ? 1 : 0);
+            break;
+        case StoredKind::Absent: break;
+    }
+    store.SetInt(key, defaultValue ? 1 : 0);
+    return defaultValue;
+}
+
+bool SettingsManager::soundOn(KeyValueStore& store) { return ReadSwitch(store, soundSettingsKey, true); }
+
+void SettingsManager::SetSoundOn(KeyValueStore& store, bool on) { store.SetInt(soundSettingsKey, on ? 1 : 0); }
+
+bool SettingsManager::vibration(KeyValueStore& store) {
+    return ReadSwitch(store, vibrationSettingsKey, GameSettings::gameDefaultHapticState());
+}
+
+void SettingsManager::SetVibration(KeyValueStore& store, bool on) {
+    store.SetInt(vibrationSettingsKey, on ? 1 : 0);
+    Haptics::SetActive(on);
+}
+
+}  // namespace zorbel

@@ -1,0 +1,33 @@
+#include "flow/SettingsMenu.hpp"
+
+#include "flow/SettingsManager.hpp"
+#include "platform/scene/World.hpp"
+
+namespace zorbel {
+
+void SettingsMenu::OnEnable() {
+    UpdateButtons();
+    if (quitButton) quitButton->SetActive(false);
+}
+
+void SettingsMenu::UpdateButtons() {
+    KeyValueStore& store = world().store();
+    if (soundCheck) soundCheck->SetActive(SettingsManager::soundOn(store));
+    if (vibrationCheck) vibrationCheck->SetActive(SettingsManager::vibration(store));
+}
+
+void SettingsMenu::ToggleSound() {
+    KeyValueStore& store = world().store();
+    SettingsManager::SetSoundOn(store, !SettingsManager::soundOn(store));
+    UpdateButtons();
+}
+
+void SettingsMenu::ToggleVibration() {
+    KeyValueStore& store = world().store();
+    SettingsManager::SetVibration(store, !SettingsManager::vibration(store));
+    UpdateButtons();
+}
+
+void SettingsMenu::QuitApplication() { world().application().Quit(); }
+
+}  // namespace zorbel

@@ -1,0 +1,25 @@
+#pragma once
+// The small menu with the sound and vibration switches. Its buttons are bound
+// in the layout; each shows its check mark exactly while its switch is on.
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Ref.hpp"
+
+namespace zorbel {
+
+class SettingsMenu : public Behaviour {
+public:
+    Ref<GameObject> soundCheck;
+    Ref<GameObject> vibrationCheck;
+    Ref<GameObject> quitButton;
+
+    void UpdateButtons();
+    void ToggleSound();
+    void ToggleVibration();
+    void QuitApplication();
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace zorbel

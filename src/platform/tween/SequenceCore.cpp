@@ -8,6 +8,16 @@ namespace zorbel::detail {
 
 SequenceCore::SequenceCore(LifeToken owner) : TweenCore(std::move(owner)) { ease = Ease::Linear; }
 
+SequenceCore::~SequenceCore() {
+    // Handles to the steps may outlive the sequence; they must not reach back into it.
+    for (Entry& e : entries_)
+        if (e.tween) {
+            e.tween->parent = nullptr;
+            e.tween->killed = true;
+            e.tween->playing = false;
+        }
+}
+
 bool SequenceCore::CanGrow() const {
     if (moved || parent) {
         // A nested sequence's length was fixed when it joined; growing it would shift its neighbours.

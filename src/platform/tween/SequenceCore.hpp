@@ -17,6 +17,7 @@ namespace zorbel::detail {
 class SequenceCore final : public TweenCore {
 public:
     explicit SequenceCore(LifeToken owner);
+    ~SequenceCore() override;
 
     /// Places a tween at `at`; false (and a warning) when it cannot join this sequence.
     bool Add(double at, const std::shared_ptr<TweenCore>& tween);

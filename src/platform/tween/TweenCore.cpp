@@ -144,29 +144,35 @@ void TweenCore::Advance(double dt) {
     if (dt <= 0 && inside) return;
     ++busy_;
     bool done = false;
+    // The pause at either end is decided before the move, so that a callback fired on the
+    // way may start it again (a kept tween sent back from its OnComplete).
     if (backwards) {
         if (pos <= delay + kTimeEpsilon) {
             playing = false;
         } else {
             double target = std::max(delay, pos - dt);
-            if (target - delay < kTimeEpsilon) target = delay;
+            if (target - delay < kTimeEpsilon) {
+                target = delay;
+                playing = false;
+            }
             MoveTo(target, false);
-            if (pos <= delay) playing = false;
         }
     } else if (complete && !Infinite() && pos >= Span() - kTimeEpsilon) {
         playing = false;  // a kept tween already at its end
     } else {
         double target = pos + dt;
-        if (!Infinite() && target > Span() - kTimeEpsilon) target = Span();
+        if (!Infinite() && target > Span() - kTimeEpsilon) {
+            target = Span();
+            playing = false;
+        }
         done = MoveTo(target, false);
     }
     EndBusy();
-    if (done && !killed) AfterComplete();
+    if (done) AutoKill();
 }
 
-void TweenCore::AfterComplete() {
-    playing = false;
-    if (autoKill) Kill(false);
+void TweenCore::AutoKill() {
+    if (autoKill && !killed) Kill(false);
 }
 
 void TweenCore::EndBusy() {
@@ -210,10 +216,11 @@ void TweenCore::Complete() {
         return;
     }
     ++busy_;
+    playing = false;
     const bool done = MoveTo(Span(), true);
     if (done) Fire(onComplete);
     EndBusy();
-    if (done && !killed) AfterComplete();
+    if (done) AutoKill();
 }
 
 void TweenCore::Goto(double seconds, bool andPlay) {
@@ -229,14 +236,12 @@ void TweenCore::Goto(double seconds, bool andPlay) {
     seconds = std::max(0.0, seconds);
     if (!Infinite()) seconds = std::min(seconds, Total());
     ++busy_;
+    const bool reachesEnd = !Infinite() && seconds >= Total();
+    playing = andPlay && !reachesEnd;
     const bool done = MoveTo(delay + seconds, true);
     if (done) Fire(onComplete);
     EndBusy();
-    if (done) {
-        if (!killed) AfterComplete();
-    } else if (!killed) {
-        playing = andPlay;
-    }
+    if (done) AutoKill();
 }
 
 void TweenCore::Rewind(bool includeDelay) {

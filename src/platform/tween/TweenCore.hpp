@@ -97,7 +97,7 @@ protected:
 
 private:
     void Target(double x, int& toLoop, double& toLocal) const;
-    void AfterComplete();
+    void AutoKill();
     void EndBusy();
 
     int busy_ = 0;

@@ -57,7 +57,7 @@ Tween TweenManager::Adopt(std::shared_ptr<detail::TweenCore> core) {
 void TweenManager::Step(double scaledDelta, double unscaledDelta) {
     // By index over the tweens there were when the phase began: callbacks may add more.
     const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
         const std::shared_ptr<detail::TweenCore> core = tweens_[i];
         if (core->killed || core->parent) continue;
         if (!core->owner.Alive()) {
@@ -74,6 +74,14 @@ void TweenManager::KillAll(bool complete) {
     const auto all = tweens_;
     for (const auto& core : all)
         if (!core->parent) core->Kill(complete);
+}
+
+void TweenManager::Clear() {
+    for (const auto& core : tweens_) {
+        core->killed = true;
+        core->playing = false;
+    }
+    tweens_.clear();
 }
 
 int TweenManager::KillAllOwnedBy(const LifeToken& owner, bool complete) {

@@ -70,6 +70,9 @@ public:
     /// "Stop every running tween": kills every tween, kept and paused ones too, each as
     /// Tween::Kill(complete) does. Tweens made by their callbacks meanwhile live on.
     void KillAll(bool complete = false);
+    /// Forgets every tween without calling anything, as if every owner had been destroyed;
+    /// for tearing the world down, when callbacks could reach half-destroyed objects.
+    void Clear();
     /// Kills every tween whose owner is `owner` (not tweens inside another owner's sequence);
     /// returns how many.
     template <class Owner>

@@ -221,6 +221,16 @@ TEST_F(SequenceTest, ATweenInsideASequenceIsDrivenOnlyByIt) {
     s.Kill();
     EXPECT_FALSE(inner.IsActive());
     EXPECT_EQ(capture.Lines().size(), 2u);
+
+    // A step's handle outlives its finished sequence safely.
+    float b = 0;
+    Tween step = Linear(b, 1, 0.5);
+    world.tweens().NewSequence(host).Append(step);
+    world.Advance(1.0);
+    EXPECT_FLOAT_EQ(b, 1);
+    EXPECT_FALSE(step.IsActive());
+    EXPECT_TRUE(step.IsComplete());
+    step.Kill();
 }
 
 }  // namespace

@@ -86,6 +86,19 @@ TEST_F(TweenTest, AKeptTweenPlaysForwardAndBackwardsFromWhereItStands) {
     EXPECT_EQ(completes, 2);
 }
 
+TEST_F(TweenTest, AKeptTweenCanBeSentBackFromItsOwnCompletion) {
+    float x = 0;
+    Tween t;
+    t = Linear(x, 1, 0.5).SetAutoKill(false).OnComplete([&] { t.PlayBackwards(); });
+    world.Advance(0.5, 0.25);
+    EXPECT_FLOAT_EQ(x, 1);
+    world.Step(0.25);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    world.Advance(1.0, 0.25);
+    EXPECT_FLOAT_EQ(x, 0);
+    EXPECT_FALSE(t.IsPlaying());
+}
+
 TEST_F(TweenTest, ATweenWhoseObjectIsDestroyedMidFlightNeverRunsAgain) {
     GameObject& coin = world.CreateObject("coin");
     GameObject& chest = world.CreateObject("chest");

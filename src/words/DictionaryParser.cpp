@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -26,11 +27,21 @@ std::string_view TrimLine(std::string_view line) {
     return utf8::Trim(line);
 }
 
+// The number of LF bytes, eight at a time: a guess at the word count that
+// sizes the word table once.
 std::size_t CountLines(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     std::size_t lines = 1;
-    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', text.data() + text.size() - p)));
-         ++p)
-        ++lines;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, text.data() + i, 8);
+        const std::uint64_t x = v ^ (kOnes * '\n');
+        // A byte of x is zero exactly where v held LF; this marks those bytes' high bits.
+        lines += static_cast<std::size_t>(std::popcount(((x & ~kHighs) + ~kHighs | x) & kHighs ^ kHighs));
+    }
+    for (; i < text.size(); ++i) lines += text[i] == '\n';
     return lines;
 }
 
@@ -99,8 +110,9 @@ void DictionaryParser::AddPendingWords(std::size_t keep) {
         pendingStart_ = (pendingStart_ + 1) % kAhead;
         --pendingCount_;
         if (!words.AddHashed(w.hash, w.offset, w.textLength, w.keysLength, w.codeLength))
-            throw DuplicateKeyError(std::string(words.Storage().substr(w.offset, w.textLength)), path_, w.line);
-        dictionary_.AddToLetterGroup(static_cast<std::uint32_t>(words.Count() - 1));
+            throw DuplicateKeyError(std::string(base_ + w.offset, w.textLength), path_, w.line);
+        dictionary_.AddToLetterGroup(static_cast<std::uint32_t>(words.Count() - 1),
+                                     std::string_view(base_ + w.offset, w.textLength));
     }
 }
 
@@ -178,17 +190,13 @@ void DictionaryParser::PhoneticLine() {
 }
 
 void DictionaryParser::WordLine(std::string_view line) {
-    const std::size_t textEnd = std::min(line.find('/'), line.size());
-    std::size_t keysLength = 0;
-    std::size_t codeLength = 0;
-    if (textEnd < line.size()) {
-        const std::string_view rest = line.substr(textEnd + 1);
-        keysLength = std::min(rest.find('/'), rest.size());
-        if (keysLength < rest.size()) {
-            const std::string_view code = rest.substr(keysLength + 1);
-            codeLength = std::min(code.find('/'), code.size());
-        }
-    }
+    // The first three fields: ends[0] ends the text, ends[1] the keys, ends[2] the code.
+    std::size_t ends[3] = {line.size(), line.size(), line.size()};
+    for (std::size_t i = 0, field = 0; i < line.size() && field < 3; ++i)
+        if (line[i] == '/') ends[field++] = i;
+    const std::size_t textEnd = ends[0];
+    const std::size_t keysLength = textEnd < line.size() ? ends[1] - textEnd - 1 : 0;
+    const std::size_t codeLength = ends[1] < line.size() ? ends[2] - ends[1] - 1 : 0;
     // A line that starts with "/" names no word anyone could type or group by letter.
     if (textEnd == 0) return;
     const std::uint64_t hash = WordTable::Hash(line.substr(0, textEnd));

@@ -11,7 +11,7 @@ namespace zorbel {
 template <class T>
 class RuleList {
 public:
-    /// Walks the list the way the original callers expect: MoveNext before the first Current.
+    /// Walks the list: MoveNext steps onto the first item, so a walk is `while (e.MoveNext())`.
     class Enumerator {
     public:
         explicit Enumerator(const RuleList& list) : list_(&list) {}

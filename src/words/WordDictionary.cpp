@@ -20,7 +20,6 @@ void WordDictionary::Initialize() {
     _suffixRules.Clear();
     _phoneticRules.Clear();
     _tryCharacters.clear();
-    _possibleBaseWords.Clear();
     // The tables are empty now, so the flag must not claim otherwise if this load fails.
     _initialized = false;
     _lookup.Build(_prefixRules, _suffixRules);
@@ -40,8 +39,7 @@ void WordDictionary::Initialize() {
     _initialized = true;
 }
 
-void WordDictionary::AddToLetterGroup(std::uint32_t index) {
-    const std::string_view text = _baseWords.At(index).Text;
+void WordDictionary::AddToLetterGroup(std::uint32_t index, std::string_view text) {
     const auto first = static_cast<unsigned char>(text.front());
     char32_t letter = first;
     if (first >= 0x80) {

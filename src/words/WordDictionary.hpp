@@ -75,7 +75,7 @@ private:
     friend class DictionaryParser;
 
     bool VerifyAffixKey(std::string_view word, std::string_view affixKey) const;
-    void AddToLetterGroup(std::uint32_t index);
+    void AddToLetterGroup(std::uint32_t index, std::string_view text);
     void FinishLoad();
 
     void Log(LogLevel level, const std::string& message) const;

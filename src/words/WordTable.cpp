@@ -40,19 +40,31 @@ inline std::uint64_t Mix(std::uint64_t h) {
 }  // namespace
 
 std::uint64_t WordTable::Hash(std::string_view text) {
+    // Fixed-size loads only: a memcpy of a variable length would be a call.
     const char* p = text.data();
-    std::size_t n = text.size();
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ (n * 0xff51afd7ed558ccdULL);
-    while (n >= 8) {
-        std::uint64_t v;
-        std::memcpy(&v, p, 8);
-        h = Mix(h ^ v) * 0x9E3779B97F4A7C15ULL;
-        p += 8;
-        n -= 8;
-    }
+    const std::size_t length = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ (length * 0xff51afd7ed558ccdULL);
     std::uint64_t v = 0;
-    if (n != 0) std::memcpy(&v, p, n);
-    return Mix(h ^ v ^ (static_cast<std::uint64_t>(n) << 59));
+    if (length >= 8) {
+        std::size_t n = length;
+        while (n > 8) {
+            std::memcpy(&v, p, 8);
+            h = Mix(h ^ v) * 0x9E3779B97F4A7C15ULL;
+            p += 8;
+            n -= 8;
+        }
+        std::memcpy(&v, text.data() + length - 8, 8);
+    } else if (length >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + length - 4, 4);
+        v = (static_cast<std::uint64_t>(a) << 32) | b;
+    } else if (length > 0) {
+        v = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+            (static_cast<std::uint64_t>(static_cast<unsigned char>(p[length >> 1])) << 8) |
+            static_cast<unsigned char>(p[length - 1]);
+    }
+    return Mix(h ^ v ^ (static_cast<std::uint64_t>(length) << 59));
 }
 
 void WordTable::Reset(std::string storage, std::size_t expectedCount) {

@@ -137,6 +137,30 @@ TEST(DictionaryParserTest, LineEndingsAndByteOrderMark) {
     EXPECT_EQ(d->BaseWords().Count(), 4u);
 }
 
+TEST(DictionaryParserTest, UnicodeWhiteSpaceIsTrimmed) {
+    DictionaryFolder folder;
+    auto d = folder.Load("\xC2\xA0[Words]\xE2\x80\x83\n\xC2\xA0" "cat/S\xE3\x80\x80\n\xE2\x80\x8B" "dog\n");
+    EXPECT_TRUE(d->BaseWords().Contains("cat"));
+    ASSERT_TRUE(d->BaseWords().Get("cat"));
+    EXPECT_EQ(d->BaseWords().Get("cat")->AffixKeys(), "S");
+    // A zero-width space is no white space: it stays part of the word.
+    EXPECT_TRUE(d->BaseWords().Contains("\xE2\x80\x8B" "dog"));
+}
+
+TEST(DictionaryParserTest, VeryLongLinesKeepEveryByte) {
+    const std::string word(70000, 'a');
+    const std::string keys = std::string(70000, 'Q') + "S";
+    DictionaryFolder folder;
+    auto d = folder.Load("[Suffix]\nS Y 1\nS 0 s .\n[Words]\n" + word + "/" + keys + "/" + word + "\nb/S\n");
+    const auto w = d->BaseWords().Get(word);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->AffixKeys(), keys);
+    EXPECT_EQ(w->PhoneticCode(), word);
+    EXPECT_TRUE(d->Contains(word + "s"));
+    EXPECT_TRUE(d->Contains("bs"));
+    EXPECT_EQ(d->BaseWordsStartingWith('a').size(), 1u);
+}
+
 TEST(DictionaryParserTest, WordLineThatStartsWithASlashIsSkipped) {
     DictionaryFolder folder;
     auto d = folder.Load("[Words]\n/SM\n/X\ncat\n");

@@ -51,7 +51,7 @@ private:
     std::filesystem::path path_;
 };
 
-/// The spec's worked example: try/SU, combinable suffix S (y -> ies after a
+/// The worked example of the lookup: try/SU, combinable suffix S (y -> ies after a
 /// consonant), prefix U (re).
 inline std::string TryDictionary(bool combinable = true, std::string_view keys = "SU") {
     return std::string("[Suffix]\nS ") + (combinable ? "Y" : "N") +

@@ -33,7 +33,7 @@ World::World() = default;
 
 World::~World() {
     routines_.Clear();
-    tweens_.KillAll(false);
+    tweens_.Clear();  // owners are dying: no callback may run
     while (!objects_.empty()) {
         GameObject* root = objects_.front().get();
         while (root->transform().parent()) root = &root->transform().parent()->gameObject();

@@ -27,7 +27,7 @@ struct TextCharacter {
     glm::vec3 bottomRight{0};
 };
 
-struct TextMesh {
+struct GlyphMesh {
     std::vector<glm::vec3> vertices;
     std::vector<Color32> colors;
 };
@@ -36,7 +36,7 @@ struct TextLayout {
     int characterCount = 0;
     int lineCount = 0;
     std::vector<TextCharacter> characters;
-    TextMesh mesh;
+    GlyphMesh mesh;
     /// The box round the visible characters; empty, at the origin, when none is visible.
     Rect bounds;
 };

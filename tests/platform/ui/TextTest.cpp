@@ -123,7 +123,7 @@ TEST_F(TextTest, WrittenBackVerticesStayUntilTheTextChanges) {
     ASSERT_TRUE(text.WriteVertices(info.mesh.vertices, info.mesh.colors));
 
     text.SetText("ABCDE");  // the same string: the animation's result stays
-    const TextMesh& mesh = text.layout().mesh;
+    const GlyphMesh& mesh = text.layout().mesh;
     EXPECT_EQ(mesh.colors[0].a, 0);
     EXPECT_EQ(mesh.colors[15].a, 0);
     EXPECT_EQ(mesh.vertices[16], glm::vec3(-0.5f, -1, 0));

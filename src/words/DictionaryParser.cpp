@@ -39,7 +39,7 @@ std::size_t CountLines(std::string_view text) {
         std::memcpy(&v, text.data() + i, 8);
         const std::uint64_t x = v ^ (kOnes * '\n');
         // A byte of x is zero exactly where v held LF; this marks those bytes' high bits.
-        lines += static_cast<std::size_t>(std::popcount(((x & ~kHighs) + ~kHighs | x) & kHighs ^ kHighs));
+        lines += static_cast<std::size_t>(std::popcount(((((x & ~kHighs) + ~kHighs) | x) & kHighs) ^ kHighs));
     }
     for (; i < text.size(); ++i) lines += text[i] == '\n';
     return lines;

@@ -1,0 +1,17 @@
+#pragma once
+// The zorbel program's command line: picks the subcommand and hands it the
+// rest of the arguments. The game's own modes join here as they are built.
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace zorbel {
+
+/// Exit codes shared by every subcommand.
+enum ExitCode : int { kExitOk = 0, kExitNotFound = 1, kExitUsage = 2, kExitFailure = 3 };
+
+/// Runs the program with the arguments after its name; returns the exit code.
+int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                   std::ostream& err);
+
+}  // namespace zorbel

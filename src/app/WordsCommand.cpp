@@ -1,0 +1,192 @@
+#include "app/WordsCommand.hpp"
+
+#include "app/CommandLine.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/SqliteStore.hpp"
+#include "words/Utf8.hpp"
+#include "words/ZorbelDictionary.hpp"
+
+#include <iterator>
+#include <istream>
+#include <ostream>
+
+namespace zorbel {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: zorbel words [--phonetic] [--bases] [--data-dir DIR] [--verbose] [WORD...]\n"
+    "\n"
+    "Says whether the game knows each WORD, looking it up as the game does: in lower\n"
+    "case (A-Z and accented capitals lowered), in the common-word list first, then in\n"
+    "the full dictionary. With no WORD it reads one word per line from standard input\n"
+    "until its end; blank lines are skipped and spaces around a word are dropped.\n"
+    "\n"
+    "One line per word: the word looked up, a tab, and 'list', 'dictionary' or 'unknown'.\n"
+    "  --phonetic      then a tab and the word's phonetic code\n"
+    "  --bases         then a tab and the base words the full dictionary tried for it,\n"
+    "                  separated by spaces, in the order it tried them (empty for a base\n"
+    "                  word, and a hit ends the list before the base that matched)\n"
+    "  --data-dir DIR  use DIR as the data folder instead of $ZORBEL_DATA_DIR,\n"
+    "                  $XDG_DATA_HOME/zorbel or ~/.local/share/zorbel\n"
+    "  --verbose       also print the game's info log lines (file copies, counts)\n"
+    "  --              treat every later argument as a word\n"
+    "\n"
+    "Like the game, it reads the word files in DIR/Dictionary/ and copies them there\n"
+    "from the ones built in when they are missing or the list is out of date.\n"
+    "\n"
+    "Exit status: 0 when every word is known, 1 when some word is not, 2 for a usage\n"
+    "error, 3 when the word files cannot be loaded.\n";
+
+// Restores the data folder and the log level when the command ends, so that an
+// in-process run leaves the program as it found it.
+class Settings {
+public:
+    ~Settings() {
+        if (dataDirSet_) Files::SetDataPath({});
+        Log::SetMinimumLevel(LogLevel::Info);
+    }
+    void SetDataDir(const std::filesystem::path& dir) {
+        Files::SetDataPath(dir);
+        dataDirSet_ = true;
+    }
+
+private:
+    bool dataDirSet_ = false;
+};
+
+}  // namespace
+
+std::string WordsCommand::ToLookup(std::string_view word) {
+    std::string out;
+    out.reserve(word.size());
+    for (std::size_t pos = 0; pos < word.size();) {
+        const unsigned char b = static_cast<unsigned char>(word[pos]);
+        if (b < 0x80) {
+            out.push_back(b >= 'A' && b <= 'Z' ? static_cast<char>(b + 0x20) : static_cast<char>(b));
+            ++pos;
+            continue;
+        }
+        const std::size_t start = pos;
+        const char32_t c = utf8::Next(word, pos);
+        if (c == utf8::kInvalid) {
+            out.append(word.substr(start, pos - start));  // keep a stray byte as it was
+        } else {
+            utf8::Append(out, (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 0x20 : c);
+        }
+    }
+    return out;
+}
+
+int WordsCommand::Run(std::span<const std::string_view> args) {
+    Settings settings;
+    std::vector<std::string_view> words;
+    bool verbose = false;
+    bool optionsDone = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        if (optionsDone || !a.starts_with("-") || a == "-") {
+            words.push_back(a);
+        } else if (a == "--") {
+            optionsDone = true;
+        } else if (a == "--help" || a == "-h") {
+            out_ << kHelp;
+            return kExitOk;
+        } else if (a == "--phonetic") {
+            phonetic_ = true;
+        } else if (a == "--bases") {
+            bases_ = true;
+        } else if (a == "--verbose") {
+            verbose = true;
+        } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
+            std::string_view dir = a.substr(std::string_view("--data-dir").size());
+            if (dir.empty()) {
+                if (i + 1 == args.size()) {
+                    err_ << "zorbel words: --data-dir needs a folder\n";
+                    return kExitUsage;
+                }
+                dir = args[++i];
+            } else {
+                dir.remove_prefix(1);
+            }
+            if (dir.empty()) {
+                err_ << "zorbel words: --data-dir needs a folder\n";
+                return kExitUsage;
+            }
+            settings.SetDataDir(std::filesystem::path(dir));
+        } else {
+            err_ << "zorbel words: unknown option '" << a << "'. Run 'zorbel words --help'.\n";
+            return kExitUsage;
+        }
+    }
+    if (!verbose) Log::SetMinimumLevel(LogLevel::Warning);
+
+    // The game's own start step, run the way the engine runs it: the service in
+    // an object of a world, started by the world's first frame.
+    SqliteStore store;
+    World world;
+    auto& dictionary = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(store);
+    world.Step(0.0);
+    if (!dictionary.Loaded()) {
+        err_ << "zorbel words: the game's word files could not be loaded:\n";
+        for (const auto& failure : dictionary.LoadFailures()) err_ << "  " << failure.message << "\n";
+        err_ << "Deleting a damaged file makes the next run copy a fresh one.\n";
+        return kExitFailure;
+    }
+
+    std::string buffer;
+    auto flushIfFull = [&] {
+        if (buffer.size() >= (1 << 16)) {
+            out_.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            buffer.clear();
+        }
+    };
+    if (!words.empty()) {
+        for (std::string_view w : words) Answer(dictionary, w, buffer);
+    } else {
+        const std::string input((std::istreambuf_iterator<char>(in_)), std::istreambuf_iterator<char>());
+        std::size_t start = 0;
+        while (start < input.size()) {
+            std::size_t end = input.find('\n', start);
+            if (end == std::string::npos) end = input.size();
+            const std::string_view word = utf8::Trim(std::string_view(input).substr(start, end - start));
+            if (!word.empty()) Answer(dictionary, word, buffer);
+            flushIfFull();
+            start = end + 1;
+        }
+    }
+    out_.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    out_.flush();
+    return anyUnknown_ ? kExitNotFound : kExitOk;
+}
+
+void WordsCommand::Answer(ZorbelDictionary& dictionary, std::string_view word, std::string& buffer) {
+    const std::string lookup = ToLookup(word);
+    const bool known = dictionary.CheckWord(lookup, possibles_);
+    const char* status = !known ? "unknown" : dictionary.wordList()->Contains(lookup) ? "list" : "dictionary";
+    anyUnknown_ |= !known;
+    buffer += lookup;
+    buffer += '\t';
+    buffer += status;
+    WordDictionary& full = *dictionary.wordDictionary();
+    if (phonetic_) {
+        buffer += '\t';
+        buffer += full.PhoneticCode(lookup);
+    }
+    if (bases_) {
+        // The game does not ask the full dictionary about a listed word; ask it here,
+        // so that every word shows the candidates the dictionary tries for it.
+        if (std::string_view(status) == "list") full.Contains(lookup);
+        buffer += '\t';
+        bool first = true;
+        for (std::string_view base : full.PossibleBaseWords()) {
+            if (!first) buffer += ' ';
+            buffer += base;
+            first = false;
+        }
+    }
+    buffer += '\n';
+}
+
+}  // namespace zorbel

@@ -1,0 +1,40 @@
+#pragma once
+// `zorbel words`: answers "is this a word?" the way the game does, for players
+// and level designers. It starts the game's own dictionary service on the data
+// folder (copying the embedded word files there when they are missing, as a
+// first start of the game would) and asks it each word in lower case: the word
+// list first, then the full dictionary.
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorbel {
+
+class ZorbelDictionary;
+
+class WordsCommand {
+public:
+    WordsCommand(std::istream& in, std::ostream& out, std::ostream& err) : in_(in), out_(out), err_(err) {}
+
+    /// Runs with the arguments after "words". Exit code: 0 when every word is known, 1
+    /// when some word is not, 2 for a usage error, 3 when the word files cannot be loaded.
+    int Run(std::span<const std::string_view> args);
+
+    /// The word as the game looks it up: letters A-Z and À-Þ lowered, the rest unchanged.
+    static std::string ToLookup(std::string_view word);
+
+private:
+    void Answer(ZorbelDictionary& dictionary, std::string_view word, std::string& buffer);
+
+    std::istream& in_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool phonetic_ = false;
+    bool bases_ = false;
+    std::vector<std::string> possibles_;
+    bool anyUnknown_ = false;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,185 @@
+#include "words/ZorbelDictionary.hpp"
+
+#include "platform/files/Files.hpp"
+#include "platform/files/Resources.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/store/KeyValueStore.hpp"
+
+#include <charconv>
+#include <climits>
+
+namespace zorbel {
+namespace {
+
+struct AdjacentRow {
+    char32_t key;
+    std::u32string_view neighbours;
+};
+
+// The QWERTY neighbours a computer opponent's finger slips to. Some rows are
+// not what a keyboard shows (i has l and not o, m has l): the typos players
+// are used to come from these rows, so they stay.
+constexpr AdjacentRow kKeyboardAdjacent[] = {
+    {U'q', U"wa"},      {U'w', U"qase"},    {U'e', U"wsdr"},    {U'r', U"edft"},    {U't', U"rfgy"},
+    {U'y', U"tghu"},    {U'u', U"yhji"},    {U'i', U"ujkl"},    {U'o', U"iklp"},    {U'p', U"ol"},
+    {U'a', U"qwsz"},    {U's', U"qweadzx"}, {U'd', U"wersfxc"}, {U'f', U"ertdgcv"}, {U'g', U"rtyfhvb"},
+    {U'h', U"tyugjbn"}, {U'j', U"yuihknm"}, {U'k', U"uiojlnm"}, {U'l', U"opkm"},    {U'z', U"asx"},
+    {U'x', U"sdzc"},    {U'c', U"dfxv"},    {U'v', U"fgcb"},    {U'b', U"ghvn"},    {U'n', U"hjbm"},
+    {U'm', U"kln"},
+};
+
+// A version of two to four dot-separated non-negative numbers; absent parts are -1,
+// which orders "1.3" below "1.3.0". Nullopt for anything else.
+std::optional<std::array<long long, 4>> ParseVersion(std::string_view text) {
+    std::array<long long, 4> parts = {-1, -1, -1, -1};
+    int count = 0;
+    while (true) {
+        const std::size_t dot = text.find('.');
+        const std::string_view part = text.substr(0, dot);
+        if (count == 4 || part.empty()) return std::nullopt;
+        long long value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || end != part.data() + part.size() || value < 0 || value > INT_MAX)
+            return std::nullopt;
+        parts[count++] = value;
+        if (dot == std::string_view::npos) break;
+        text.remove_prefix(dot + 1);
+    }
+    if (count < 2) return std::nullopt;
+    return parts;
+}
+
+}  // namespace
+
+ZorbelDictionary::ZorbelDictionary(KeyValueStore& store) : store_(store) {}
+
+std::filesystem::path ZorbelDictionary::finalDictionaryPath() {
+    return Files::DataPath() / "Dictionary" / (std::string(dictionaryFileName) + std::string(dictionaryFileExtension));
+}
+
+std::filesystem::path ZorbelDictionary::finalWordListPath() {
+    return Files::DataPath() / "Dictionary" / (std::string(wordListFileName) + std::string(wordListFileExtension));
+}
+
+void ZorbelDictionary::Start() {
+    InitFullDictionary();
+    InitWordList();
+}
+
+void ZorbelDictionary::InitFullDictionary() {
+    if (!DictionaryFileExists()) CopyDictionary();
+    const auto path = finalDictionaryPath();
+    auto dictionary = std::make_unique<WordDictionary>(path);
+    try {
+        dictionary->Initialize();
+        wordDictionary_ = std::move(dictionary);
+    } catch (const std::exception& e) {
+        // A half-loaded dictionary would answer some words and not others; none is safer.
+        wordDictionary_.reset();
+        loadFailures_.push_back({path, e.what()});
+        Log::Error("Could not load the dictionary {0}: {1}", path.string(), e.what());
+    }
+}
+
+void ZorbelDictionary::InitWordList() {
+    // The version is not read when the file is missing.
+    if (!WordListFileExists() || WordListVersionSmaller()) CopyWordList();
+    const auto path = finalWordListPath();
+    auto list = std::make_unique<WordList>(path, std::vector<char32_t>(ignoredCharacters.begin(), ignoredCharacters.end()));
+    try {
+        list->Initialize();
+    } catch (const std::exception& e) {
+        loadFailures_.push_back({path, e.what()});
+        Log::Error("Could not load the word list {0}: {1}", path.string(), e.what());
+        return;
+    }
+    // Without a word there is no letter to ask for and no word for an opponent to
+    // type: the game cannot be played on it, so it is a failure like a missing file.
+    if (list->Count() == 0) {
+        loadFailures_.push_back({path, path.string() + ": the word list holds no words"});
+        Log::Error("Could not load the word list {0}: it holds no words", path.string());
+        return;
+    }
+    wordList_ = std::move(list);
+}
+
+bool ZorbelDictionary::DictionaryFileExists() const { return Files::Exists(finalDictionaryPath()); }
+
+bool ZorbelDictionary::WordListFileExists() const { return Files::Exists(finalWordListPath()); }
+
+bool ZorbelDictionary::WordListVersionSmaller() const {
+    const std::string stored = store_.GetString(wordListVersionPPKey);
+    if (!stored.empty() && !ParseVersion(stored))
+        Log::Warning("Stored word list version {0} is not a version number; copying the word list again", stored);
+    return VersionSmaller(stored);
+}
+
+bool ZorbelDictionary::VersionSmaller(std::string_view stored) {
+    if (stored.empty()) return true;
+    const auto ours = ParseVersion(wordListVersion);
+    const auto theirs = ParseVersion(stored);
+    return !theirs || *theirs < *ours;
+}
+
+bool ZorbelDictionary::CopyResource(std::string_view name, const std::filesystem::path& destination,
+                                    const char* missingLine) {
+    const auto bytes = Resources::Find(name);
+    if (!bytes) {
+        Log::Write(LogLevel::Error, missingLine);
+        return false;
+    }
+    try {
+        Files::CreateDirectory(destination.parent_path());
+        Log::Info("Copy {0} to {1}", name, destination.string());
+        Files::WriteAllBytes(destination, *bytes);
+        return true;
+    } catch (const FileError& e) {
+        // The load that follows reports a missing file; an old copy still there is
+        // better than none, and the next start tries again.
+        Log::Error("Could not copy {0} to {1}: {2}", name, destination.string(), e.what());
+        return false;
+    }
+}
+
+void ZorbelDictionary::CopyDictionary() {
+    CopyResource(dictionaryFileName, finalDictionaryPath(), "Could not load resource dictionary!");
+}
+
+void ZorbelDictionary::CopyWordList() {
+    if (!CopyResource(wordListFileName, finalWordListPath(), "Could not load resource word list!")) return;
+    store_.SetString(wordListVersionPPKey, wordListVersion);
+    // Durable now rather than at quit, so a crash does not cost a second copy.
+    store_.Save();
+}
+
+bool ZorbelDictionary::CheckWord(std::string_view word, std::vector<std::string>& possibles) {
+    possibles.clear();
+    if (wordList_ && wordList_->Contains(word)) return true;
+    if (!wordDictionary_) return false;
+    const bool known = wordDictionary_->Contains(word);
+    for (std::string_view candidate : wordDictionary_->PossibleBaseWords()) possibles.emplace_back(candidate);
+    return known;
+}
+
+std::optional<std::string> ZorbelDictionary::GetRandom(char32_t c) {
+    if (!wordDictionary_) return std::nullopt;
+    return wordDictionary_->GetRandomWordStartingWith(c, false);
+}
+
+std::optional<std::string> ZorbelDictionary::GetRandomWord(char32_t c, int minLength, int maxLength) const {
+    if (!wordList_) return std::nullopt;
+    return wordList_->GetRandomWordStartingWith(c, minLength, maxLength);
+}
+
+std::vector<char32_t> ZorbelDictionary::GetValidLetters() const {
+    return wordList_ ? wordList_->ValidLetters() : std::vector<char32_t>{};
+}
+
+char32_t ZorbelDictionary::GetRandomAdjacentLetter(char32_t c) const {
+    for (const auto& row : kKeyboardAdjacent)
+        if (row.key == c) return row.neighbours[static_cast<std::size_t>(Random::Range(0, static_cast<int>(row.neighbours.size())))];
+    return U'z';
+}
+
+}  // namespace zorbel

@@ -1,0 +1,107 @@
+#pragma once
+// The one component through which the game uses words. It lives in the main
+// scene; when the scene starts it, it makes sure that the full dictionary and
+// the word list are in the data folder's "Dictionary" folder, copying them from
+// the embedded resources when missing (the word list also when the stored copy
+// is of an older version), and loads both. Then it answers whether a typed word
+// is known (word list first, then the full dictionary), hands out random words
+// and the letters words start with, and the keyboard neighbours of a letter
+// for a computer opponent's typos.
+//
+// A word file that cannot be copied or loaded (missing, unreadable, a repeated
+// entry, or a word list without a single word) does not end the start step
+// with an exception out of the frame loop: that source stays unloaded, an
+// error line is written, and the failure is kept in LoadFailures() for the
+// game to report (Loaded() is false). An unloaded source knows no words and no
+// letters, so every question still gets a safe answer. A damaged copy in the
+// data folder is not replaced behind the player's back: deleting it makes the
+// next start copy a fresh one.
+#include "platform/scene/Behaviour.hpp"
+#include "words/WordDictionary.hpp"
+#include "words/WordList.hpp"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorbel {
+
+class KeyValueStore;
+
+class ZorbelDictionary : public Behaviour {
+public:
+    static constexpr std::string_view wordListVersionPPKey = "wordListVersion";
+    static constexpr std::string_view wordListVersion = "1.3";
+    static constexpr std::string_view dictionaryFileName = "en-US";
+    static constexpr std::string_view dictionaryFileExtension = ".dic";
+    static constexpr std::string_view wordListFileName = "oxford5000";
+    static constexpr std::string_view wordListFileExtension = ".txt";
+
+    /// Words of the word list that contain one of these are skipped: à è ù é.
+    static constexpr std::array<char32_t, 4> ignoredCharacters = {U'\u00E0', U'\u00E8', U'\u00F9', U'\u00E9'};
+
+    /// A word file that the start step could not copy or load.
+    struct LoadFailure {
+        std::filesystem::path file;
+        std::string message;
+    };
+
+    /// The store keeps the copied word list's version; it must outlive the component.
+    explicit ZorbelDictionary(KeyValueStore& store);
+
+    /// Whether the word list or the full dictionary knows the word (exactly, so callers
+    /// pass it in lower case). `possibles` becomes a new list: empty when the word list
+    /// knows the word, else the full dictionary's possible base words of this lookup.
+    bool CheckWord(std::string_view word, std::vector<std::string>& possibles);
+    /// A random base word of the full dictionary that starts with the letter; none when none does.
+    std::optional<std::string> GetRandom(char32_t c);
+    /// A random word of the word list of the letter and a length in [minLength, maxLength].
+    std::optional<std::string> GetRandomWord(char32_t c, int minLength, int maxLength) const;
+    /// The first letters of the word list's words, in the list's order.
+    std::vector<char32_t> GetValidLetters() const;
+    /// A QWERTY neighbour of the lower-case letter, each with the same chance; 'z' for
+    /// any other character.
+    char32_t GetRandomAdjacentLetter(char32_t c) const;
+
+    /// True once the start step has loaded both files.
+    bool Loaded() const { return wordDictionary_ != nullptr && wordList_ != nullptr; }
+    /// What the start step could not copy or load, in the order it happened.
+    const std::vector<LoadFailure>& LoadFailures() const { return loadFailures_; }
+    /// The loaded full dictionary, or nullptr before the start step or after it failed.
+    WordDictionary* wordDictionary() { return wordDictionary_.get(); }
+    /// The loaded word list, or nullptr before the start step or after it failed.
+    const WordList* wordList() const { return wordList_.get(); }
+
+    /// Data folder / "Dictionary" / "en-US.dic", computed on each call.
+    static std::filesystem::path finalDictionaryPath();
+    /// Data folder / "Dictionary" / "oxford5000.txt", computed on each call.
+    static std::filesystem::path finalWordListPath();
+    /// Whether `stored` is lower than "1.3" as a version of two to four numbers; also
+    /// true for an empty or malformed one, so that the list is copied again.
+    static bool VersionSmaller(std::string_view stored);
+
+protected:
+    /// The start step: InitFullDictionary, then InitWordList.
+    void Start() override;
+
+private:
+    void InitFullDictionary();
+    void InitWordList();
+    bool DictionaryFileExists() const;
+    bool WordListFileExists() const;
+    bool WordListVersionSmaller() const;
+    void CopyDictionary();
+    void CopyWordList();
+    bool CopyResource(std::string_view name, const std::filesystem::path& destination, const char* missingLine);
+
+    KeyValueStore& store_;
+    std::unique_ptr<WordDictionary> wordDictionary_;
+    std::unique_ptr<WordList> wordList_;
+    std::vector<LoadFailure> loadFailures_;
+};
+
+}  // namespace zorbel

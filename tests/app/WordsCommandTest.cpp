@@ -1,0 +1,210 @@
+#include "app/CommandLine.hpp"
+#include "app/WordsCommand.hpp"
+
+#include "platform/files/Files.hpp"
+#include "platform/files/Resources.hpp"
+#include "platform/store/SqliteStore.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testing::HasSubstr;
+using zorbel::RunCommandLine;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class WordsCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("zorbel-app-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    Result Run(std::vector<std::string> args, const std::string& input = "") {
+        std::vector<std::string_view> views(args.begin(), args.end());
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        const int code = RunCommandLine(views, in, out, err);
+        return {code, out.str(), err.str()};
+    }
+    /// `zorbel words --data-dir <dir> args...`
+    Result Words(std::vector<std::string> args, const std::string& input = "") {
+        args.insert(args.begin(), {"words", "--data-dir", dir.string()});
+        return Run(args, input);
+    }
+    void Place(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((dir / name).parent_path());
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(WordsCommandTest, SaysWhereEachWordIsKnown) {
+    const auto r = Words({"apple", "zygote", "qzxv", "APPLE", "Zygote"});
+    EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\napple\tlist\nzygote\tdictionary\n");
+    EXPECT_EQ(r.code, 1) << "an unknown word makes the exit status 1";
+    EXPECT_EQ(Words({"apple", "retries"}).code, 0);
+}
+
+TEST_F(WordsCommandTest, StartsLikeTheGameOnTheDataFolder) {
+    ASSERT_EQ(Words({"apple"}).code, 0);
+    std::ifstream copied(dir / "Dictionary" / "oxford5000.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, *zorbel::Resources::Find("oxford5000"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Dictionary" / "en-US.dic"));
+    zorbel::SqliteStore store(dir / "prefs.db");
+    EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+}
+
+TEST_F(WordsCommandTest, UsesTheWordFilesAlreadyInTheDataFolder) {
+    Place("Dictionary/en-US.dic", "[Suffix]\nS Y 1\nS 0 s .\n[Words]\nzorbel/S\n");
+    Place("Dictionary/oxford5000.txt", "bomb\n");
+    {
+        zorbel::SqliteStore store(dir / "prefs.db");
+        store.SetString("wordListVersion", "1.3");
+        ASSERT_TRUE(store.Save());
+    }
+    const auto r = Words({"bomb", "zorbels", "apple"});
+    EXPECT_EQ(r.out, "bomb\tlist\nzorbels\tdictionary\napple\tunknown\n");
+}
+
+TEST_F(WordsCommandTest, ReadsOneWordPerLineFromStandardInput) {
+    const auto r = Words({}, "apple\r\n  zygote \n\n\tqzxv\nlast");
+    EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\nlast\tlist\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(Words({}, "").out, "");
+}
+
+TEST_F(WordsCommandTest, AddsThePhoneticCodeAndThenTheBasesWhateverTheFlagOrder) {
+    // "phone": PH gives F, N gives N, the vowels nothing.
+    EXPECT_EQ(Words({"--phonetic", "phone"}).out, "phone\tlist\tFN\n");
+    const auto unknown = Words({"--bases", "--phonetic", "qzxvs"});
+    std::vector<std::string> fields;
+    ASSERT_TRUE(unknown.out.ends_with("\n"));
+    std::stringstream line(unknown.out.substr(0, unknown.out.size() - 1));
+    for (std::string f; std::getline(line, f, '\t');) fields.push_back(f);
+    ASSERT_EQ(fields.size(), 4u) << unknown.out;
+    EXPECT_EQ(fields[0], "qzxvs");
+    EXPECT_EQ(fields[1], "unknown");
+    EXPECT_EQ(fields[2], "KSKSFS");
+    std::vector<std::string> bases;
+    std::stringstream list(fields[3]);
+    for (std::string b; std::getline(list, b, ' ');) bases.push_back(b);
+    EXPECT_THAT(bases, testing::Contains("qzxvs")) << "the word itself";
+    EXPECT_THAT(bases, testing::Contains("qzxv")) << "with the plural taken off";
+    // A base word needs no candidate, listed or not.
+    EXPECT_EQ(Words({"--bases", "apple", "zygote"}).out, "apple\tlist\t\nzygote\tdictionary\t\n");
+}
+
+TEST_F(WordsCommandTest, RefusesBadUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"words", "--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"words", "--data-dir"}, "--data-dir needs a folder"},
+        {{"words", "--data-dir="}, "--data-dir needs a folder"},
+        {{"wordz"}, "unknown command 'wordz'"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Run(c.args);
+        EXPECT_EQ(r.code, 2) << c.message;
+        EXPECT_THAT(r.err, HasSubstr(c.message));
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(WordsCommandTest, TakesEverythingAfterTwoDashesAsAWord) {
+    EXPECT_EQ(Words({"--", "--bases", "-x"}).out, "--bases\tunknown\n-x\tunknown\n");
+    EXPECT_EQ(Run({"words", "--data-dir=" + dir.string(), "apple"}).out, "apple\tlist\n");
+}
+
+TEST_F(WordsCommandTest, ReportsWordFilesThatCannotBeLoaded) {
+    Place("Dictionary/en-US.dic", "[Words]\nzorbel\nzorbel\n");
+    const auto r = Words({"apple"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, HasSubstr((dir / "Dictionary" / "en-US.dic").string() + ":3:"));
+    EXPECT_THAT(r.err, HasSubstr("Deleting a damaged file"));
+}
+
+TEST_F(WordsCommandTest, HelpAndVersionTellTheTruth) {
+    const auto help = Run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_THAT(help.out, HasSubstr("words [--phonetic] [--bases] [--data-dir DIR] [WORD...]"));
+    EXPECT_THAT(help.out, HasSubstr("not built yet"));
+    const auto wordsHelp = Run({"words", "--help"});
+    EXPECT_EQ(wordsHelp.code, 0);
+    for (const char* option : {"--phonetic", "--bases", "--data-dir DIR", "--verbose", "Exit status"})
+        EXPECT_THAT(wordsHelp.out, HasSubstr(option));
+    EXPECT_EQ(Run({"--version"}).out, "zorbel " ZORBEL_TEST_VERSION "\n");
+}
+
+TEST_F(WordsCommandTest, WithoutACommandItSaysTheGameIsNotBuiltAndFails) {
+    const auto r = Run({});
+    EXPECT_NE(r.code, 0);
+    EXPECT_THAT(r.err, HasSubstr("the game itself is not built yet"));
+}
+
+TEST(WordsLookupTest, LowersTheLettersTheGameLowers) {
+    struct Case {
+        const char* typed;
+        const char* looked;
+    };
+    const Case cases[] = {
+        {"APPLE", "apple"},         {"MiXeD", "mixed"},
+        {"CAF\xC3\x89", "caf\xC3\xA9"},  // É -> é
+        {"\xC3\x97", "\xC3\x97"},        // × has no lower case
+        {"\xFF" "AB", "\xFF" "ab"},      // a stray byte stays
+        {"it's", "it's"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zorbel::WordsCommand::ToLookup(c.typed), c.looked) << c.typed;
+}
+
+// The built program, run as a player would: main's wiring, stdin and the exit status.
+TEST_F(WordsCommandTest, TheProgramAnswersFromStandardInput) {
+    const char* bin = std::getenv("ZORBEL_TEST_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    const auto program = std::filesystem::path(bin) / "src" / "app" / "zorbel";
+    ASSERT_TRUE(std::filesystem::exists(program)) << program;
+    Place("words.txt", "apple\nzygote\nqzxv\n");
+    const std::string command = "'" + program.string() + "' words --data-dir '" + dir.string() + "' < '" +
+                                (dir / "words.txt").string() + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\n");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+
+    const int bare = std::system(("'" + program.string() + "' > /dev/null 2>&1").c_str());
+    ASSERT_TRUE(WIFEXITED(bare));
+    EXPECT_NE(WEXITSTATUS(bare), 0);
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include "words/ZorbelDictionary.hpp"
+
+#include "platform/files/Files.hpp"
+#include "platform/files/Resources.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/MemoryStore.hpp"
+#include "words/WordListTestSupport.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using zorbel::Files;
+using zorbel::LogCapture;
+using zorbel::LogLevel;
+using zorbel::MemoryStore;
+using zorbel::Random;
+using zorbel::ZorbelDictionary;
+using zorbel::testing::TempFolder;
+
+namespace {
+
+const std::string kTinyDictionary = "[Suffix]\nS Y 1\nS 0 s .\n[Words]\nzorbel/S\nquux\n";
+const std::string kTinyList = "banana\napple\nblue\ncaf\xC3\xA9\n";
+
+class ZorbelDictionaryTest : public testing::Test {
+protected:
+    void SetUp() override { Files::SetDataPath(folder.path()); }
+    void TearDown() override { Files::SetDataPath({}); }
+
+    /// Puts the service in a fresh object and runs the frame in which it starts.
+    ZorbelDictionary& StartService() {
+        auto& service = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(store);
+        world.Step(1.0 / 60);
+        return service;
+    }
+
+    /// Small word files in the data folder, as an earlier start would have left them.
+    void PlaceFiles(const std::string& dictionary, const std::string& list, const char* version = "1.3") {
+        folder.Write("Dictionary/en-US.dic", dictionary);
+        folder.Write("Dictionary/oxford5000.txt", list);
+        if (version) store.SetString("wordListVersion", version);
+    }
+
+    std::string Read(const std::filesystem::path& path) { return Files::ReadAllBytes(path).value_or("<none>"); }
+
+    TempFolder folder;
+    LogCapture log;
+    MemoryStore store;
+    zorbel::World world;
+};
+
+TEST_F(ZorbelDictionaryTest, PathsAreInTheDataFoldersDictionaryFolder) {
+    EXPECT_EQ(ZorbelDictionary::finalDictionaryPath(), folder.path() / "Dictionary" / "en-US.dic");
+    EXPECT_EQ(ZorbelDictionary::finalWordListPath(), folder.path() / "Dictionary" / "oxford5000.txt");
+}
+
+TEST_F(ZorbelDictionaryTest, AFreshInstallCopiesBothFilesStoresTheVersionAndLoads) {
+    auto& service = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(store);
+    EXPECT_FALSE(service.Loaded()) << "loading waits for the start step";
+    EXPECT_FALSE(Files::Exists(ZorbelDictionary::finalDictionaryPath()));
+    world.Step(1.0 / 60);
+
+    const auto dic = ZorbelDictionary::finalDictionaryPath();
+    const auto list = ZorbelDictionary::finalWordListPath();
+    EXPECT_EQ(Read(dic), *zorbel::Resources::Find("en-US"));
+    EXPECT_EQ(Read(list), *zorbel::Resources::Find("oxford5000"));
+    EXPECT_TRUE(log.Has(LogLevel::Info, "Copy en-US to " + dic.string()));
+    EXPECT_TRUE(log.Has(LogLevel::Info, "Copy oxford5000 to " + list.string()));
+    EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+    EXPECT_FALSE(store.HasUnsavedChanges()) << "the version is flushed";
+    ASSERT_TRUE(service.Loaded());
+    EXPECT_THAT(service.LoadFailures(), IsEmpty());
+
+    std::vector<std::string> possibles = {"stale"};
+    EXPECT_TRUE(service.CheckWord("apple", possibles));  // in the list
+    EXPECT_THAT(possibles, IsEmpty());
+    EXPECT_TRUE(service.CheckWord("zygote", possibles));  // only in the full dictionary
+    EXPECT_FALSE(service.CheckWord("qzxjv", possibles));
+}
+
+TEST_F(ZorbelDictionaryTest, TheStoredVersionDecidesWhetherTheListIsCopiedAgain) {
+    struct Case {
+        const char* stored;  // nullptr: absent
+        bool copied;
+    };
+    const Case cases[] = {
+        {nullptr, true}, {"", true},       {"1.2", true},     {"1.2.99", true},  {"0.9.9.9", true},
+        {"1.3", false},  {"1.10", false},  {"2.0", false},    {"1.3.0", false},  {"01.3", false},
+        {"1", true},     {"1.3.a", true},  {"banana", true},  {"1..3", true},    {"1.3.0.0.0", true},
+        {"-1.3", true},  {" 1.3", true},   {"99999999999.0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(absent)");
+        MemoryStore fresh;
+        const std::string marker = "marker\n";
+        folder.Write("Dictionary/en-US.dic", kTinyDictionary);
+        folder.Write("Dictionary/oxford5000.txt", marker);
+        if (c.stored) fresh.SetString("wordListVersion", c.stored);
+        log.Clear();
+        world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(fresh);
+        world.Step(1.0 / 60);
+        const bool copied = Read(ZorbelDictionary::finalWordListPath()) != marker;
+        EXPECT_EQ(copied, c.copied);
+        EXPECT_EQ(fresh.GetString("wordListVersion"), c.copied ? "1.3" : c.stored);
+        EXPECT_EQ(Read(ZorbelDictionary::finalDictionaryPath()), kTinyDictionary) << "the dictionary is never refreshed";
+        EXPECT_FALSE(log.HasSubstring("Copy en-US"));
+    }
+}
+
+TEST_F(ZorbelDictionaryTest, AVersionStoredAsANumberCountsAsAbsent) {
+    PlaceFiles(kTinyDictionary, "marker\n", nullptr);
+    store.SetInt("wordListVersion", 2);
+    StartService();
+    EXPECT_NE(Read(ZorbelDictionary::finalWordListPath()), "marker\n");
+    EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+}
+
+TEST_F(ZorbelDictionaryTest, ADeletedWordListIsCopiedAgainWhateverTheVersion) {
+    folder.Write("Dictionary/en-US.dic", kTinyDictionary);
+    store.SetString("wordListVersion", "1.3");
+    StartService();
+    EXPECT_EQ(Read(ZorbelDictionary::finalWordListPath()), *zorbel::Resources::Find("oxford5000"));
+    EXPECT_TRUE(log.HasSubstring("Copy oxford5000 to "));
+}
+
+TEST_F(ZorbelDictionaryTest, ADeletedDictionaryIsCopiedAgainAndTheVersionIsLeftAlone) {
+    folder.Write("Dictionary/oxford5000.txt", kTinyList);
+    store.SetString("wordListVersion", "1.10");
+    auto& service = StartService();
+    EXPECT_EQ(Read(ZorbelDictionary::finalDictionaryPath()), *zorbel::Resources::Find("en-US"));
+    EXPECT_EQ(store.GetString("wordListVersion"), "1.10");
+    EXPECT_EQ(Read(ZorbelDictionary::finalWordListPath()), kTinyList);
+    EXPECT_EQ(store.SaveCount(), 0);
+    EXPECT_TRUE(service.Loaded());
+}
+
+TEST_F(ZorbelDictionaryTest, TheListIsAskedFirstAndLeavesTheDictionarysCandidatesAlone) {
+    PlaceFiles(kTinyDictionary, kTinyList);
+    auto& service = StartService();
+    std::vector<std::string> possibles;
+    EXPECT_FALSE(service.CheckWord("bluez", possibles));
+    const auto before = service.wordDictionary()->PossibleBaseWords().ToVector();
+    ASSERT_THAT(before, Contains("bluez"));
+    EXPECT_EQ(possibles, before);
+
+    possibles = {"stale"};
+    EXPECT_TRUE(service.CheckWord("banana", possibles));
+    EXPECT_THAT(possibles, IsEmpty());
+    EXPECT_EQ(service.wordDictionary()->PossibleBaseWords().ToVector(), before) << "the dictionary was asked";
+}
+
+TEST_F(ZorbelDictionaryTest, AWordOnlyTheDictionaryKnowsPassesWithItsCandidates) {
+    PlaceFiles(kTinyDictionary, kTinyList);
+    auto& service = StartService();
+    std::vector<std::string> possibles;
+    EXPECT_TRUE(service.CheckWord("zorbel", possibles));
+    EXPECT_THAT(possibles, IsEmpty()) << "a base word is found before any candidate";
+    EXPECT_TRUE(service.CheckWord("zorbels", possibles));
+    EXPECT_FALSE(service.CheckWord("Banana", possibles)) << "callers pass lower case";
+    EXPECT_FALSE(service.CheckWord("caf\xC3\xA9", possibles)) << "skipped for its accent";
+}
+
+TEST_F(ZorbelDictionaryTest, RandomWordsAndLettersComeFromTheirSources) {
+    PlaceFiles(kTinyDictionary, kTinyList);
+    auto& service = StartService();
+    EXPECT_THAT(service.GetValidLetters(), ElementsAre(U'b', U'a'));
+    EXPECT_EQ(service.GetRandomWord(U'a', 5, 5), "apple");
+    EXPECT_EQ(service.GetRandomWord(U'b', 5, 5), std::nullopt);
+    EXPECT_EQ(service.GetRandom(U'z'), "zorbel");
+    EXPECT_EQ(service.GetRandom(U'b'), std::nullopt) << "list words are not the dictionary's";
+}
+
+TEST_F(ZorbelDictionaryTest, AdjacentLettersComeFromTheKeyboardRows) {
+    PlaceFiles(kTinyDictionary, kTinyList);
+    auto& service = StartService();
+    Random::InitState(5);
+    std::map<char32_t, int> counts;
+    for (int i = 0; i < 4000; ++i) ++counts[service.GetRandomAdjacentLetter(U'q')];
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_NEAR(counts[U'w'], 2000, 200);
+    EXPECT_NEAR(counts[U'a'], 2000, 200);
+
+    auto neighbours = [&](char32_t c) {
+        std::set<char32_t> seen;
+        for (int i = 0; i < 300; ++i) seen.insert(service.GetRandomAdjacentLetter(c));
+        return seen;
+    };
+    // The two rows that differ from a real keyboard.
+    EXPECT_EQ(neighbours(U'i'), (std::set<char32_t>{U'u', U'j', U'k', U'l'}));
+    EXPECT_EQ(neighbours(U'm'), (std::set<char32_t>{U'k', U'l', U'n'}));
+    for (char32_t c : {U'Q', U'1', U' ', U'\u00E9', char32_t{0}})
+        EXPECT_EQ(service.GetRandomAdjacentLetter(c), U'z') << static_cast<int>(c);
+}
+
+// When a word file cannot be loaded, the start step ends without it, says so in an
+// error line and in LoadFailures, and the service keeps answering from what it has.
+TEST_F(ZorbelDictionaryTest, ADamagedDictionaryIsReportedAndTheListStillAnswers) {
+    PlaceFiles("[Words]\nzorbel\nzorbel\n", kTinyList);
+    auto& service = StartService();
+    EXPECT_FALSE(service.Loaded());
+    ASSERT_EQ(service.LoadFailures().size(), 1u);
+    EXPECT_EQ(service.LoadFailures()[0].file, ZorbelDictionary::finalDictionaryPath());
+    EXPECT_THAT(service.LoadFailures()[0].message, testing::HasSubstr(":3:"));
+    EXPECT_TRUE(log.HasSubstring("Could not load the dictionary"));
+    EXPECT_EQ(service.wordDictionary(), nullptr);
+    std::vector<std::string> possibles;
+    EXPECT_TRUE(service.CheckWord("apple", possibles));
+    EXPECT_FALSE(service.CheckWord("zorbel", possibles));
+    EXPECT_EQ(service.GetRandom(U'z'), std::nullopt);
+    EXPECT_THAT(service.GetValidLetters(), ElementsAre(U'b', U'a'));
+}
+
+TEST_F(ZorbelDictionaryTest, AWordListWithoutWordsIsReportedAndLeavesNoLetters) {
+    PlaceFiles(kTinyDictionary, "// nothing here\n2nd\n");
+    auto& service = StartService();
+    EXPECT_FALSE(service.Loaded());
+    ASSERT_EQ(service.LoadFailures().size(), 1u);
+    EXPECT_EQ(service.LoadFailures()[0].file, ZorbelDictionary::finalWordListPath());
+    EXPECT_THAT(service.GetValidLetters(), IsEmpty());
+    EXPECT_EQ(service.GetRandomWord(U'b', 1, 10), std::nullopt);
+    std::vector<std::string> possibles;
+    EXPECT_TRUE(service.CheckWord("zorbels", possibles));
+}
+
+TEST_F(ZorbelDictionaryTest, AFolderThatCannotBeMadeFailsBothCopiesAndBothLoads) {
+    folder.Write("Dictionary", "a file where the folder should be");
+    auto& service = StartService();
+    EXPECT_FALSE(service.Loaded());
+    ASSERT_EQ(service.LoadFailures().size(), 2u);
+    EXPECT_EQ(service.LoadFailures()[0].file, ZorbelDictionary::finalDictionaryPath());
+    EXPECT_EQ(service.LoadFailures()[1].file, ZorbelDictionary::finalWordListPath());
+    EXPECT_TRUE(log.HasSubstring("Could not copy en-US to "));
+    EXPECT_TRUE(log.HasSubstring("Could not copy oxford5000 to "));
+    EXPECT_FALSE(store.HasKey("wordListVersion")) << "no version for a copy that did not happen";
+    std::vector<std::string> possibles;
+    EXPECT_FALSE(service.CheckWord("apple", possibles));
+    EXPECT_THAT(service.GetValidLetters(), IsEmpty());
+}
+
+TEST_F(ZorbelDictionaryTest, VersionsCompareAsNumbers) {
+    EXPECT_TRUE(ZorbelDictionary::VersionSmaller("1.2"));
+    EXPECT_TRUE(ZorbelDictionary::VersionSmaller("1.2.3.4"));
+    EXPECT_FALSE(ZorbelDictionary::VersionSmaller("1.3"));
+    EXPECT_FALSE(ZorbelDictionary::VersionSmaller("1.3.0"));
+    EXPECT_FALSE(ZorbelDictionary::VersionSmaller("1.10"));
+    EXPECT_FALSE(ZorbelDictionary::VersionSmaller("2147483647.0"));
+}
+
+}  // namespace

@@ -1,0 +1,461 @@
+#!/usr/bin/env python3
+"""Regenerates the game's two word resources from Debian's word packages.
+
+    python3 tools/make-dictionaries.py            # rewrite resources/dictionary/
+    python3 tools/make-dictionaries.py --check    # fail if the committed files differ
+
+Writes resources/dictionary/en-US.dic (the game's full dictionary, in its own
+section format) from hunspell-en-us and aspell-en, and
+resources/dictionary/oxford5000.txt (the common-word list) from scowl. The
+output depends only on the installed packages: every list is written in source
+order or sorted, so two runs on the same machine give the same bytes.
+
+Python's standard library only: this is a one-shot text conversion run by
+hand, so a script that needs no build step, no CMake target and no compiled
+helper is the cheapest thing to keep working. The game never runs it; the
+generated files are committed.
+
+Which dictionary entries are kept, and why
+------------------------------------------
+The game looks up only what the player typed, turned to lower case, after the
+word rules have refused anything that is not made of the letters a to z. A
+lookup can reach a base word only by taking affixes off the typed word and
+putting a rule's strip text back, and every strip text in the rules is made of
+a to z. So a base word with any other character (a capital, a digit, an
+apostrophe, an accent) can never be reached by any lookup the game makes: it
+would cost memory and start-up time and answer nothing. About 62,000 of
+hunspell's 79,000 entries are kept.
+
+The affix rules are kept whole, even the possessive rule whose forms ("cat's")
+the game can never look up: it only adds "'s", so taking it off a typed word
+never produces a candidate, and keeping it keeps the rules the same as
+hunspell's for the benchmark and the cross-check.
+
+Hunspell features the game's format cannot express
+--------------------------------------------------
+Every directive of the .aff file is either translated, deliberately dropped,
+or refused: an unknown one stops the tool, so that a future hunspell-en-us
+that starts using a feature is looked at by a person instead of being
+mistranslated in silence.
+
+- Homonyms (one word on several lines): the game's format allows a word once,
+  so their flags are merged, in order of first appearance. This can accept a
+  prefix-plus-suffix form whose two flags came from different homonyms.
+- NOSUGGEST: the word is accepted and only never suggested. The game makes no
+  suggestions, so the word is kept and the flag dropped.
+- FORBIDDENWORD: the word is dropped, with every homonym of it. Hunspell also
+  uses such entries to veto forms that the rules would derive; the game's
+  format has no veto, so those forms stay accepted.
+- NEEDAFFIX and PSEUDOROOT (a stem that is not a word by itself) and
+  ONLYINCOMPOUND (a piece that only counts inside a compound): that line is
+  dropped, since the game's format would accept the bare stem. Its derived
+  forms are lost with it.
+- Compounding (COMPOUNDRULE, COMPOUNDMIN, COMPOUNDFLAG and the rest): ignored.
+  In en_US it only builds ordinal numbers ("21st"), which contain digits and
+  which the game never looks up.
+- Flags that name no affix rule (those of the directives above, and any
+  other) are removed from the words' keys: no lookup reads them.
+- ICONV/OCONV (typographic apostrophes), WORDCHARS, BREAK and the suggestion
+  settings (KEY, MAP, PHONE, MAXNGRAMSUGS, ...): ignored; they change how
+  hunspell tokenises input or what it suggests, not which words it accepts.
+- An affix whose add text is empty ("0" in hunspell) or that carries
+  continuation flags ("ing/S"), and FLAG types other than single characters:
+  refused, since the game's format cannot write them.
+
+Phonetic rules
+--------------
+aspell-en's en_phonet.dat holds its rules in the same text form as the game's
+"[Phonetic]" lines, so they are copied in file order with their spacing
+collapsed. Its comments and its "version" header are dropped (a header line
+has two tokens and would otherwise load as a rule). The file is Latin-1; it is
+re-encoded as UTF-8 like the rest of the dictionary. Its one rule on a
+non-ASCII letter ("É<") can never fire on an upper-cased a-z word.
+
+The word list
+-------------
+scowl's sizes 10 and 20 of the English lists and of the American spelling
+variants, words of two or more of the letters a to z only (the game refuses
+anything shorter and cannot type anything else), without repeats, sorted. A
+word that the generated dictionary would not accept is left out, because the
+game checks the list first and the two must never disagree about what a word
+is: the tool answers that with the dictionary's own rules (accepts()) and
+prints any word it leaves out.
+"""
+
+from __future__ import annotations
+
+import argparse
+import gzip
+import re
+import sys
+from dataclasses import dataclass, field
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parent.parent
+OUT_DIR = REPO / "resources" / "dictionary"
+
+HUNSPELL_AFF = Path("/usr/share/hunspell/en_US.aff")
+HUNSPELL_DIC = Path("/usr/share/hunspell/en_US.dic")
+HUNSPELL_COPYRIGHT = Path("/usr/share/doc/hunspell-en-us/copyright")
+ASPELL_PHONET = Path("/usr/lib/aspell/en_phonet.dat")
+SCOWL_DIR = Path("/usr/share/dict/scowl")
+SCOWL_COPYRIGHT = Path("/usr/share/doc/scowl/copyright")
+SCOWL_LISTS = ["english-words.10", "english-words.20", "american-words.10", "american-words.20"]
+
+HEADERS = ["[Copyright]", "[Try]", "[Replace]", "[Prefix]", "[Suffix]", "[Phonetic]", "[Words]"]
+LOWER_AZ = re.compile(r"[a-z]+")
+
+# Directives that change nothing about which lower-case a-z words are accepted.
+IGNORED_DIRECTIVES = {
+    # Tokenising and input conversion.
+    "ICONV", "OCONV", "WORDCHARS", "BREAK", "LANG",
+    # Suggestions only.
+    "KEY", "MAP", "PHONE", "MAXNGRAMSUGS", "MAXCPDSUGS", "MAXDIFF", "ONLYMAXDIFF",
+    "NOSPLITSUGS", "SUGSWITHDOTS", "FORBIDWARN", "WARN", "NONGRAMSUGGEST",
+    # Compounding, which the game's format does not have.
+    "COMPOUNDRULE", "COMPOUNDMIN", "COMPOUNDFLAG", "COMPOUNDBEGIN", "COMPOUNDMIDDLE",
+    "COMPOUNDEND", "COMPOUNDPERMITFLAG", "COMPOUNDFORBIDFLAG", "COMPOUNDROOT",
+    "COMPOUNDWORDMAX", "CHECKCOMPOUNDDUP", "CHECKCOMPOUNDREP", "CHECKCOMPOUNDCASE",
+    "CHECKCOMPOUNDTRIPLE", "SIMPLIFIEDTRIPLE", "CHECKCOMPOUNDPATTERN", "FORCEUCASE",
+    "COMPOUNDSYLLABLE", "SYLLABLENUM", "COMPOUNDMORESUFFIXES",
+}
+# Directives that name a flag whose words the tool keeps or drops as described above.
+FLAG_DIRECTIVES = {"NOSUGGEST", "FORBIDDENWORD", "NEEDAFFIX", "PSEUDOROOT", "ONLYINCOMPOUND"}
+DROP_WORD_FLAGS = {"FORBIDDENWORD", "NEEDAFFIX", "PSEUDOROOT", "ONLYINCOMPOUND"}
+PHONET_DIRECTIVES = {"version", "followup", "collapse_result"}
+
+
+class ConversionError(Exception):
+    """The source uses something the game's format cannot say; a person must decide."""
+
+
+@dataclass
+class AffixEntry:
+    strip: str
+    add: str
+    condition: str
+
+
+@dataclass
+class AffixRule:
+    name: str
+    combine: bool
+    entries: list[AffixEntry] = field(default_factory=list)
+
+
+@dataclass
+class Affixes:
+    encoding: str = "ISO8859-1"
+    try_chars: str = ""
+    replacements: list[str] = field(default_factory=list)
+    prefixes: dict[str, AffixRule] = field(default_factory=dict)
+    suffixes: dict[str, AffixRule] = field(default_factory=dict)
+    flag_roles: dict[str, str] = field(default_factory=dict)  # flag -> directive
+
+
+# ---------------------------------------------------------------- sources
+
+def package_version(package: str) -> str:
+    """The installed version, from the first line of the package's Debian changelog."""
+    log = Path("/usr/share/doc") / package / "changelog.Debian.gz"
+    with gzip.open(log, "rt", encoding="utf-8", errors="replace") as f:
+        first = f.readline()
+    match = re.match(r"\S+ \(([^)]+)\)", first)
+    if not match:
+        raise ConversionError(f"{log}: cannot read the version from {first!r}")
+    return match.group(1)
+
+
+def read_aff(path: Path) -> Affixes:
+    raw = path.read_bytes()
+    match = re.search(rb"^SET\s+(\S+)", raw, re.M)
+    aff = Affixes(encoding=match.group(1).decode() if match else "ISO8859-1")
+    text = raw.decode(python_encoding(aff.encoding))
+    open_rule: AffixRule | None = None
+    rep_expected = None
+    for number, line in enumerate(text.splitlines(), 1):
+        tokens = line.split()
+        if not tokens or tokens[0].startswith("#"):
+            continue
+        where = f"{path}:{number}"
+        directive = tokens[0]
+        if directive == "SET":
+            continue
+        if directive == "FLAG":
+            raise ConversionError(f"{where}: FLAG {tokens[1:]}: only single-character flags can be written")
+        if directive == "TRY":
+            aff.try_chars += tokens[1]
+        elif directive == "REP":
+            if rep_expected is None and len(tokens) == 2 and tokens[1].isdigit():
+                rep_expected = int(tokens[1])
+            else:
+                aff.replacements.append(" ".join(tokens[1:3]))
+        elif directive in ("PFX", "SFX"):
+            table = aff.prefixes if directive == "PFX" else aff.suffixes
+            open_rule = read_affix_line(tokens, table, open_rule, where)
+        elif directive in FLAG_DIRECTIVES:
+            aff.flag_roles[tokens[1]] = directive
+        elif directive not in IGNORED_DIRECTIVES:
+            raise ConversionError(f"{where}: directive {directive} is not handled; decide how to express it")
+    if rep_expected is not None and rep_expected != len(aff.replacements):
+        raise ConversionError(f"{path}: REP announces {rep_expected} lines, has {len(aff.replacements)}")
+    return aff
+
+
+def read_affix_line(tokens, table, open_rule, where):
+    kind, name = tokens[0], tokens[1]
+    if len(name) != 1:
+        raise ConversionError(f"{where}: rule name {name!r} is not one character")
+    if len(tokens) == 4 and tokens[2] in ("Y", "N") and tokens[3].isdigit():
+        if name in table:
+            raise ConversionError(f"{where}: {kind} {name} opened twice")
+        table[name] = AffixRule(name, tokens[2] == "Y")
+        return table[name]
+    if len(tokens) < 5 or open_rule is None or open_rule.name != name or table.get(name) is not open_rule:
+        raise ConversionError(f"{where}: affix entry outside its rule: {' '.join(tokens)}")
+    strip, add, condition = tokens[2], tokens[3], tokens[4]
+    if add == "0":
+        raise ConversionError(f"{where}: an empty add text cannot be written (the game reads '0' literally)")
+    if "/" in add:
+        raise ConversionError(f"{where}: continuation flags on {add!r} cannot be written")
+    if not LOWER_AZ.fullmatch(strip) and strip != "0":
+        raise ConversionError(f"{where}: strip text {strip!r} is not a-z; the word filter relies on it")
+    # Further fields are morphological notes, which change no answer.
+    open_rule.entries.append(AffixEntry("" if strip == "0" else strip, add, condition))
+    return open_rule
+
+
+def python_encoding(hunspell_name: str) -> str:
+    return {"UTF-8": "utf-8", "ISO8859-1": "latin-1"}.get(hunspell_name, hunspell_name)
+
+
+def read_dic(path: Path, aff: Affixes) -> list[tuple[str, str]]:
+    """Kept (word, keys) pairs in source order, homonyms merged."""
+    lines = path.read_bytes().decode(python_encoding(aff.encoding)).splitlines()
+    rule_keys = set(aff.prefixes) | set(aff.suffixes)
+    merged: dict[str, list[str]] = {}
+    dropped: set[str] = set()
+    for line in lines[1:]:  # the first line is hunspell's word count
+        fields = line.split()
+        if not fields:
+            continue
+        parts = re.split(r"(?<!\\)/", fields[0], maxsplit=1)
+        word, flags = parts[0], parts[1] if len(parts) > 1 else ""
+        if not LOWER_AZ.fullmatch(word):
+            continue
+        roles = {aff.flag_roles.get(f) for f in flags}
+        if "FORBIDDENWORD" in roles:
+            dropped.add(word)
+        if roles & DROP_WORD_FLAGS:
+            continue
+        keys = merged.setdefault(word, [])
+        for f in flags:
+            if f in rule_keys and f not in keys:
+                keys.append(f)
+    # A forbidden homonym vetoes the word even when another line lists it.
+    return [(w, "".join(k)) for w, k in merged.items() if w not in dropped]
+
+
+def read_phonetic(path: Path) -> tuple[list[str], list[str]]:
+    """The rule lines, and the file's opening comment (its copyright notice)."""
+    text = path.read_bytes().decode("latin-1")
+    rules, notice = [], []
+    in_notice = True
+    for line in text.splitlines():
+        stripped = line.strip()
+        if stripped.startswith("#"):
+            if in_notice:
+                notice.append(stripped.lstrip("#").strip())
+            continue
+        in_notice = in_notice and not stripped
+        tokens = stripped.split()
+        if not tokens or tokens[0] in PHONET_DIRECTIVES:
+            continue
+        if len(tokens) != 2:
+            raise ConversionError(f"{path}: phonetic line {line!r} is not 'rule replacement'")
+        rules.append(f"{tokens[0]} {tokens[1]}")
+    return rules, notice
+
+
+# ---------------------------------------------------------------- the game's lookup
+
+def condition_meets(condition: str, text: str) -> bool:
+    """Whether `text` (exactly as long as the condition) meets an affix condition."""
+    positions = condition_positions(condition)
+    return len(positions) == len(text) and all(test(c) for test, c in zip(positions, text))
+
+
+def condition_positions(condition: str):
+    if condition == ".":
+        return []
+    positions, group, in_group, negated = [], [], False, False
+    for ch in condition:
+        if ch == "[":
+            in_group = True
+        elif ch == "^" and in_group:
+            negated = True
+        elif ch == "]" and in_group:
+            chars = frozenset(group)
+            positions.append((lambda c, s=chars: c not in s) if negated else (lambda c, s=chars: c in s))
+            group, in_group, negated = [], False, False
+        elif in_group:
+            group.append(ch)
+        elif ch == ".":
+            positions.append(lambda c: True)
+        else:
+            positions.append(lambda c, s=ch: c == s)
+    return positions
+
+
+def condition_length(condition: str) -> int:
+    return len(condition_positions(condition))
+
+
+def remove_suffix(word: str, e: AffixEntry) -> str:
+    n = len(word) - len(e.add)
+    count = condition_length(e.condition)
+    if n <= 0 or n + len(e.strip) < count or not word.endswith(e.add):
+        return word
+    candidate = word[:n] + e.strip
+    return candidate if condition_meets(e.condition, candidate[len(candidate) - count:]) else word
+
+
+def remove_prefix(word: str, e: AffixEntry) -> str:
+    n = len(word) - len(e.add)
+    count = condition_length(e.condition)
+    if n <= 0 or n + len(e.strip) < count or not word.startswith(e.add):
+        return word
+    candidate = e.strip + word[len(e.add):]
+    return candidate if condition_meets(e.condition, candidate[:count]) else word
+
+
+def accepts(word: str, aff: Affixes, base: dict[str, str]) -> bool:
+    """The game dictionary's answer for `word`: a base word, or one with a suffix, a
+    prefix, or a combinable suffix and then a prefix, whose rules the base word names."""
+    if word in base:
+        return True
+    candidates = [word]
+    for rule in aff.suffixes.values():
+        for e in rule.entries:
+            t = remove_suffix(word, e)
+            if t == word:
+                continue
+            if rule.name in base.get(t, ""):
+                return True
+            if rule.combine:
+                candidates.append(t)
+    for rule in aff.prefixes.values():
+        for e in rule.entries:
+            for s in candidates:
+                t = remove_prefix(s, e)
+                if t != s and rule.name in base.get(t, ""):
+                    return True
+    return False
+
+
+# ---------------------------------------------------------------- output
+
+def dictionary_text(aff: Affixes, words, phonetic_rules, phonetic_notice) -> str:
+    out: list[str] = []
+
+    def section(header, lines):
+        out.append(header)
+        for line in lines:
+            line = line.strip()
+            if not line:
+                continue
+            if line in HEADERS:
+                raise ConversionError(f"a {header} line would read as the header {line}")
+            out.append(line)
+
+    hunspell_version = package_version("hunspell-en-us")
+    aspell_version = package_version("aspell-en")
+    credits = [
+        "Zorbel's English dictionary, generated by tools/make-dictionaries.py from Debian's",
+        f"hunspell-en-us {hunspell_version} (en_US.aff, en_US.dic; words of the letters a-z only)",
+        f"and aspell-en {aspell_version} (en_phonet.dat, the phonetic rules).",
+        "",
+        "Copyright and licence of the words and affix rules (hunspell-en-us):",
+        *HUNSPELL_COPYRIGHT.read_text(encoding="utf-8").splitlines(),
+        "",
+        "Copyright and licence of the phonetic rules (aspell-en, en_phonet.dat):",
+        *phonetic_notice,
+    ]
+    section("[Copyright]", credits)
+    section("[Try]", [aff.try_chars])
+    section("[Replace]", aff.replacements)
+    for header, rules in (("[Prefix]", aff.prefixes), ("[Suffix]", aff.suffixes)):
+        lines = []
+        for rule in rules.values():
+            lines.append(f"{rule.name} {'Y' if rule.combine else 'N'} {len(rule.entries)}")
+            lines += [f"{rule.name} {e.strip or '0'} {e.add} {e.condition}" for e in rule.entries]
+        section(header, lines)
+    section("[Phonetic]", phonetic_rules)
+    section("[Words]", [f"{w}/{k}" if k else w for w, k in words])
+    return "\n".join(out) + "\n"
+
+
+def word_list(aff: Affixes, words) -> tuple[str, list[str]]:
+    common: set[str] = set()
+    for name in SCOWL_LISTS:
+        for line in (SCOWL_DIR / name).read_bytes().decode("latin-1").splitlines():
+            word = line.strip()
+            if len(word) >= 2 and LOWER_AZ.fullmatch(word):
+                common.add(word)
+    base = dict(words)
+    kept = sorted(w for w in common if accepts(w, aff, base))
+    left_out = sorted(common.difference(kept))
+    scowl_version = package_version("scowl")
+    header = [
+        "Zorbel's common English words, generated by tools/make-dictionaries.py.",
+        "The game knows this resource as oxford5000, a name it keeps; the words are SCOWL's.",
+        f"Source: SCOWL (Spell Checker Oriented Word Lists) by Kevin Atkinson, Debian package scowl {scowl_version},",
+        "sizes 10 and 20: " + ", ".join(SCOWL_LISTS) + ";",
+        "lower-case words of two or more letters a-z that the game's en-US dictionary accepts.",
+        "Licence: SCOWL's, quoted below in full from the package's copyright file.",
+        "",
+        *SCOWL_COPYRIGHT.read_text(encoding="utf-8").splitlines(),
+    ]
+    lines = [("// " + h).rstrip() if h.strip() else "//" for h in header]
+    return "\n".join(lines + kept) + "\n", left_out
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--check", action="store_true",
+                        help="compare with the committed files instead of writing; exit 1 on a difference")
+    parser.add_argument("--out", type=Path, default=OUT_DIR, help="output folder (default: %(default)s)")
+    args = parser.parse_args()
+
+    try:
+        aff = read_aff(HUNSPELL_AFF)
+        words = read_dic(HUNSPELL_DIC, aff)
+        phonetic_rules, phonetic_notice = read_phonetic(ASPELL_PHONET)
+        outputs = {"en-US.dic": dictionary_text(aff, words, phonetic_rules, phonetic_notice)}
+        outputs["oxford5000.txt"], left_out = word_list(aff, words)
+    except (ConversionError, OSError) as error:
+        print(f"make-dictionaries: {error}", file=sys.stderr)
+        return 2
+
+    print(f"en-US.dic: {len(words)} words, {len(aff.prefixes)} prefix rules, {len(aff.suffixes)} suffix rules, "
+          f"{len(phonetic_rules)} phonetic rules")
+    listed = sum(1 for line in outputs["oxford5000.txt"].splitlines() if not line.startswith("//"))
+    print(f"oxford5000.txt: {listed} words"
+          + (f"; left out as unknown to en-US: {' '.join(left_out)}" if left_out else ""))
+    differs = False
+    for name, text in outputs.items():
+        path = args.out / name
+        data = text.encode("utf-8")
+        if args.check:
+            same = path.exists() and path.read_bytes() == data
+            print(f"{path}: {'up to date' if same else 'DIFFERS'}")
+            differs |= not same
+        else:
+            args.out.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+            print(f"wrote {path}")
+    return 1 if differs else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

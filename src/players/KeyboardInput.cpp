@@ -1,0 +1,136 @@
+#include "players/KeyboardInput.hpp"
+
+#include "game/Zorbel.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "players/CPIVideoController.hpp"
+#include "players/KeyboardButtonController.hpp"
+#include "players/KeyboardController.hpp"
+#include "players/ZorbelPlayer.hpp"
+#include "words/Utf8.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+namespace zorbel {
+namespace {
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+constexpr CodeRange kLetters[] = {
+#include "words/UnicodeLetters.inc"
+};
+
+// Any Unicode letter, so that a key map or a typed key does not depend on the process's locale.
+bool IsLetter(char32_t code) {
+    const auto it = std::upper_bound(std::begin(kLetters), std::end(kLetters), code,
+                                     [](char32_t c, const CodeRange& r) { return c < r.first; });
+    return it != std::begin(kLetters) && code <= std::prev(it)->last;
+}
+
+// The text's only character when it is one letter; 0 otherwise.
+char32_t SingleLetter(const std::string& text) {
+    const std::u32string codes = utf8::Decode(text);
+    return codes.size() == 1 && IsLetter(codes[0]) ? codes[0] : U'\0';
+}
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void KeyboardInput::Start() {
+    HideValidation();
+    if (CPIVideoController::isEnabled()) BuildKeyMap();
+}
+
+void KeyboardInput::Update() {
+    // The physical keyboard is a developer's convenience; a player's build takes the screen's keys only.
+    const Application& app = world().application();
+    if (app.isEditor() || app.isDebugBuild()) ReadPhysicalKeyboard();
+}
+
+void KeyboardInput::OnDestroy() { validationListener_.Disconnect(); }
+
+ZorbelPlayer* KeyboardInput::SeatTakingKeys() const {
+    Zorbel* controller = zorbel.get();
+    if (!controller || controller->currentState() != Zorbel::State::WaitingForInput) return nullptr;
+    return controller->actualPlayer();
+}
+
+void KeyboardInput::OnKeyPressed(const std::string& key) {
+    if (ZorbelPlayer* seat = SeatTakingKeys()) seat->PlayerTypedLetter(key);
+}
+
+void KeyboardInput::OnKeyboardSubmit() {
+    if (ZorbelPlayer* seat = SeatTakingKeys()) seat->PlayerSubmitWord();
+}
+
+void KeyboardInput::OnKeyboardDelete() {
+    if (ZorbelPlayer* seat = SeatTakingKeys()) seat->PlayerDeletedLetter();
+}
+
+void KeyboardInput::ListenTo(KeyboardController& keyboard) {
+    keyboard.OnKeyPressed.Subscribe(token(), [this](const std::string& key) { OnKeyPressed(key); });
+    keyboard.OnDelete.Subscribe(token(), [this] { OnKeyboardDelete(); });
+    keyboard.OnSubmit.Subscribe(token(), [this] { OnKeyboardSubmit(); });
+}
+
+void KeyboardInput::AddListeners() {
+    validationListener_.Disconnect();
+    Zorbel* controller = zorbel.get();
+    if (!controller) return;
+    validationListener_ = controller->OnWordValidation.Subscribe(
+        [this](bool result, const std::string& message) { OnWordValidation(result, message); });
+}
+
+void KeyboardInput::OnWordValidation(bool result, const std::string& message) {
+    SetShown(validateInputCorrect, result);
+    SetShown(validateInputWrong, !result);
+    // An accepted word leaves the last reason up; the next HideValidation takes it down.
+    if (result || message.empty()) return;
+    if (validationMessage) validationMessage->SetText(message);
+    SetShown(validationMessageContainer, true);
+}
+
+void KeyboardInput::HideValidation() {
+    SetShown(validateInputCorrect, false);
+    SetShown(validateInputWrong, false);
+    SetShown(validationMessageContainer, false);
+}
+
+void KeyboardInput::ResetWord() { HideValidation(); }
+
+void KeyboardInput::BuildKeyMap() {
+    if (tutorialHand) tutorialHand->gameObject().SetActive(false);
+    keyboardButtons_.clear();
+    if (!keyboardHolder) return;
+    // Only keys on rows shown now are collected: the small letters the demo words are made of.
+    for (KeyboardButtonController* key :
+         keyboardHolder->gameObject().GetComponentsInChildren<KeyboardButtonController>()) {
+        const std::string label = key->label();
+        if (label == "Enter")
+            enterKey_ = Ref<KeyboardButtonController>(key);
+        else if (label == "Delete")
+            deleteKey_ = Ref<KeyboardButtonController>(key);
+        else if (char32_t letter = SingleLetter(label))
+            keyboardButtons_[letter] = Ref<KeyboardButtonController>(key);
+    }
+}
+
+void KeyboardInput::ReadPhysicalKeyboard() {
+    Input& input = world().input();
+    if (input.GetKeyDown(KeyCode::Return))
+        OnKeyboardSubmit();
+    else if (input.GetKeyDown(KeyCode::Backspace))
+        OnKeyboardDelete();
+    else if (SingleLetter(input.inputString()))
+        OnKeyPressed(input.inputString());
+}
+
+}  // namespace zorbel

@@ -20,6 +20,8 @@ void WordDictionary::Initialize() {
     _suffixRules.Clear();
     _phoneticRules.Clear();
     _tryCharacters.clear();
+    // A reload must not append the file's notice a second time.
+    _copyright.clear();
     // The tables are empty now, so the flag must not claim otherwise if this load fails.
     _initialized = false;
     _lookup.Build(_prefixRules, _suffixRules);

@@ -117,6 +117,8 @@ TEST(DictionaryParserTest, TryReplaceAndCopyrightSections) {
     EXPECT_EQ(d->TryCharacters(), "abcdef");
     EXPECT_EQ(d->ReplaceCharacters(), (std::vector<std::string>{"a b", "c d"}));
     EXPECT_EQ(d->Copyright(), "line one\r\nline two\r\n");
+    d->Initialize();  // loading the same file again gives the same notice, not two of it
+    EXPECT_EQ(d->Copyright(), "line one\r\nline two\r\n");
 }
 
 TEST(DictionaryParserTest, HeadersMatchExactlyAfterTrimming) {

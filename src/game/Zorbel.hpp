@@ -138,7 +138,6 @@ private:
     Routine GoToNextPlayer();
     Routine EndGameWithDelay(float delay);
     Routine StealOpponentCoins_CR();
-    Routine MoveBomb_CR(glm::vec3 from, glm::vec3 to, float duration);
     std::function<void()> CallbackOnce(void (Zorbel::*step)());
     void AdvanceTournament();
     void PickNextPlayer();

@@ -2,6 +2,7 @@
 
 #include "game/GameSettings.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/tween/TweenManager.hpp"
 
 namespace zorbel {
 
@@ -21,37 +22,32 @@ void ZorbelRound::StartTimer(float delay) {
     StopTimer();
     timer_ = duration_;
     globalT_ = duration_ / MaxTimerDuration();
-    if (Behaviour* owner = owner_.get()) tween_ = owner->StartRoutine(Countdown_CR(delay));
+    Behaviour* owner = owner_.get();
+    if (!owner) return;
+    tween_ = owner->world()
+                 .tweens()
+                 .To(owner, [this] { return timer_; }, [this](float t) { Show(t); }, 0.0f, duration_)
+                 .SetDelay(delay)
+                 .SetEase(Ease::Linear)
+                 .OnComplete([this] {
+                     tween_ = {};
+                     // Copied first: the callback may end the round and this object with it.
+                     TimerFinished finished = timerFinished_;
+                     if (finished) finished();
+                 });
 }
 
 void ZorbelRound::StopTimer() {
-    if (tween_.IsRunning())
-        if (Behaviour* owner = owner_.get()) owner->StopRoutine(tween_);
+    if (tween_.IsActive()) tween_.Kill(false);
     tween_ = {};
 }
 
-bool ZorbelRound::IsTimerRunning() const { return tween_.IsRunning(); }
+bool ZorbelRound::IsTimerRunning() const { return tween_.IsActive(); }
 
 void ZorbelRound::Show(float timer) {
     timer_ = timer;
     globalT_ = timer_ / MaxTimerDuration();
     roundT_ = duration_ > 0 ? timer_ / duration_ : 0;
-}
-
-// A linear countdown from `duration` to 0, updated once a frame; the frame that
-// ends the delay already counts its overshoot, so a turn lasts exactly
-// `duration` of game time whatever the frame length.
-Routine ZorbelRound::Countdown_CR(float delay) {
-    double elapsed = delay > 0 ? co_await Wait::Seconds(delay) : 0.0;
-    const Clock& clock = owner_->world().clock();
-    while (elapsed < duration_) {
-        Show(static_cast<float>(duration_ - elapsed));
-        co_await Wait::NextFrame();
-        elapsed += clock.deltaTime();
-    }
-    Show(0);
-    tween_ = {};
-    if (timerFinished_) timerFinished_();
 }
 
 }  // namespace zorbel

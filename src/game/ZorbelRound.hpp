@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <functional>
 
@@ -9,9 +9,8 @@ namespace zorbel {
 
 /// One round's turn timer. Every turn of the round gets the same `duration`;
 /// the displays and the computer seats read `globalT` and `roundT` while the
-/// countdown runs. The countdown is a tween bound to the controller that made
-/// the round (a routine of that owner), so it dies with the level and never
-/// calls a destroyed owner.
+/// countdown runs. The countdown is a tween owned by the controller that made
+/// the round, so it dies with the level and never calls a destroyed owner.
 class ZorbelRound {
 public:
     using TimerFinished = std::function<void()>;
@@ -39,7 +38,6 @@ public:
     bool IsTimerRunning() const;
 
 private:
-    Routine Countdown_CR(float delay);
     void Show(float timer);
 
     int number_;
@@ -49,7 +47,7 @@ private:
     float roundT_ = 0;
     TimerFinished timerFinished_;
     Ref<Behaviour> owner_;
-    RoutineHandle tween_;
+    Tween tween_;
 };
 
 }  // namespace zorbel

@@ -1,7 +1,12 @@
 #include "players/PlayerAnimationsStates.hpp"
 
+#include "platform/ui/Animator.hpp"
+
 namespace zorbel {
 
-void PlayerAnimationsStates::Fire(const char* trigger) { lastTrigger_ = trigger; }
+void PlayerAnimationsStates::Fire(const char* trigger) {
+    lastTrigger_ = trigger;
+    if (Animator* animator = myAnimator.get()) animator->SetTrigger(trigger);
+}
 
 }  // namespace zorbel

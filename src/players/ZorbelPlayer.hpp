@@ -11,6 +11,7 @@
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <glm/glm.hpp>
 
@@ -103,7 +104,7 @@ public:
     /// The letter count that goes with the displayed text.
     int displayedLength() const { return displayedLength_; }
     /// True while the waiting dots are cycling.
-    bool animatingDots() const { return threeDots.IsRunning(); }
+    bool animatingDots() const { return threeDots.IsActive(); }
 
 protected:
     void Awake() override;
@@ -114,10 +115,6 @@ private:
     Routine ActionDelay(float delay);
     Routine SetLastWordAnimated(std::string word);
     Routine FixWrongWord(std::string original, std::string current, int index);
-    Routine AnimatedDots_CR(double delay);
-    Routine ClearDisplayAfter_CR(double delay);
-    Routine MoveBombIntoHands_CR(Ref<Transform> bomb, double duration);
-    Routine TurnTo_CR(Ref<Transform> target, glm::vec3 degrees, double duration);
 
     float ComputerThinkingTime() const;
     bool ChooseWord(std::string& word);
@@ -145,8 +142,7 @@ private:
     WrongWordCallback wrongCallback;
     float margins = 0.4f;
     float minSize = 1.0f;
-    RoutineHandle threeDots;
-    RoutineHandle clearDisplay;
+    Tween threeDots;
     std::string currentWord;
     std::string displayedText_;
     int displayedLength_ = 0;

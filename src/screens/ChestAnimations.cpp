@@ -2,8 +2,9 @@
 
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/World.hpp"
-
-#include <algorithm>
+#include "platform/tween/TransformTweens.hpp"
+#include "platform/tween/TweenManager.hpp"
+#include "platform/ui/Animator.hpp"
 
 namespace zorbel {
 
@@ -22,29 +23,18 @@ void ChestAnimations::Close() {
 void ChestAnimations::AddCoin() { baseScale += baseScaleIncrement; }
 
 void ChestAnimations::PunchScale() {
-    if (bump.IsRunning()) StopRoutine(bump);
-    bump = StartRoutine(Bump_CR(baseScale));
-}
-
-Routine ChestAnimations::Bump_CR(glm::vec3 rest) {
-    if (!scaleContainer) co_return;
-    const glm::vec3 from = scaleContainer->localScale();
-    const glm::vec3 peak = rest * scaleTo;
-    const double start = world().clock().time();
-    for (;;) {
-        co_await Wait::NextFrame();
-        if (!scaleContainer) co_return;
-        const double t = (world().clock().time() - start) / std::max(1e-6, double(scaleToDuration));
-        if (t < 1) {
-            scaleContainer->SetLocalScale(glm::mix(from, peak, float(t)));
-        } else {
-            scaleContainer->SetLocalScale(glm::mix(peak, rest, float(std::min(1.0, t - 1))));
-            if (t >= 2) co_return;
-        }
-    }
+    if (bump.IsActive()) bump.Kill();
+    bump = {};
+    if (!scaleContainer) return;
+    Transform& t = *scaleContainer;
+    bump = world().tweens().NewSequence(this);
+    bump.Append(TransformTweens::Scale(t, baseScale * scaleTo, scaleToDuration))
+        .Append(TransformTweens::Scale(t, baseScale, scaleToDuration))
+        .OnComplete([this] { bump = {}; });
 }
 
 void ChestAnimations::SetTrigger(const char* trigger) {
+    if (Animator* animator = chestAnimator.get()) animator->SetTrigger(trigger);
     lastTrigger_ = trigger;
     ++triggerCount_;
 }

@@ -3,9 +3,9 @@
 // bumps and grows a little with every coin it receives. A coin's growth shows
 // only from the next bump on, because each bump settles at the resting scale
 // it started from.
-#include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
+#include "platform/tween/Sequence.hpp"
 
 #include <glm/glm.hpp>
 
@@ -41,10 +41,9 @@ public:
     int triggerCount() const { return triggerCount_; }
 
 private:
-    Routine Bump_CR(glm::vec3 rest);
     void SetTrigger(const char* trigger);
 
-    RoutineHandle bump;
+    Sequence bump;
     std::string lastTrigger_;
     int triggerCount_ = 0;
 };

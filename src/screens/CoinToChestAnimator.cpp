@@ -4,49 +4,16 @@
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/tween/TransformTweens.hpp"
+#include "platform/ui/Text.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "screens/ChestAnimations.hpp"
 
-#include <algorithm>
-
 namespace zorbel {
-
-namespace {
-
-glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t) {
-    const float t2 = t * t;
-    const float t3 = t2 * t;
-    return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
-}
-
-// Samples the curve through the points, 10 samples a segment, so that a coin can move at an even pace.
-std::vector<glm::vec3> SamplePath(const std::vector<glm::vec3>& points) {
-    std::vector<glm::vec3> samples{points.front()};
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const glm::vec3& p0 = points[i == 0 ? 0 : i - 1];
-        const glm::vec3& p3 = points[std::min(i + 2, points.size() - 1)];
-        for (int s = 1; s <= 10; ++s) samples.push_back(CatmullRom(p0, points[i], points[i + 1], p3, s / 10.0f));
-    }
-    return samples;
-}
-
-glm::vec3 AlongPath(const std::vector<glm::vec3>& samples, float fraction) {
-    float total = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) total += glm::length(samples[i] - samples[i - 1]);
-    float wanted = fraction * total;
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        const float piece = glm::length(samples[i] - samples[i - 1]);
-        if (piece > 0 && wanted <= piece) return glm::mix(samples[i - 1], samples[i], wanted / piece);
-        wanted -= piece;
-    }
-    return samples.back();
-}
-
-}  // namespace
 
 void CoinToChestAnimator::SetCoinCount(int count) {
     coinCount = count;
+    if (countLabel) countLabel->SetText(std::to_string(coinCount));
     OnCoinUpdate.Raise(coinCount);
 }
 
@@ -88,12 +55,16 @@ Routine CoinToChestAnimator::StealCoins_CR(Ref<ZorbelPlayer> other, std::functio
         Ref<ChestAnimations> loserChest = loser->chestAnimations;
         if (loserChest) loserChest->Open();
         if (chestAnimations) chestAnimations->Open();
+        // Built as named locals: g++ 12 destroys a lambda temporary handed to a
+        // nested routine inside the co_await twice.
         std::vector<glm::vec3> waypoints{mid, to};
-        co_await AnimateCoins(n, from, std::move(waypoints), [loser] {
+        std::function<void()> coinLeaves = [loser] {
             if (!loser) return;
             loser->coinCount -= 1;
             loser->OnCoinUpdate.Raise(loser->coinCount);
-        });
+        };
+        Routine flights = AnimateCoins(n, from, std::move(waypoints), std::move(coinLeaves));
+        co_await std::move(flights);
         if (loserChest) loserChest->Close();
         if (chestAnimations) chestAnimations->Close();
     }
@@ -106,41 +77,28 @@ Routine CoinToChestAnimator::AnimateCoins(int coins, glm::vec3 spawnPosition, st
     if (coins <= 0) co_return;
     const float coinDelay = (totalDuration - coinAnimationDuration) / static_cast<float>(coins);
     while (coins > 0) {
-        Ref<Transform> coin;
-        if (coinTemplate.valid()) {
-            GameObject& made = coinTemplate.Instantiate(world(), &transform());
-            made.transform().SetPosition(spawnPosition);
-            coin = Ref<Transform>(made.transform());
-        }
-        const float roll = Random::Range(0.0f, 90.0f);
-        if (coin) {
-            coin->LookAt(ChestMouth());
-            coin->Rotate(glm::vec3(0, 0, roll));
-        }
-        std::vector<glm::vec3> path{spawnPosition};
-        path.insert(path.end(), catmullRomWaypoints.begin(), catmullRomWaypoints.end());
-        StartRoutine(FlyCoin_CR(coin, SamplePath(path), roll));
-        if (startCoinAnimationCallback) startCoinAnimationCallback();
+        LaunchCoin(spawnPosition, catmullRomWaypoints, startCoinAnimationCallback);
         co_await Wait::Seconds(coinDelay);
         --coins;
     }
     co_await Wait::Seconds(coinAnimationDuration - coinDelay);
 }
 
-Routine CoinToChestAnimator::FlyCoin_CR(Ref<Transform> coin, std::vector<glm::vec3> path, float roll) {
-    const double start = world().clock().time();
-    const glm::quat startRotation = coin ? coin->localRotation() : glm::quat(1, 0, 0, 0);
-    const float spin = 1800.0f - roll;
-    for (;;) {
-        co_await Wait::NextFrame();
-        const float t = std::min(1.0f, float((world().clock().time() - start) / coinAnimationDuration));
-        if (coin) {
-            coin->SetPosition(AlongPath(path, t));
-            coin->SetLocalRotation(startRotation * Transform::EulerToQuat(glm::vec3(0, 0, spin * t)));
-        }
-        if (t >= 1) break;
-    }
-    CoinLanded(coin.get());
+// A coin is a child of the chest and its tweens belong to the coin, so a chest
+// that goes stops every coin it has in the air.
+void CoinToChestAnimator::LaunchCoin(const glm::vec3& spawnPosition, const std::vector<glm::vec3>& waypoints,
+                                     const std::function<void()>& onStart) {
+    GameObject& made = coinTemplate.valid() ? coinTemplate.Instantiate(world(), &transform())
+                                            : world().CreateObject("Coin", &transform());
+    Transform& coin = made.transform();
+    coin.SetPosition(spawnPosition);
+    coin.LookAt(ChestMouth());
+    const float roll = Random::Range(0.0f, 90.0f);
+    coin.Rotate(glm::vec3(0, 0, roll));
+    TransformTweens::Path(coin, waypoints, coinAnimationDuration).SetEase(Ease::Linear);
+    Tween spin = TransformTweens::LocalRotateBy(coin, glm::vec3(0, 0, 1800.0f - roll), coinAnimationDuration);
+    spin.SetEase(Ease::Linear).OnComplete([this, landed = Ref<Transform>(coin)] { CoinLanded(landed.get()); });
+    if (onStart) spin.OnStart(onStart);
 }
 
 void CoinToChestAnimator::CoinLanded(Transform* coin) {
@@ -150,6 +108,7 @@ void CoinToChestAnimator::CoinLanded(Transform* coin) {
     }
     if (coin) coin->gameObject().SetActive(false);
     coinCount += 1;
+    if (countLabel) countLabel->SetText(std::to_string(coinCount));
     OnCoinUpdate.Raise(coinCount);
 }
 

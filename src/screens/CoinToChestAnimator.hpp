@@ -42,13 +42,16 @@ public:
     /// Flies `coins` coins into the chest; the count rises as each lands.
     void AddCoins(int coins);
     /// Moves every coin of `other`'s chest into this one, then calls `callback` if given.
+    /// Start it on this chest (StartRoutine) and wait on the handle: it then ends with the
+    /// chest, and coins in flight stop where they are, without a callback.
     Routine StealCoins_CR(Ref<ZorbelPlayer> other, std::function<void()> callback);
 
 private:
     Routine AddCoins_CR(int coins);
     Routine AnimateCoins(int coins, glm::vec3 spawnPosition, std::vector<glm::vec3> catmullRomWaypoints,
                          std::function<void()> startCoinAnimationCallback);
-    Routine FlyCoin_CR(Ref<Transform> coin, std::vector<glm::vec3> path, float roll);
+    void LaunchCoin(const glm::vec3& spawnPosition, const std::vector<glm::vec3>& waypoints,
+                    const std::function<void()>& onStart);
     void CoinLanded(Transform* coin);
     glm::vec3 GetCoinSpawnPosition() const;
     glm::vec3 ChestMouth() const;

@@ -1,0 +1,83 @@
+#include "game/LevelValues.hpp"
+
+#include "game/CirclePlayerArrangement.hpp"
+#include "game/LayoutReader.hpp"
+#include "game/LinePlayerArrangement.hpp"
+#include "game/PlayerRoster.hpp"
+#include "game/Zorbel.hpp"
+
+namespace zorbel {
+
+namespace {
+void ReadArrangements(LayoutReader& level, LevelValues& v) {
+    if (level.Has("circle")) {
+        LayoutReader c = level.Object("circle");
+        v.circle.enabled = c.Bool("enabled", true);
+        v.circle.centerOffset = c.Float("centerOffset", v.circle.centerOffset);
+        v.circle.circleArc = c.Float("circleArc", v.circle.circleArc);
+        v.circle.zOffset = c.Float("zOffset", v.circle.zOffset);
+        c.Finish();
+    }
+    if (level.Has("line")) {
+        LayoutReader l = level.Object("line");
+        v.line.enabled = l.Bool("enabled", true);
+        v.line.spacing = l.Float("spacing", v.line.spacing);
+        l.Finish();
+    }
+}
+
+// The controller walks seat indices modulo playerCount and the arrangements
+// place either one seat per participant (circle) or playerCount seats (line):
+// the two counts must agree or a game reads past its seats.
+void CheckSeats(const LayoutReader& level, const LevelValues& v) {
+    if (!v.circle.enabled && !v.line.enabled)
+        level.Fail("circle", "an enabled seat arrangement (\"circle\" or \"line\")");
+    const int seated = v.isTournament ? 2 : v.tournamentPlayerCount;
+    if (v.playerCount != seated)
+        level.Fail("playerCount", v.isTournament ? "2 in a tournament level (one match at a time)"
+                                                 : "equal to tournamentPlayerCount (" +
+                                                       std::to_string(v.tournamentPlayerCount) + ")");
+}
+}  // namespace
+
+LevelValues LevelValues::Read(const nlohmann::json& object, const std::string& file, int playerStartDefaultIndex) {
+    LayoutReader level(object, file);
+    LevelValues v;
+    v.isTournament = level.Bool("isTournament", v.isTournament);
+    v.playerCount = level.Int("playerCount", v.playerCount);
+    v.tournamentPlayerCount = level.Int("tournamentPlayerCount", v.tournamentPlayerCount);
+    v.changeRuleAfterEachPlayer = level.Bool("changeRuleAfterEachPlayer", v.changeRuleAfterEachPlayer);
+    v.useRandomLetter = level.Bool("useRandomLetter", v.useRandomLetter);
+    v.fixedTimer = level.Bool("fixedTimer", v.fixedTimer);
+    v.winnerStealsCoins = level.Bool("winnerStealsCoins", v.winnerStealsCoins);
+    ReadArrangements(level, v);
+    level.Finish();
+    PlayerRoster::CheckLevel(file, v.isTournament, v.tournamentPlayerCount, playerStartDefaultIndex);
+    CheckSeats(level, v);
+    return v;
+}
+
+void LevelValues::Apply(Zorbel& controller) const {
+    controller.isTournament = isTournament;
+    controller.playerCount = playerCount;
+    controller.tournamentPlayerCount = tournamentPlayerCount;
+    controller.changeRuleAfterEachPlayer = changeRuleAfterEachPlayer;
+    controller.useRandomLetter = useRandomLetter;
+    controller.fixedTimer = fixedTimer;
+    controller.winnerStealsCoins = winnerStealsCoins;
+    GameObject& object = controller.gameObject();
+    if (circle.enabled) {
+        auto& c = object.AddComponent<CirclePlayerArrangement>();
+        c.zorbel = controller;
+        c.centerOffset = circle.centerOffset;
+        c.circleArc = circle.circleArc;
+        c.zOffset = circle.zOffset;
+    }
+    if (line.enabled) {
+        auto& l = object.AddComponent<LinePlayerArrangement>();
+        l.zorbel = controller;
+        l.spacing = line.spacing;
+    }
+}
+
+}  // namespace zorbel

@@ -1,0 +1,43 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace zorbel {
+
+class GameObject;
+class Zorbel;
+
+/// A level's designer values for its game controller and seat arrangements,
+/// read whole and checked before any of them take effect: a level the game
+/// could not play through (seats that do not match `playerCount`, a bracket
+/// of an unsupported size, no arrangement to seat anyone) is refused when it
+/// is read, with a LayoutError naming the level, the field and what was
+/// expected, rather than stalling in the middle of a game.
+struct LevelValues {
+    bool isTournament = true;
+    int playerCount = 5;
+    int tournamentPlayerCount = 5;
+    bool changeRuleAfterEachPlayer = false;
+    bool useRandomLetter = true;
+    bool fixedTimer = false;
+    bool winnerStealsCoins = true;
+
+    struct Circle {
+        bool enabled = false;
+        float centerOffset = 1.5f;
+        float circleArc = 160.f;
+        float zOffset = -0.5f;
+    } circle;
+    struct Line {
+        bool enabled = false;
+        float spacing = 1.f;
+    } line;
+
+    /// Reads and checks a level object; throws LayoutError naming `file` and the field.
+    static LevelValues Read(const nlohmann::json& object, const std::string& file, int playerStartDefaultIndex = 1);
+    /// Sets the controller's fields and adds the enabled arrangements to its object, circle first.
+    void Apply(Zorbel& controller) const;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,407 @@
+#include "players/ZorbelPlayer.hpp"
+
+#include "game/GameSettings.hpp"
+#include "game/PlayerDetails.hpp"
+#include "game/StartsWithLetterRule.hpp"
+#include "game/Zorbel.hpp"
+#include "game/ZorbelRules.hpp"
+#include "platform/camera/Camera.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/tween/Sequence.hpp"
+#include "platform/tween/TransformTweens.hpp"
+#include "platform/tween/TweenManager.hpp"
+#include "platform/ui/SpriteRenderer.hpp"
+#include "platform/ui/Text.hpp"
+#include "players/CPIVideoController.hpp"
+#include "players/PlayerAnimationsStates.hpp"
+#include "players/ZorbelPlayerAutoInput.hpp"
+#include "screens/CoinToChestAnimator.hpp"
+#include "words/Utf8.hpp"
+#include "words/ZorbelDictionary.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace zorbel {
+
+namespace {
+
+std::string Upper(std::string_view text) {
+    std::string out;
+    for (char32_t c : utf8::Decode(text)) utf8::Append(out, utf8::ToUpper(c));
+    return out;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out;
+    for (char32_t c : utf8::Decode(text)) utf8::Append(out, ToLowerLetter(c));
+    return out;
+}
+
+std::string Prefix(std::string_view text, std::size_t letters) {
+    return std::string(text.substr(0, utf8::PrefixBytes(text, letters)));
+}
+
+GameSettings* Settings() { return GameSettings::Instance(); }
+
+}  // namespace
+
+void ZorbelPlayer::Awake() {
+    if (dummyBombParent) holdBombOffset = dummyBombParent->localPosition();
+}
+
+void ZorbelPlayer::OnDestroy() { isDestroyed = true; }
+
+void ZorbelPlayer::InitializeDetails() {
+    currentWord.clear();
+    lastWord_.clear();
+    if (!isAi) ShowInSharedBubble("", 0, false);
+    ResetSelected();
+    // The screen-layer chest labels arrive with the screens; until a spawner exists there is none to ask.
+    if (coinToChestAnimator && myPlayerDetails) coinToChestAnimator->SetCoinCount(myPlayerDetails->currentScore);
+}
+
+void ZorbelPlayer::SetName(const std::string& name) {
+    if (nameLabel) nameLabel->SetText(name);
+}
+
+void ZorbelPlayer::ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, WrongWordCallback wrong) {
+    if (animationsStates) animationsStates->HoldBomb();
+    if (selectedIndicator) selectedIndicator->SetActive(true);
+    const float flight = Settings() ? Settings()->throwBombDuration : 0.5f;
+    if (bombParent) {
+        Transform& t = bomb.transform();
+        t.SetParent(bombParent.get(), true);
+        t.SetLocalRotation(glm::quat(1, 0, 0, 0));
+        t.SetLocalScale(glm::vec3(1));
+        // The throw's rise ends as the catch begins; nothing else may move the bomb now.
+        world().tweens().KillAllOf(bomb);
+        TransformTweens::LocalMove(t, glm::vec3(0), flight * 0.5).SetEase(Ease::OutCubic);
+    }
+    correctCallback = std::move(correct);
+    wrongCallback = std::move(wrong);
+    firstLetterIsDefault = true;
+    if (isAi) {
+        StartAnimatedDots(flight * 0.5);
+        StartRoutine(ActionDelay(ComputerThinkingTime()));
+    } else if (CPIVideoController::isEnabled() && autoInput) {
+        autoInput->DoPlayerMove();
+    }
+    SetInputBoxText(currentWord);
+}
+
+float ZorbelPlayer::ComputerThinkingTime() const {
+    Zorbel* game = zorbel.get();
+    if (!game || !game->currentRound() || !Settings()) return 0;
+    const ZorbelRound& round = *game->currentRound();
+    return Settings()->GetRandomActionDelay(game->currentTournament(), round.number()) * round.duration();
+}
+
+void ZorbelPlayer::PlayerTypedLetter(const std::string& c) {
+    if (utf8::Trim(c).empty()) return;
+    if (firstLetterIsDefault) {
+        std::size_t pos = 0;
+        if (HasActiveRule() && utf8::Next(c, pos) != StartingChar()) utf8::Append(currentWord, StartingChar());
+        firstLetterIsDefault = false;
+    }
+    currentWord += c;
+    SetInputBoxText(currentWord);
+}
+
+void ZorbelPlayer::PlayerDeletedLetter() {
+    if (currentWord.empty()) {
+        firstLetterIsDefault = true;
+        return;
+    }
+    if (utf8::Length(currentWord) == 1) {
+        currentWord.clear();
+        firstLetterIsDefault = true;
+    } else {
+        currentWord.resize(currentWord.size() - utf8::SuffixBytes(currentWord, 1));
+    }
+    SetInputBoxText(currentWord);
+}
+
+bool ZorbelPlayer::FirstFailure(const std::string& word, std::string& message) const {
+    Zorbel* game = zorbel.get();
+    if (!game) {
+        message = "Invalid word!";
+        return true;
+    }
+    if (game->rules && !game->rules->Validate(word, message)) return true;
+    std::vector<std::string> possibles;
+    if (!game->dictionary || !game->dictionary->CheckWord(word, possibles)) {
+        message = "Invalid word!";
+        return true;
+    }
+    if (!game->IsValidWordThisRound(word)) {
+        message = "Already used word!";
+        return true;
+    }
+    message.clear();
+    return false;
+}
+
+void ZorbelPlayer::PlayerSubmitWord() {
+    if (currentWord.empty()) return;
+    const std::string word = Lower(currentWord);
+    std::string message;
+    if (!FirstFailure(word, message)) {
+        Accept(currentWord, word);
+        return;
+    }
+    SetInputBoxText(currentWord);
+    if (auto wrong = wrongCallback) wrong(*this, word, message);
+}
+
+bool ZorbelPlayer::IsCurrentWordValid(std::string& current) const {
+    if (currentWord.empty()) {
+        current.clear();
+        return false;
+    }
+    current = Lower(currentWord);
+    std::string message;
+    return !FirstFailure(current, message);
+}
+
+void ZorbelPlayer::AutoSubmitWordAtTimerFinish() { Accept(currentWord, Lower(currentWord)); }
+
+void ZorbelPlayer::Accept(const std::string& shown, const std::string& word) {
+    SetInputBoxText(shown);
+    lastWord_ = word;
+    FinishedInput();
+    if (animationsStates) animationsStates->ThrowBomb();
+    if (auto correct = correctCallback) correct(*this, word);
+}
+
+void ZorbelPlayer::BlowUp() {
+    const float angle = isAi ? 45.0f : -15.0f;
+    if (animationsStates) animationsStates->DoFallDown();
+    StopAllRoutines();
+    if (scaleContainer) TransformTweens::LocalRotate(*scaleContainer, glm::vec3(0, angle, 0), 0.25);
+    isActiveInGame_ = false;
+    ResetLastWord(1, true);
+}
+
+void ZorbelPlayer::ResetLastWord(float delay, bool changeLabel) {
+    currentWord.clear();
+    lastWord_.clear();
+    StopAnimatedDots();
+    if (!changeLabel) return;
+    if (delay == 0) {
+        SetInputBoxText("");
+        return;
+    }
+    world().tweens().NewSequence(this).AppendInterval(delay).AppendCallback([this] {
+        if (!isDestroyed) SetInputBoxText("");
+    });
+}
+
+void ZorbelPlayer::ResetSelected() {
+    if (selectedIndicator) selectedIndicator->SetActive(false);
+}
+
+void ZorbelPlayer::AddCoins(int coins) {
+    Log::Info("{0} add {1} coins", gameObject().name(), coins);
+    if (coinToChestAnimator) coinToChestAnimator->AddCoins(coins);
+}
+
+glm::vec3 ZorbelPlayer::GetBombTargetPosition() const { return transform().TransformPoint(holdBombOffset); }
+
+void ZorbelPlayer::LateUpdate() {
+    if (personalSpeechBubble && lastWordContainer) {
+        if (Camera* main = Camera::Main(world())) {
+            const Transform& eye = main->transform();
+            lastWordContainer->LookAt(eye.position() + 1000.0f * eye.forward());
+        }
+    }
+    if (selectedContainer) selectedContainer->transform().SetRotation(glm::quat(1, 0, 0, 0));
+}
+
+void ZorbelPlayer::StartAnimatedDots(double delay) {
+    StopAnimatedDots();
+    Sequence dots = world().tweens().NewSequence(this);
+    for (const char* d : {".  ", ".. ", "..."})
+        dots.AppendCallback([this, d] { SetInputBoxText(currentWord + d); }).AppendInterval(0.25);
+    dots.SetDelay(delay).SetLoops(-1);
+    threeDots = dots;
+}
+
+void ZorbelPlayer::StopAnimatedDots() {
+    if (threeDots.IsActive()) threeDots.Kill();
+    threeDots = {};
+}
+
+char32_t ZorbelPlayer::StartingChar() const {
+    Zorbel* game = zorbel.get();
+    if (!game || !game->rules) return 0;
+    auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(game->rules->GetActiveRule());
+    return rule ? rule->startingChar() : 0;
+}
+
+bool ZorbelPlayer::HasActiveRule() const { return StartingChar() != 0; }
+
+void ZorbelPlayer::SetInputBoxText(const std::string& word) {
+    std::string text = word.empty() ? std::string() : Upper(word);
+    int length = static_cast<int>(utf8::Length(word));
+    if (HasActiveRule() && firstLetterIsDefault) {
+        std::string w;
+        utf8::Append(w, StartingChar());
+        w += word;
+        if (utf8::Length(w) >= 2) {
+            const std::size_t firstBytes = utf8::PrefixBytes(w, 1);
+            text = fmt::format("<{0}>{1}</color>{2}", greyColorHex, Upper(w.substr(0, firstBytes)),
+                               Upper(w.substr(firstBytes)));
+        } else {
+            text = fmt::format("<{0}>{1}", greyColorHex, Upper(w));
+        }
+        length = 1;
+    }
+    ShowText(text, length);
+}
+
+void ZorbelPlayer::ShowText(const std::string& text, int length) {
+    displayedText_ = text;
+    displayedLength_ = length;
+    const bool ownBubbleShown = personalSpeechBubble && !text.empty();
+    if (lastWordContainer) lastWordContainer->gameObject().SetActive(ownBubbleShown);
+    if (!personalSpeechBubble) {
+        ShowInSharedBubble(text, length, true);
+        return;
+    }
+    if (!ownBubbleShown || !lastWordLabel) return;
+    lastWordLabel->SetText(text);
+    if (lastWordBg) {
+        const float width = std::max(minSize, margins + lastWordLabel->bounds().width);
+        lastWordBg->SetSize({width, lastWordBg->size().y});
+    }
+}
+
+void ZorbelPlayer::ShowInSharedBubble(const std::string& text, int length, bool isWord) {
+    // The shared bubble hangs off the keyboard, which comes with the on-screen keyboard; until
+    // the level wiring hands one in there is nothing to draw the word on.
+    (void)text;
+    (void)length;
+    (void)isWord;
+}
+
+void ZorbelPlayer::FinishedInput() {
+    // The bubble's letter-change animation lives with the shared bubble; see ShowInSharedBubble.
+}
+
+void ZorbelPlayer::SubmitComputerWord(const std::string& word) {
+    SetInputBoxText(word);
+    FinishedInput();
+    lastWord_ = word;
+    if (animationsStates) animationsStates->ThrowBomb();
+    if (auto correct = correctCallback) correct(*this, word);
+}
+
+}  // namespace zorbel
+
+namespace zorbel {
+
+Routine ZorbelPlayer::ActionDelay(float delay) {
+    int randomIndex = -1;
+    std::string word;
+    std::string original;
+    const bool demo = CPIVideoController::isEnabled();
+    if (demo) {
+        co_await Wait::Seconds(CPIVideoController::Instance()->GetNextAIWaitTime());
+        word = original = CPIVideoController::Instance()->GetNextWord();
+    } else {
+        co_await Wait::Seconds(delay);
+        if (!ChooseWord(word)) co_return;
+        original = word;
+    }
+    bool success = true;
+    if (MakesMistake(demo) && utf8::Length(word) >= 2) {
+        randomIndex = MistypeOneLetter(word, demo);
+        success = randomIndex < 0;
+    }
+    co_await SetLastWordAnimated(word);
+    co_await Wait::Seconds(0.1);
+    if (success)
+        SubmitComputerWord(word);
+    else
+        co_await FixWrongWord(original, word, randomIndex);
+}
+
+bool ZorbelPlayer::ChooseWord(std::string& word) {
+    Zorbel* game = zorbel.get();
+    if (!game || !game->dictionary || !Settings()) return false;
+    const int roundNumber = game->currentRound() ? game->currentRound()->number() : 0;
+    const auto lengths = Settings()->GetWordLengthForAI(game->currentTournament(), roundNumber);
+    int min = static_cast<int>(lengths.x);
+    const int max = static_cast<int>(lengths.y);
+    const char32_t letter = StartingChar();
+    word = game->dictionary->GetRandomWord(letter, min, max).value_or("");
+    for (int tries = 0; (word.empty() || !game->IsValidWordThisRound(word)) && tries < 20; ++tries) {
+        word = game->dictionary->GetRandomWord(letter, min, max).value_or("");
+        // Running out of words of the wanted length shortens the word rather than the turn.
+        if (word.empty() && --min == 2) break;
+    }
+    if (!word.empty()) return true;
+    std::string shownLetter;
+    utf8::Append(shownLetter, utf8::ToUpper(letter));
+    Log::Info("Could not get word starting with {0} ({1}-{2})!", shownLetter, min, max);
+    if (auto wrong = wrongCallback) wrong(*this, word, "");
+    return false;
+}
+
+bool ZorbelPlayer::MakesMistake(bool demo) const {
+    Zorbel* game = zorbel.get();
+    float r = Random::Value();
+    if (demo) r = game && game->currentRound() && game->currentRound()->number() < 2 ? 10.0f : 0.0f;
+    const float chance = Settings() && game ? Settings()->GetChanceForWrongWord(game->currentTournament()) : 0;
+    return r < chance;
+}
+
+int ZorbelPlayer::MistypeOneLetter(std::string& word, bool demo) const {
+    std::u32string letters = utf8::Decode(word);
+    const int length = static_cast<int>(letters.size());
+    // The rule fixes the first letter, so a slip never lands there.
+    int randomIndex = Random::Range(1, length);
+    if (demo) randomIndex = Random::Range(2, 4);
+    if (randomIndex >= length) return -1;
+    Zorbel* game = zorbel.get();
+    letters[randomIndex] = game && game->dictionary ? game->dictionary->GetRandomAdjacentLetter(letters[randomIndex]) : U'z';
+    word = utf8::Encode(letters);
+    return randomIndex;
+}
+
+Routine ZorbelPlayer::SetLastWordAnimated(std::string word) {
+    StopAnimatedDots();
+    if (word.empty()) {
+        SetInputBoxText(word);
+        co_return;
+    }
+    firstLetterIsDefault = false;
+    const std::size_t length = utf8::Length(word);
+    for (std::size_t n = 1; n <= length; ++n) {
+        co_await Wait::Seconds(TypingDelay());
+        SetInputBoxText(Prefix(word, n));
+    }
+}
+
+Routine ZorbelPlayer::FixWrongWord(std::string original, std::string current, int index) {
+    for (int i = static_cast<int>(utf8::Length(current)) - 1; i >= index; --i) {
+        co_await Wait::Seconds(TypingDelay());
+        SetInputBoxText(Prefix(current, static_cast<std::size_t>(i)));
+    }
+    co_await Wait::Seconds(TypingDelay());
+    const int length = static_cast<int>(utf8::Length(original));
+    for (int i = index; i < length; ++i) {
+        co_await Wait::Seconds(TypingDelay());
+        SetInputBoxText(Prefix(original, static_cast<std::size_t>(i + 1)));
+    }
+    SubmitComputerWord(original);
+}
+
+double ZorbelPlayer::TypingDelay() const { return Settings() ? Settings()->GetRandomTypingDelay() : 0.15; }
+
+}  // namespace zorbel

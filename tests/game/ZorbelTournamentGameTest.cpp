@@ -1,0 +1,78 @@
+#include "support/GameFixture.hpp"
+
+#include "game/PlayerDetails.hpp"
+#include "game/ZorbelTournament.hpp"
+
+namespace zorbel::testing {
+namespace {
+
+class ZorbelTournamentGameTest : public GameFixture {
+protected:
+    /// Plays the human's match: the human answers, the computer's timer is run out.
+    void WinMatch() {
+        Zorbel& z = *controller;
+        const int round = z.currentTournament()->roundNumber;
+        ASSERT_TRUE(RunUntil([&] {
+            if (HumanHoldsBomb()) HumanTypes(FreshWord());
+            else if (AiHoldsBomb()) z.OnRoundTimerFinished();
+            return GameOver() || z.currentTournament()->roundNumber > round;
+        }, 120));
+    }
+};
+
+TEST_F(ZorbelTournamentGameTest, SixteenWonMatchByMatch) {
+    LevelOptions o;
+    o.isTournament = true;
+    o.participants = 16;
+    Zorbel& z = StartLevel(o);
+    int gameStarts = 0, tournamentRounds = 0;
+    z.OnGameStart.Subscribe(z.token(), [&] { ++gameStarts; });
+    z.OnTournamentRoundFinished.Subscribe(z.token(), [&] { ++tournamentRounds; });
+    ASSERT_NE(z.currentTournament(), nullptr);
+    std::vector<std::string> labels;
+    for (int match = 0; match < 4; ++match) {
+        ASSERT_TRUE(RunUntil([&] { return z.currentState() == Zorbel::State::WaitingForInput; }, 10)) << match;
+        labels.push_back(z.currentTournament()->GetRoundLabel().value_or("?"));
+        EXPECT_EQ(z.roundNumber(), 1);
+        EXPECT_FLOAT_EQ(z.currentRound()->duration(), 10);
+        ZorbelPlayer* opponent = z.players()[1].get();
+        ASSERT_NE(opponent, nullptr);
+        auto human = z.actualPlayer()->myPlayerDetails;
+        auto rival = opponent->myPlayerDetails;
+        WinMatch();
+        EXPECT_EQ(rival->currentScore, 0) << "the winner takes the loser's coins";
+        EXPECT_GT(human->currentScore, 0);
+        EXPECT_TRUE(z.words().empty());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"ROUND OF 16", "QUARTERFINALS", "SEMIFINALS", "FINAL"}));
+    EXPECT_EQ(gameStarts, 1) << "raised for the first match only";
+    EXPECT_EQ(tournamentRounds, 4);
+    EXPECT_EQ(z.currentTournament()->roundNumber, 4) << "no advance after the final";
+    EXPECT_EQ(resultsClosedFor, 4) << "round results after each match but the final";
+    EXPECT_TRUE(GameOver());
+    EXPECT_TRUE(log.Has(LogLevel::Info, "WIN"));
+    EXPECT_TRUE(ScoreManager::GetLevelWon());
+    EXPECT_FLOAT_EQ(ScoreManager::GetScoreAsFloat(), static_cast<float>(z.actualPlayer()->myPlayerDetails->currentScore));
+}
+
+TEST_F(ZorbelTournamentGameTest, GameStartIsRaisedOnceAndALostQuarterfinalEndsTheLevel) {
+    LevelOptions o;
+    o.isTournament = true;
+    o.participants = 16;
+    Random::InitState(7);
+    Zorbel& z = StartLevel(o);
+    int gameStarts = 0;
+    z.OnGameStart.Subscribe(z.token(), [&] { ++gameStarts; });
+    world.Advance(0.1);  // seating has begun: before StartGame
+    WinMatch();
+    ASSERT_TRUE(RunUntil([&] { return HumanHoldsBomb(); }, 10));
+    EXPECT_EQ(z.currentTournament()->GetRoundLabel().value_or(""), "QUARTERFINALS");
+    ASSERT_TRUE(RunUntil([&] { return GameOver(); }, 15));
+    EXPECT_EQ(gameStarts, 1);
+    EXPECT_TRUE(log.Has(LogLevel::Info, "LOSE"));
+    EXPECT_EQ(z.currentTournament()->roundNumber, 2) << "the round the human lost in";
+    EXPECT_FALSE(z.actualPlayer()->myPlayerDetails->stillInGame);
+}
+
+}  // namespace
+}  // namespace zorbel::testing

@@ -1,31 +1,67 @@
 #pragma once
+// The screen layer that stays up while levels come and go: the loader panel,
+// the three exclusive panels (start, in game, finish), the settings menu and
+// its button, the development level panel, and the on-screen keyboard's slide.
+// The game controller and the level loader drive it; a level finds it by
+// searching the loaded objects, and a level without one plays on without
+// screens.
 #include "platform/scene/Behaviour.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Ref.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <functional>
 
 namespace zorbel {
 
+class KeyboardInput;
+class RectTransform;
 class ZorbelTournament;
 
-/// The screen layer that stays up while levels come and go: the panels, the
-/// on-screen keyboard's slide, the opponent search and bracket screens. Only
-/// the operations the game controller drives are declared so far; the panels
-/// themselves come with the screens. A level finds it by searching the loaded
-/// objects, and a level without one plays on without screens.
 class UIManager : public Behaviour {
 public:
     enum class Panel { Start = 0, InGame = 1, Finish = 2 };
 
-    /// Shows the opponent search for the bracket; `callback` runs once, when the screen has hidden itself.
-    virtual void ShowLookingForOpponents(ZorbelTournament& tournament, std::function<void()> callback) = 0;
-    /// Shows the bracket after a won round; `callback` runs once, when the player presses continue.
-    virtual void ShowRoundResults(ZorbelTournament& tournament, std::function<void()> callback) = 0;
-    /// Hides the search and bracket screen.
-    virtual void ResetLookingForOppeonents() = 0;
-    /// Slides the on-screen keyboard in or out.
-    virtual void SetKeyBoardEnabled(bool enabled) = 0;
-    /// Shows one of the three exclusive panels.
-    virtual void ShowPanel(Panel panel) = 0;
+    Ref<GameObject> loader;
+    Ref<GameObject> debugLevels;
+    Ref<GameObject> startContainer;
+    Ref<GameObject> inGameContainer;
+    Ref<GameObject> finishGameContainer;
+    Ref<GameObject> settingsMenuButton;
+    Ref<GameObject> settingsMenu;
+    Ref<KeyboardInput> keyboardInput;
+    Ref<RectTransform> keyboardContainer;
+    float keyboardOffsecreenPosition = -600;
+
+    void ShowLoader();
+    void HideLoader();
+    /// Only in a development build, with the level panel set and its menu not force-disabled.
+    bool CanShowDebugLevelMenu() const;
+    /// Exactly one of the three panels is visible afterwards.
+    void ShowPanel(Panel panel);
+    void ToggleSettingsMenu(bool enable);
+    /// Slides the keyboard in (true) or out (false), from wherever the slide stands.
+    void SetKeyBoardEnabled(bool enabled);
+    void TapToStartPressed();
+
+    /// The opponent search; until that screen is built, `callback` runs at once so the
+    /// tournament goes straight on to its first match.
+    void ShowLookingForOpponents(ZorbelTournament& tournament, std::function<void()> callback);
+    /// The round results; until that screen is built, `callback` runs at once.
+    void ShowRoundResults(ZorbelTournament& tournament, std::function<void()> callback);
+    /// Hides the search and bracket screen (nothing to hide until it is built).
+    void ResetLookingForOppeonents();
+
+    /// The keyboard slide, for tests and the front ends; empty until first needed.
+    const Tween& keyboardHide() const { return keyboardHide_; }
+
+protected:
+    void Start() override;
+
+private:
+    void SetShown(Ref<GameObject>& object, bool shown);
+
+    Tween keyboardHide_;
 };
 
 }  // namespace zorbel

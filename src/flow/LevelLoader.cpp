@@ -1,0 +1,150 @@
+#include "flow/LevelLoader.hpp"
+
+#include "flow/CustomAnalyticsEvents.hpp"
+#include "flow/GameStates.hpp"
+#include "flow/ScoreManager.hpp"
+#include "flow/SetLevelReferences.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/World.hpp"
+#include "screens/UIManager.hpp"
+
+#include <limits>
+
+namespace zorbel {
+
+void LevelLoader::Awake() {
+    levelCount = world().scenes().sceneCountInBuildSettings() - 1;
+    instance_ = this;
+    KeyValueStore& store = world().store();
+    const int stored = store.GetInt(currentLevelPPKey, 1);
+    if (store.GetKind(currentLevelPPKey) == StoredKind::String) {
+        // Keep the player's file as it is: the next level reached writes a number over it.
+        Log::Error("Stored level number is not a number (\"{0}\"); playing from level 1",
+                   store.GetString(currentLevelPPKey));
+    } else if (stored < 1) {
+        Log::Error("Stored level number {0} is not a level; playing from level 1", stored);
+    }
+    currentLevel = stored < 1 ? 1 : stored;
+    StartRoutine(LoadCurrentLevel());
+}
+
+void LevelLoader::OnDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+int LevelLoader::currentLevelIndex() const {
+    if (levelCount <= 0) return 0;
+    return ((currentLevel - 1) % levelCount) + 1;
+}
+
+void LevelLoader::IncrementCurrentScene() {
+    // The number only grows; at the top of the range it stays there rather than wrap.
+    if (currentLevel < std::numeric_limits<int>::max()) ++currentLevel;
+    KeyValueStore& store = world().store();
+    store.SetInt(currentLevelPPKey, currentLevel);
+    store.Save();
+}
+
+bool LevelLoader::SceneAlreadyLoadedInEditor() const {
+    return world().application().isEditor() && world().scenes().sceneCount() > 1;
+}
+
+void LevelLoader::LoadNextLevel() {
+    if (auto* l = Instance()) l->StartRoutine(l->LoadNextLevel_CR(true));
+}
+
+void LevelLoader::RestartLevel(float delay) {
+    if (auto* l = Instance()) l->StartRoutine(l->RestartLevelWithDelay(delay));
+}
+
+void LevelLoader::DebugLoadLevel(int levelIndex) {
+    auto* l = Instance();
+    if (!l) return;
+    l->currentLevel = levelIndex + 1;
+    l->StartRoutine(l->DebugLoadLevelAtStart(levelIndex));
+}
+
+int LevelLoader::GetCurrentLevel() { return Instance() ? Instance()->currentLevel : 1; }
+
+void LevelLoader::ShowStartPanel() {
+    if (!useUILoader || !uiManager) return;
+    uiManager->HideLoader();
+    uiManager->ShowPanel(UIManager::Panel::Start);
+}
+
+Routine LevelLoader::LoadCurrentLevel() {
+    if (useUILoader && uiManager) {
+        uiManager->ShowLoader();
+        if (uiManager->CanShowDebugLevelMenu() && !SceneAlreadyLoadedInEditor()) co_return;
+    }
+    if (!SceneAlreadyLoadedInEditor()) {
+        co_await UnloadCurrentLevel();
+        Log::Info("LoadCurrentLevel {0}", currentLevelIndex());
+        co_await LoadLevel(currentLevelIndex());
+    } else {
+        co_await Wait::NextFrame();
+        if (setLevelReferences) setLevelReferences->LoadReferences();
+        co_await Wait::NextFrame();
+    }
+    ShowStartPanel();
+    if (setLevelReferences) setLevelReferences->AfterLevelLoad();
+}
+
+Routine LevelLoader::LoadNextLevel_CR(bool increment) {
+    if (useUILoader && uiManager) uiManager->ShowLoader();
+    co_await UnloadCurrentLevel();
+    GameStates::StopGame();
+    co_await Wait::NextFrame();
+    if (useUILoader && uiManager && uiManager->CanShowDebugLevelMenu() && !SceneAlreadyLoadedInEditor()) co_return;
+    if (increment) IncrementCurrentScene();
+    co_await LoadLevel(currentLevelIndex());
+    if (useUILoader) {
+        co_await Wait::Seconds(0.25);
+        ShowStartPanel();
+    }
+    if (setLevelReferences) setLevelReferences->AfterLevelLoad();
+}
+
+Routine LevelLoader::LoadLevel(int index) {
+    Log::Info("Loading scene at index {0}", index);
+    auto op = world().scenes().LoadSceneAsync(index);
+    while (!op->isDone) co_await Wait::NextFrame();
+    if (setLevelReferences) setLevelReferences->LoadReferences();
+    ScoreManager::ResetScore();
+    CustomAnalyticsEvents::LevelStarted();
+    co_await Wait::NextFrame();
+}
+
+Routine LevelLoader::UnloadCurrentLevel() {
+    SceneManager& scenes = world().scenes();
+    if (scenes.sceneCount() <= 1) co_return;
+    world().tweens().KillAll(false);
+    co_await Wait::NextFrame();
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        Scene* scene = scenes.GetSceneAt(i);
+        if (scene->buildIndex() == 0) {
+            co_await Wait::NextFrame();
+            continue;
+        }
+        CustomAnalyticsEvents::LevelFinished(ScoreManager::GetLevelWon(),
+                                             static_cast<float>(ScoreManager::GetScoreAsInt()));
+        Log::Info("unloding scene {0}", scene->name());
+        auto op = scenes.UnloadSceneAsync(scene->buildIndex());
+        while (op && !op->isDone) co_await Wait::NextFrame();
+        co_await Wait::NextFrame();
+    }
+}
+
+Routine LevelLoader::DebugLoadLevelAtStart(int levelIndex) {
+    co_await UnloadCurrentLevel();
+    co_await LoadLevel(levelIndex);
+    ShowStartPanel();
+    if (setLevelReferences) setLevelReferences->AfterLevelLoad();
+}
+
+Routine LevelLoader::RestartLevelWithDelay(float delay) {
+    co_await Wait::Seconds(delay);
+    co_await LoadNextLevel_CR(false);
+}
+
+}  // namespace zorbel

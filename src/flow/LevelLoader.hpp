@@ -1,0 +1,60 @@
+#pragma once
+// Keeps the player's level number, maps it to a level scene, loads that scene
+// next to the main scene, unloads the one before, and hands the new level to
+// the level wiring. The number only grows and survives restarts under
+// "currentLevel"; level N + 1 plays the first level scene again.
+#include "platform/routine/Routine.hpp"
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+
+namespace zorbel {
+
+class SetLevelReferences;
+class UIManager;
+
+class LevelLoader : public Behaviour {
+public:
+    static constexpr const char* currentLevelPPKey = "currentLevel";
+
+    /// The single instance, or none; the static operations do nothing (or read 1) without one.
+    static LevelLoader* Instance() { return instance_.get(); }
+
+    /// Unloads the level, raises and stores the level number, loads the next one.
+    static void LoadNextLevel();
+    /// After `delay` seconds, loads the same level again; the number is left alone.
+    static void RestartLevel(float delay);
+    /// Loads build index levelIndex; the number becomes levelIndex + 1, not stored.
+    static void DebugLoadLevel(int levelIndex);
+    /// The level number (not the build index).
+    static int GetCurrentLevel();
+
+    int currentLevel = 1;
+    int levelCount = 0;
+    Ref<UIManager> uiManager;
+    bool useUILoader = true;
+    Ref<SetLevelReferences> setLevelReferences;
+
+    /// ((currentLevel - 1) mod levelCount) + 1; 0 when the build has no level scene.
+    int currentLevelIndex() const;
+    /// Adds one to the level number, writes it and flushes the store.
+    void IncrementCurrentScene();
+    /// Always false outside the editor, and this game never runs inside one.
+    bool SceneAlreadyLoadedInEditor() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Routine LoadCurrentLevel();
+    Routine LoadNextLevel_CR(bool increment);
+    Routine LoadLevel(int index);
+    Routine UnloadCurrentLevel();
+    Routine DebugLoadLevelAtStart(int levelIndex);
+    Routine RestartLevelWithDelay(float delay);
+    void ShowStartPanel();
+
+    inline static Ref<LevelLoader> instance_;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,53 @@
+#include "flow/SetLevelReferences.hpp"
+
+#include "flow/LevelContainer.hpp"
+#include "game/Zorbel.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/World.hpp"
+#include "players/CPIVideoController.hpp"
+#include "players/CustomInput.hpp"
+#include "players/KeyboardInput.hpp"
+#include "screens/UIManager.hpp"
+#include "words/ZorbelDictionary.hpp"
+
+namespace zorbel {
+
+std::string SetLevelReferences::CameraSetFor(int playerCount, bool demoMode) {
+    if (playerCount > 2) return "Default";
+    return demoMode ? "4:5" : "1v1";
+}
+
+void SetLevelReferences::LoadReferences() {
+    auto* container = world().FindObjectOfType<LevelContainer>();
+    if (!container) {
+        Log::Error("The loaded level has no LevelContainer; it is not wired");
+        return;
+    }
+    Zorbel* zorbel = container->GetComponent<Zorbel>();
+    controller_ = zorbel;
+    if (!zorbel) {
+        Log::Error("The level's LevelContainer has no game controller; it is not wired");
+        return;
+    }
+    if (keyboardInput) {
+        keyboardInput->zorbel = zorbel;
+        zorbel->keyboardInput = keyboardInput.get();
+        keyboardInput->AddListeners();
+    }
+    zorbel->dictionary = zorbelDictionary.get();
+    zorbel->InitDictionary();
+    cameraSetName_ = CameraSetFor(zorbel->playerCount, CPIVideoController::isEnabled());
+}
+
+void SetLevelReferences::AfterLevelLoad() {
+    if (auto* ui = world().FindObjectOfType<UIManager>()) ui->ShowPanel(UIManager::Panel::InGame);
+    Zorbel* zorbel = controller_.get();
+    if (!zorbel) return;
+    if (zorbel->isTournament)
+        zorbel->ShowLookingForOpponents();
+    else
+        zorbel->ArrangePlayers();
+    CustomInput::EnableInput();
+}
+
+}  // namespace zorbel

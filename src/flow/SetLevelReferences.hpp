@@ -1,0 +1,40 @@
+#pragma once
+// Connects a freshly loaded level to the main scene's shared components (the
+// keyboard, the dictionary service, the cameras) and then opens it: the
+// opponent search in a tournament, the seating otherwise. Subscriptions made
+// on the level's controller end with it when the level is unloaded.
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+
+#include <string>
+
+namespace zorbel {
+
+class KeyboardInput;
+class Zorbel;
+class ZorbelDictionary;
+
+class SetLevelReferences : public Behaviour {
+public:
+    Ref<KeyboardInput> keyboardInput;
+    Ref<ZorbelDictionary> zorbelDictionary;
+
+    /// Wires the level that has just loaded; called in the frame its load is done.
+    void LoadReferences();
+    /// Shows the in-game panel and starts the level's opening.
+    void AfterLevelLoad();
+
+    /// The controller wired last; absent before the first level or after its unload.
+    Zorbel* controller() const { return controller_.get(); }
+    /// The camera set the last wired level asked for: "Default", "1v1" or "4:5".
+    const std::string& cameraSetName() const { return cameraSetName_; }
+
+    /// "Default" for three or more seats; for two, "4:5" in the demo mode and "1v1" otherwise.
+    static std::string CameraSetFor(int playerCount, bool demoMode);
+
+private:
+    Ref<Zorbel> controller_;
+    std::string cameraSetName_;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,18 @@
+#pragma once
+// A touch area on the start panel: the first touch shows the in-game panel and starts the game.
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+
+namespace zorbel {
+
+class UIManager;
+
+class SwipeToStart : public Behaviour {
+public:
+    Ref<UIManager> uiManager;
+
+    /// Without a UI manager nothing happens, not even the game's start.
+    void OnPointerDown();
+};
+
+}  // namespace zorbel

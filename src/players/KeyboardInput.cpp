@@ -16,26 +16,10 @@
 namespace zorbel {
 namespace {
 
-struct CodeRange {
-    char32_t first;
-    char32_t last;
-};
-
-constexpr CodeRange kLetters[] = {
-#include "words/UnicodeLetters.inc"
-};
-
-// Any Unicode letter, so that a key map or a typed key does not depend on the process's locale.
-bool IsLetter(char32_t code) {
-    const auto it = std::upper_bound(std::begin(kLetters), std::end(kLetters), code,
-                                     [](char32_t c, const CodeRange& r) { return c < r.first; });
-    return it != std::begin(kLetters) && code <= std::prev(it)->last;
-}
-
 // The text's only character when it is one letter; 0 otherwise.
 char32_t SingleLetter(const std::string& text) {
     const std::u32string codes = utf8::Decode(text);
-    return codes.size() == 1 && IsLetter(codes[0]) ? codes[0] : U'\0';
+    return codes.size() == 1 && utf8::IsLetter(codes[0]) ? codes[0] : U'\0';
 }
 
 void SetShown(const Ref<GameObject>& object, bool shown) {

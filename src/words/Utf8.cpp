@@ -1,8 +1,29 @@
 #include "words/Utf8.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace zorbel::utf8 {
+namespace {
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+constexpr CodeRange kLetters[] = {
+#include "words/UnicodeLetters.inc"
+};
+
+}  // namespace
+
+bool IsLetter(char32_t code) {
+    const auto it = std::upper_bound(std::begin(kLetters), std::end(kLetters), code,
+                                     [](char32_t c, const CodeRange& r) { return c < r.first; });
+    return it != std::begin(kLetters) && code <= std::prev(it)->last;
+}
+
 namespace {
 
 inline unsigned char Byte(std::string_view t, std::size_t i) { return static_cast<unsigned char>(t[i]); }

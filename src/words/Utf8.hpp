@@ -37,6 +37,8 @@ bool IsWhiteSpace(char32_t code);
 std::string_view Trim(std::string_view text);
 /// The simple upper-case form of one character (no change where none is known).
 char32_t ToUpper(char32_t code);
+/// Any Unicode letter, whatever the process's locale says.
+bool IsLetter(char32_t code);
 /// Appends the UTF-8 form of the code.
 void Append(std::string& out, char32_t code);
 /// The text as codes, one per character.

@@ -8,26 +8,6 @@
 #include <iterator>
 
 namespace zorbel {
-namespace {
-
-struct CodeRange {
-    char32_t first;
-    char32_t last;
-};
-
-constexpr CodeRange kLetters[] = {
-#include "words/UnicodeLetters.inc"
-};
-
-// Any Unicode letter, whatever the process's locale says.
-bool IsLetter(char32_t code) {
-    const auto it = std::upper_bound(std::begin(kLetters), std::end(kLetters), code,
-                                     [](char32_t c, const CodeRange& r) { return c < r.first; });
-    return it != std::begin(kLetters) && code <= std::prev(it)->last;
-}
-
-}  // namespace
-
 WordList::WordList(std::filesystem::path dictionaryPath) : dictionaryFile_(std::move(dictionaryPath)) {}
 
 WordList::WordList(std::filesystem::path dictionaryPath, std::vector<char32_t> ignoredCharacterList)
@@ -58,7 +38,7 @@ void WordList::AddLine(std::string_view rawLine) {
         return;
     }
     std::size_t pos = 0;
-    if (!IsLetter(utf8::Next(word, pos))) {
+    if (!utf8::IsLetter(utf8::Next(word, pos))) {
         Log::Warning("Word does not start with letter on line {0}", line);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "game/ZorbelTournament.hpp"
 #include "game/PlayerDetails.hpp"
+#include "players/CPIVideoController.hpp"
 
 #include <gmock/gmock.h>
 
@@ -145,6 +146,31 @@ TEST_F(ZorbelTest, LastComputerEliminatedWins) {
     EXPECT_TRUE(log.Has(LogLevel::Info, "WIN"));
     EXPECT_TRUE(ScoreManager::GetLevelWon());
     EXPECT_FLOAT_EQ(ScoreManager::GetScoreAsFloat(), static_cast<float>(z.actualPlayer()->myPlayerDetails->currentScore));
+}
+
+TEST_F(ZorbelTest, ADemoRecordingPlaysTheScriptFromTheLetterL) {
+    world.application().SetDevelopmentBuild(true);
+    LevelOptions o;
+    o.participants = 2;
+    o.useRandomLetter = false;
+    o.changeRuleAfterEachPlayer = true;  // each word's last letter starts the next
+    Zorbel& z = StartLevel(o);
+    CPIVideoController& script = world.CreateObject("Video").AddComponent<CPIVideoController>();
+    ASSERT_TRUE(CPIVideoController::isEnabled());
+    ASSERT_TRUE(RunUntil([&] { return AiHoldsBomb(); }, 5));
+    EXPECT_EQ(RuleLetter(), U'l');
+    EXPECT_FLOAT_EQ(z.currentRound()->duration(), 4);
+    const double given = world.clock().time();
+    ASSERT_TRUE(RunUntil([&] { return !z.words().empty(); }, 4));
+    EXPECT_EQ(z.words()[0], "lover") << "taken from the script, not the word list";
+    // 0.75 s of thought, five typing pauses of 0.15-0.2 s and 0.1 s before sending.
+    EXPECT_GE(world.clock().time() - given, 0.75 + 5 * 0.15 + 0.1 - 0.02);
+    EXPECT_LE(world.clock().time() - given, 0.75 + 5 * 0.2 + 0.1 + 0.05);
+    ASSERT_TRUE(RunUntil([&] { return HumanHoldsBomb(); }, 2));
+    EXPECT_EQ(RuleLetter(), U'r');
+    EXPECT_EQ(script.wordIndex, 1) << "the human seat's move takes the next word, keeping the script in step";
+    script.gameObject().SetActive(false);
+    world.Destroy(script.gameObject());
 }
 
 }  // namespace

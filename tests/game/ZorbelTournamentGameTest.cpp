@@ -49,6 +49,11 @@ TEST_F(ZorbelTournamentGameTest, SixteenWonMatchByMatch) {
     EXPECT_EQ(tournamentRounds, 4);
     EXPECT_EQ(z.currentTournament()->roundNumber, 4) << "no advance after the final";
     EXPECT_EQ(resultsClosedFor, 4) << "round results after each match but the final";
+    world.Advance(2);  // the final's last coins land
+    ASSERT_EQ(z.players().size(), 2u) << "the final's seats stay";
+    EXPECT_EQ(z.actualPlayer()->coinToChestAnimator->coinCount, z.actualPlayer()->myPlayerDetails->currentScore)
+        << "the chest ends where the score does";
+    EXPECT_EQ(z.players()[1]->coinToChestAnimator->coinCount, 0);
     EXPECT_TRUE(GameOver());
     EXPECT_TRUE(log.Has(LogLevel::Info, "WIN"));
     EXPECT_TRUE(ScoreManager::GetLevelWon());
@@ -72,6 +77,27 @@ TEST_F(ZorbelTournamentGameTest, GameStartIsRaisedOnceAndALostQuarterfinalEndsTh
     EXPECT_TRUE(log.Has(LogLevel::Info, "LOSE"));
     EXPECT_EQ(z.currentTournament()->roundNumber, 2) << "the round the human lost in";
     EXPECT_FALSE(z.actualPlayer()->myPlayerDetails->stillInGame);
+}
+
+TEST_F(ZorbelTournamentGameTest, AChestGoneMidStealLeavesTheControllerToGoOn) {
+    LevelOptions o;
+    o.isTournament = true;
+    o.participants = 4;
+    Zorbel& z = StartLevel(o);
+    ASSERT_TRUE(RunUntil([&] { return HumanHoldsBomb(); }, 10));
+    HumanTypes(FreshWord());
+    ASSERT_TRUE(RunUntil([&] { return AiHoldsBomb(); }, 10));
+    world.Advance(1.5);  // the human's coins have landed
+    ZorbelPlayer* opponent = z.currentPlayer();
+    opponent->coinToChestAnimator->SetCoinCount(6);  // something to steal
+    z.OnRoundTimerFinished();
+    ASSERT_TRUE(RunUntil([&] { return log.Has(LogLevel::Info, "Steal 6 coins!"); }, 3));
+    world.Advance(0.5);  // coins in the air
+    world.Destroy(z.actualPlayer()->coinToChestAnimator->gameObject());
+    ASSERT_TRUE(RunUntil([&] { return z.currentTournament()->roundNumber == 2; }, 5))
+        << "the bracket advances without the chest";
+    ASSERT_TRUE(RunUntil([&] { return HumanHoldsBomb(); }, 10)) << "and the final is seated";
+    EXPECT_EQ(z.currentTournament()->GetRoundLabel().value_or(""), "FINAL");
 }
 
 }  // namespace

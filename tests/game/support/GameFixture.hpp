@@ -24,6 +24,9 @@
 #include "platform/store/MemoryStore.hpp"
 #include "players/CustomInput.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "players/ZorbelPlayerAutoInput.hpp"
+#include "screens/ChestAnimations.hpp"
+#include "screens/CoinToChestAnimator.hpp"
 #include "words/WordListTestSupport.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -122,9 +125,20 @@ protected:
             GameObject& seat = w.CreateObject("Seat", parent);
             GameObject& hold = w.CreateObject("Hold", &seat.transform());
             hold.transform().SetLocalPosition({0, 1, 0.3f});
+            GameObject& chest = w.CreateObject("Chest", &seat.transform());
+            chest.transform().SetLocalPosition({0.6f, 0, 0.4f});
+            auto& coins = chest.AddComponent<CoinToChestAnimator>();
+            coins.chestAnimations = chest.AddComponent<ChestAnimations>();
+            coins.chestAnimations->scaleContainer = chest.transform();
+            coins.coinTemplate = Prefab("Coin", [](World& cw, Transform* p) -> GameObject& {
+                return cw.CreateObject("Coin", p);
+            });
             ZorbelPlayer& p = seat.AddComponent<ZorbelPlayer>();
             p.dummyBombParent = hold.transform();
             p.bombParent = hold.transform();
+            p.coinToChestAnimator = coins;
+            p.autoInput = seat.AddComponent<ZorbelPlayerAutoInput>();
+            p.autoInput->player = p;
             return seat;
         });
     }

@@ -100,5 +100,28 @@ TEST_F(ZorbelTournamentGameTest, AChestGoneMidStealLeavesTheControllerToGoOn) {
     EXPECT_EQ(z.currentTournament()->GetRoundLabel().value_or(""), "FINAL");
 }
 
+TEST_F(ZorbelTournamentGameTest, TheScreenLayerSeatsEachMatchSlidesTheKeyboardAndShowsTheFinish) {
+    LevelOptions o;
+    o.isTournament = true;
+    o.participants = 8;
+    o.screenLayer = true;
+    Zorbel& z = StartLevel(o);
+    const Tween& slide = screens->keyboardHide();
+    for (const char* label : {"QUARTERFINALS", "SEMIFINALS", "FINAL"}) {
+        ASSERT_TRUE(RunUntil([&] { return HumanHoldsBomb(); }, 10)) << label;
+        EXPECT_EQ(z.currentTournament()->GetRoundLabel().value_or(""), label);
+        EXPECT_TRUE(slide.IsActive() && slide.IsBackwards()) << "the keyboard slides in for the human's turn";
+        EXPECT_FALSE(screens->finishGameContainer->activeSelf());
+        HumanTypes(FreshWord());
+        EXPECT_FALSE(slide.IsBackwards()) << "and out once the word is taken";
+        ASSERT_TRUE(RunUntil([&] { return AiHoldsBomb(); }, 10));
+        z.OnRoundTimerFinished();
+    }
+    ASSERT_TRUE(RunUntil([&] { return screens->finishGameContainer->activeSelf(); }, 10));
+    EXPECT_TRUE(GameOver());
+    EXPECT_TRUE(ScoreManager::GetLevelWon());
+    EXPECT_EQ(z.currentTournament()->roundNumber, 3);
+}
+
 }  // namespace
 }  // namespace zorbel::testing

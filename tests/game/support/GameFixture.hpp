@@ -3,10 +3,10 @@
 // main-scene services (settings, models, a tiny dictionary in a temporary data
 // folder, the game state, the score and the touch-input switch), a level object
 // with the controller, its rule set and a circle arrangement, the seat
-// container and the bomb. There is no screen layer: the fixture plays the
-// opponent search and the round results itself, closing each as soon as the
-// controller has asked for it. The human seat is driven through the seat's own
-// typing operations.
+// container and the bomb. Unless a level asks for the screen layer, the
+// fixture plays the opponent search and the round results itself, closing
+// each as soon as the controller has asked for it. The human seat is driven
+// through the seat's own typing operations.
 #include "flow/GameStates.hpp"
 #include "flow/ScoreManager.hpp"
 #include "game/CirclePlayerArrangement.hpp"
@@ -22,11 +22,13 @@
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "players/CustomInput.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "players/ZorbelPlayerAutoInput.hpp"
 #include "screens/ChestAnimations.hpp"
 #include "screens/CoinToChestAnimator.hpp"
+#include "screens/UIManager.hpp"
 #include "words/WordListTestSupport.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -45,6 +47,8 @@ struct LevelOptions {
     bool useRandomLetter = true;
     bool changeRuleAfterEachPlayer = false;
     std::uint64_t seed = 1;
+    /// The main scene's UI manager with a finish panel and a keyboard slide, answering the screens.
+    bool screenLayer = false;
 };
 
 class GameFixture : public ::testing::Test {
@@ -91,6 +95,13 @@ protected:
         score = &main.AddComponent<ScoreManager>();
         states = &main.AddComponent<GameStates>();
         main.AddComponent<CustomInput>();
+        screens = nullptr;
+        if (o.screenLayer) {
+            screens = &main.AddComponent<UIManager>();
+            screens->finishGameContainer = world.CreateObject("Finish", &main.transform());
+            screens->finishGameContainer->SetActive(false);
+            screens->keyboardContainer = world.CreateObject("Keyboard", &main.transform()).AddComponent<RectTransform>();
+        }
 
         GameObject& level = world.CreateObject("Level");
         controller = &level.AddComponent<Zorbel>();
@@ -113,7 +124,7 @@ protected:
         resultsClosedFor = 1;
         if (o.isTournament) {
             controller->ShowLookingForOpponents();
-            controller->FinishedLookingForOpponents();  // the search screen hides itself
+            if (!screens) controller->FinishedLookingForOpponents();  // the search screen hides itself
         } else {
             controller->ArrangePlayers();
         }
@@ -157,7 +168,7 @@ protected:
     /// are up, and the player presses continue.
     void CloseRoundResults() {
         ZorbelTournament* t = controller ? controller->currentTournament() : nullptr;
-        if (!t || t->roundNumber <= resultsClosedFor || !controller->players().empty()) return;
+        if (!t || screens || t->roundNumber <= resultsClosedFor || !controller->players().empty()) return;
         resultsClosedFor = t->roundNumber;
         controller->RoundResultPopupFinished();
     }
@@ -212,6 +223,7 @@ protected:
     Zorbel* controller = nullptr;
     CirclePlayerArrangement* arrangement = nullptr;
     int resultsClosedFor = 1;
+    UIManager* screens = nullptr;
 };
 
 }  // namespace zorbel::testing

@@ -1,0 +1,49 @@
+#include "layouts/LevelLayout.hpp"
+
+#include "flow/LevelContainer.hpp"
+#include "game/LayoutError.hpp"
+#include "game/PlayerArrangement.hpp"
+#include "game/Zorbel.hpp"
+#include "game/ZorbelRules.hpp"
+#include "platform/scene/World.hpp"
+
+namespace zorbel {
+
+LevelLayout LevelLayout::Read(const nlohmann::json& object, const std::string& name, const std::string& file,
+                              int playerStartDefaultIndex) {
+    // A level that leaves out what kind of game it is would silently play the
+    // controller's defaults, which is never what the designer meant.
+    if (object.is_object())
+        for (const char* field : requiredFields)
+            if (!object.contains(field))
+                throw LayoutError(file, field, "this field in every level file (it is missing)");
+    LevelLayout level;
+    level.name = name;
+    level.values = LevelValues::Read(object, file, playerStartDefaultIndex);
+    level.playerStartDefaultIndex = playerStartDefaultIndex;
+    return level;
+}
+
+void LevelLayout::Build(World& world, Scene&) const {
+    GameObject& root = world.CreateObject("Level " + name);
+    auto& container = root.AddComponent<LevelContainer>();
+    auto& controller = root.AddComponent<Zorbel>();
+    controller.rules = root.AddComponent<ZorbelRules>();
+    controller.playeContainer = world.CreateObject("Seats", &root.transform()).transform();
+    GameObject& bombStart = world.CreateObject("BombStart", &root.transform());
+    bombStart.transform().SetLocalPosition({0, 1, 0});
+    controller.bombStartingContainer = bombStart.transform();
+    controller.bomb = world.CreateObject("Bomb", &bombStart.transform());
+    container.player = world.CreateObject("Player", &root.transform()).transform();
+    GameObject& follow = world.CreateObject("CameraFollowTarget", &root.transform());
+    follow.transform().SetLocalPosition({0, 4, -6});
+    container.cameraFollowTarget = follow.transform();
+    GameObject& lookAt = world.CreateObject("CameraLookAtTarget", &root.transform());
+    lookAt.transform().SetLocalPosition({0, 1, 0});
+    container.cameraLookAtTarget = lookAt.transform();
+    values.Apply(controller);
+    for (PlayerArrangement* arrangement : root.GetComponents<PlayerArrangement>())
+        arrangement->playerStartDefaultIndex = playerStartDefaultIndex;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,146 @@
+#include "layouts/MainSceneBuilder.hpp"
+
+#include "flow/ApplicationSettings.hpp"
+#include "flow/CurrencyStorage.hpp"
+#include "flow/GameStates.hpp"
+#include "flow/Haptics.hpp"
+#include "flow/LevelLoader.hpp"
+#include "flow/LevelLoaderDebugMenu.hpp"
+#include "flow/ScoreManager.hpp"
+#include "flow/SetLevelReferences.hpp"
+#include "flow/SettingsMenu.hpp"
+#include "game/FakeFlags.hpp"
+#include "game/GameSettings.hpp"
+#include "game/PlayerColors.hpp"
+#include "layouts/KeyboardBuilder.hpp"
+#include "layouts/MainSceneValues.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "players/CustomInput.hpp"
+#include "players/KeyboardInput.hpp"
+#include "screens/FinishMenu.hpp"
+#include "screens/UIManager.hpp"
+#include "words/ZorbelDictionary.hpp"
+
+#include <functional>
+
+namespace zorbel {
+namespace {
+
+GameObject& Panel(World& w, Transform& parent, const char* name, bool shown) {
+    GameObject& panel = w.CreateObject(name, &parent);
+    panel.AddComponent<RectTransform>().SetSize({1080, 1920});
+    panel.SetActive(shown);
+    return panel;
+}
+
+Button& AddButton(World& w, Transform& parent, const char* name, const char* label, std::function<void()> onClick) {
+    GameObject& object = w.CreateObject(name, &parent);
+    object.AddComponent<RectTransform>().SetSize({400, 120});
+    GameObject& text = w.CreateObject("Label", &object.transform());
+    text.AddComponent<Text>().SetText(label);
+    auto& button = object.AddComponent<Button>();
+    button.onClick.Subscribe(object.token(), std::move(onClick));
+    return button;
+}
+
+void BuildSettingsMenu(World& w, GameObject& canvas, UIManager& ui) {
+    Ref<UIManager> manager(ui);
+    GameObject& menu = Panel(w, canvas.transform(), "SettingsMenu", false);
+    auto& settings = menu.AddComponent<SettingsMenu>();
+    Ref<SettingsMenu> s(settings);
+    Button& sound = AddButton(w, menu.transform(), "SoundButton", "SOUND", [s] { if (s) s->ToggleSound(); });
+    settings.soundCheck = w.CreateObject("Check", &sound.transform());
+    Button& vibration = AddButton(w, menu.transform(), "VibrationButton", "VIBRATION",
+                                  [s] { if (s) s->ToggleVibration(); });
+    settings.vibrationCheck = w.CreateObject("Check", &vibration.transform());
+    settings.quitButton = AddButton(w, menu.transform(), "QuitButton", "QUIT", [s] { if (s) s->QuitApplication(); })
+                              .gameObject();
+    AddButton(w, menu.transform(), "CloseButton", "CLOSE", [manager] { if (manager) manager->ToggleSettingsMenu(false); });
+    ui.settingsMenu = menu;
+    ui.settingsMenuButton =
+        AddButton(w, canvas.transform(), "SettingsButton", "SETTINGS",
+                  [manager] { if (manager) manager->ToggleSettingsMenu(true); })
+            .gameObject();
+}
+
+void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
+    ui.loader = Panel(w, canvas.transform(), "Loader", false);
+    GameObject& start = Panel(w, canvas.transform(), "StartPanel", false);
+    Ref<UIManager> manager(ui);
+    AddButton(w, start.transform(), "TapToStart", "TAP TO START", [manager] { if (manager) manager->TapToStartPressed(); });
+    ui.startContainer = start;
+    ui.inGameContainer = Panel(w, canvas.transform(), "InGamePanel", false);
+    GameObject& finish = Panel(w, canvas.transform(), "FinishPanel", false);
+    auto& menu = finish.AddComponent<FinishMenu>();
+    GameObject& score = w.CreateObject("ScoreHolder", &finish.transform());
+    menu.scoreHolder = score.transform();
+    menu.scoreLabel = w.CreateObject("Score", &score.transform()).AddComponent<Text>();
+    GameObject& next = w.CreateObject("NextLevelHolder", &finish.transform());
+    menu.nextLevelButtonHolder = next.transform();
+    Ref<FinishMenu> finishMenu(menu);
+    AddButton(w, next.transform(), "NextLevelButton", "NEXT LEVEL", [finishMenu] { if (finishMenu) finishMenu->GoToNextLevel(); });
+    ui.finishGameContainer = finish;
+    GameObject& debug = Panel(w, canvas.transform(), "DebugLevels", false);
+    debug.AddComponent<LevelLoaderDebugMenu>().container = debug.transform();
+    ui.debugLevels = debug;
+    BuildSettingsMenu(w, canvas, ui);
+}
+
+KeyboardInput& BuildKeyboard(World& w, GameObject& canvas, UIManager& ui) {
+    KeyboardBuilder::Keyboard keyboard = KeyboardBuilder::Build(w, canvas.transform());
+    auto& input = canvas.AddComponent<KeyboardInput>();
+    input.keyboardHolder = keyboard.container;
+    GameObject& marks = w.CreateObject("Validation", &keyboard.container->transform());
+    input.validateInputCorrect = w.CreateObject("Correct", &marks.transform());
+    input.validateInputWrong = w.CreateObject("Wrong", &marks.transform());
+    GameObject& message = w.CreateObject("Message", &marks.transform());
+    input.validationMessageContainer = message;
+    input.validationMessage = message.AddComponent<Text>();
+    input.ListenTo(*keyboard.controller);
+    ui.keyboardInput = input;
+    ui.keyboardContainer = keyboard.container;
+    return input;
+}
+
+ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObject& services) {
+    services.AddComponent<ApplicationSettings>();
+    services.AddComponent<GameSettings>().SetValues(values.gameSettings);
+    services.AddComponent<FakeFlags>().sprites = values.flags;
+    services.AddComponent<PlayerColors>().SetValues(values.playerColors);
+    auto& dictionary = services.AddComponent<ZorbelDictionary>(w.store());
+    services.AddComponent<GameStates>();
+    services.AddComponent<ScoreManager>();
+    services.AddComponent<CurrencyStorage>();
+    services.AddComponent<CustomInput>();
+    // The desktop has no vibrator: the service keeps its log lines and vibrates nothing.
+    services.AddComponent<Haptics>().SetBridge(nullptr);
+    return dictionary;
+}
+
+}  // namespace
+
+void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&) {
+    values.ApplyNames();
+    GameObject& services = world.CreateObject("Services");
+    ZorbelDictionary& dictionary = BuildServices(values, world, services);
+
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>().SetSize({1080, 1920});
+    auto& ui = canvas.AddComponent<UIManager>();
+    ui.keyboardOffsecreenPosition = values.keyboardOffsecreenPosition;
+    BuildPanels(world, canvas, ui);
+    KeyboardInput& input = BuildKeyboard(world, canvas, ui);
+
+    auto& references = services.AddComponent<SetLevelReferences>();
+    references.keyboardInput = input;
+    references.zorbelDictionary = dictionary;
+    auto& loader = services.AddComponent<LevelLoader>();
+    loader.uiManager = ui;
+    loader.useUILoader = values.useUILoader;
+    loader.setLevelReferences = references;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,45 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace zorbel {
+
+/// Where the scene files come from: the copies compiled into the game, a
+/// folder a designer is trying new levels in, or a few strings in a test. A
+/// scene is named by its file stem ("main", "table-3"); names are kept to
+/// lower-case letters, digits, '-' and '_' so that a build list can never
+/// reach a file outside the scenes.
+class SceneFiles {
+public:
+    using Reader = std::function<std::optional<std::string>(const std::string& name)>;
+
+    /// The files under resources/scenes/ embedded in the binary.
+    static SceneFiles Embedded();
+    /// `<folder>/<name>.json`.
+    static SceneFiles Folder(std::filesystem::path folder);
+    /// Files by name, for tests.
+    static SceneFiles InMemory(std::map<std::string, std::string> files);
+
+    /// The name shown in messages: "scenes/main.json" or the file's path.
+    std::string FileName(const std::string& name) const;
+    /// The file parsed as JSON. Throws LayoutError for a name outside the allowed
+    /// characters, a missing file and text that is not JSON.
+    nlohmann::json Parse(const std::string& name) const;
+
+    /// Whether a build list may name this scene.
+    static bool IsValidName(const std::string& name);
+
+private:
+    SceneFiles(Reader read, std::function<std::string(const std::string&)> fileName)
+        : read_(std::move(read)), fileName_(std::move(fileName)) {}
+
+    Reader read_;
+    std::function<std::string(const std::string&)> fileName_;
+};
+
+}  // namespace zorbel

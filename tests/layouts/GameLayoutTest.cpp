@@ -1,0 +1,211 @@
+#include "layouts/GameLayout.hpp"
+
+#include "flow/LevelContainer.hpp"
+#include "flow/LevelLoader.hpp"
+#include "flow/SetLevelReferences.hpp"
+#include "game/CirclePlayerArrangement.hpp"
+#include "game/FakeNames.hpp"
+#include "game/LayoutError.hpp"
+#include "game/LinePlayerArrangement.hpp"
+#include "game/Zorbel.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/MemoryStore.hpp"
+#include "players/KeyboardButtonController.hpp"
+#include "players/KeyboardController.hpp"
+#include "players/KeyboardInput.hpp"
+#include "players/ZorbelPlayer.hpp"
+#include "screens/UIManager.hpp"
+#include "words/WordListTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace zorbel {
+namespace {
+
+// The smallest set of scene files the game accepts: a build list, a main scene, one table level.
+std::map<std::string, std::string> GoodFiles() {
+    return {
+        {"build", R"({"scenes": ["main", "table"]})"},
+        {"main", R"({
+            "gameSettings": {
+              "aIRoundSettings": [{"minWordLength": 3, "maxWordLength": 4}],
+              "tournamentAISettings": [{"tournamentRoundSettings": [{"minWordLength": 3}]}]},
+            "fakeFlags": {"sprites": ["flags/a"]},
+            "playerColors": {"playerColor": {"baseColor": "#ffffff", "shadowColor": "#000000"},
+                             "aiColors": [{"baseColor": "#ff0000", "shadowColor": "#800000"}],
+                             "playerModel": "models/player", "enemyModels": ["models/robot"]}})"},
+        {"table", R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {}})"},
+    };
+}
+
+TEST(GameLayoutTest, RefusesABadFileNamingTheFileTheFieldAndWhatWasExpected) {
+    struct Case {
+        const char* scene;
+        std::string text;
+        const char* file;
+        const char* field;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"build", R"({"levels": ["main", "table"]})", "build.json", "scenes", "(the field is missing)"},
+        {"build", R"({"scenes": ["main"]})", "build.json", "scenes", "the main scene and at least one level"},
+        {"build", R"({"scenes": ["main", "../../etc/passwd"]})", "build.json", "scenes[1]", "lower-case letters"},
+        {"build", R"({"scenes": ["main", "table", "table"]})", "build.json", "scenes[2]", "not already in the list"},
+        {"build", R"({"scenes": ["main", "nowhere"]})", "nowhere.json", "", "none was found"},
+        {"main", R"({"fakeFlags": {"sprites": ["a"]}})", "main.json", "gameSettings", "(the field is missing)"},
+        {"table", R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {},
+                      "fixedTimr": true})", "table.json", "fixedTimr", ""},
+        {"table", R"({"isTournament": "no", "playerCount": 3, "tournamentPlayerCount": 3, "circle": {}})",
+         "table.json", "isTournament", "true or false"},
+        {"table", R"({"playerCount": 3, "tournamentPlayerCount": 3, "circle": {}})", "table.json", "isTournament",
+         "(it is missing)"},
+        {"table", R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3,
+                      "circle": {"circleArc": "wide"}})", "table.json", "circle.circleArc", "a number"},
+        {"table", R"({"isTournament": true, "playerCount": 2, "tournamentPlayerCount": 6, "line": {}})",
+         "table.json", "tournamentPlayerCount", ""},
+        {"table", R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3)", "table.json", "",
+         "JSON text"},
+    };
+    for (const Case& c : cases) {
+        auto files = GoodFiles();
+        files[c.scene] = c.text;
+        try {
+            GameLayout::Load(SceneFiles::InMemory(files));
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const LayoutError& e) {
+            EXPECT_EQ(e.file(), c.file) << e.what();
+            EXPECT_EQ(e.field(), c.field) << e.what();
+            EXPECT_NE(e.expected().find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GameLayoutTest, ReadingAFileChangesNoNamesUntilTheMainSceneIsBuilt) {
+    FakeNames::ResetToDefaults();
+    auto files = GoodFiles();
+    auto main = nlohmann::json::parse(files["main"]);
+    main["fakeNames"] = {{"femaleNames", {"Zora"}}};
+    files["main"] = main.dump();
+    GameLayout layout = GameLayout::Load(SceneFiles::InMemory(files));
+    EXPECT_NE(FakeNames::femaleNames, std::vector<std::string>{"Zora"});
+    main["fakeNames"] = {{"femaleNames", {"two words"}}};
+    files["main"] = main.dump();
+    EXPECT_THROW(GameLayout::Load(SceneFiles::InMemory(files)), LayoutError);
+    EXPECT_NE(FakeNames::femaleNames, std::vector<std::string>{"two words"});
+    layout.main().ApplyNames();
+    EXPECT_EQ(FakeNames::femaleNames, std::vector<std::string>{"Zora"});
+    FakeNames::ResetToDefaults();
+}
+
+// The game's own scene files, built on the headless engine with the real word files.
+class BuiltInScenesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Files::SetDataPath(folder.path()); }
+    void TearDown() override { Files::SetDataPath({}); }
+
+    void Boot(int storedLevel) {
+        store.SetInt(LevelLoader::currentLevelPPKey, storedLevel);
+        world.UseStore(store);
+        world.scenes().SetBuildList(layout.BuildList());
+        world.scenes().LoadScene(0);
+        for (int i = 0; i < 120 && !Wired(); ++i) world.Step(1.0 / 60);
+    }
+    Zorbel* Wired() const {
+        auto* references = world.FindObjectOfType<SetLevelReferences>();
+        return references ? references->controller() : nullptr;
+    }
+
+    LogCapture log;
+    testing::TempFolder folder;
+    GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
+    MemoryStore store;
+    World world;
+};
+
+TEST_F(BuiltInScenesTest, TheLevelsMakeAGameThatGrowsHarder) {
+    std::set<int> tournaments;
+    bool table = false, fixed = false;
+    for (const LevelLayout& level : layout.levels()) {
+        if (level.values.isTournament) tournaments.insert(level.values.tournamentPlayerCount);
+        table |= !level.values.isTournament && level.values.playerCount >= 3 && level.values.playerCount <= 5;
+        fixed |= level.values.fixedTimer;
+    }
+    EXPECT_TRUE(table);
+    EXPECT_TRUE(fixed);
+    EXPECT_EQ(tournaments, (std::set<int>{4, 8, 16}));
+    const auto& rounds = layout.main().gameSettings.tournamentAISettings;
+    ASSERT_GE(rounds.size(), 4u);
+    for (std::size_t i = 1; i < rounds.size(); ++i) {
+        EXPECT_LT(rounds[i].mistakeChance, rounds[i - 1].mistakeChance) << i;
+        EXPECT_GT(rounds[i].minRoundScore, rounds[i - 1].minRoundScore) << i;
+    }
+}
+
+TEST_F(BuiltInScenesTest, EveryLevelLoadsAndIsWiredToTheMainScene) {
+    for (int level = 1; level <= static_cast<int>(layout.levels().size()); ++level) {
+        World w;
+        MemoryStore s;
+        s.SetInt(LevelLoader::currentLevelPPKey, level);
+        w.UseStore(s);
+        w.scenes().SetBuildList(layout.BuildList());
+        w.scenes().LoadScene(0);
+        w.Advance(1.0);
+        auto* references = w.FindObjectOfType<SetLevelReferences>();
+        ASSERT_NE(references, nullptr);
+        Zorbel* controller = references->controller();
+        ASSERT_NE(controller, nullptr) << "level " << level;
+        const LevelValues& v = layout.levels()[level - 1].values;
+        EXPECT_EQ(controller->gameObject().scene()->name(), layout.levels()[level - 1].name);
+        EXPECT_EQ(controller->isTournament, v.isTournament);
+        EXPECT_EQ(controller->tournamentPlayerCount, v.tournamentPlayerCount);
+        EXPECT_NE(controller->GetArrangement(), nullptr);
+        EXPECT_NE(controller->GetComponent<LevelContainer>(), nullptr);
+        EXPECT_FALSE(controller->validLetters().empty()) << "the dictionary's letters reached the level";
+        EXPECT_EQ(controller->keyboardInput.get(), w.FindObjectOfType<KeyboardInput>());
+        w.Advance(5.0);
+        EXPECT_EQ(static_cast<int>(controller->players().size()), v.playerCount) << "level " << level;
+    }
+}
+
+TEST_F(BuiltInScenesTest, TheKeyboardsKeysReachThePlayersSeatOnItsTurn) {
+    Boot(1);
+    Zorbel* controller = Wired();
+    ASSERT_NE(controller, nullptr);
+    auto* keyboard = world.FindObjectOfType<KeyboardController>();
+    ASSERT_NE(keyboard, nullptr);
+    std::set<std::string> labels;
+    for (auto* key : keyboard->gameObject().GetComponentsInChildren<KeyboardButtonController>()) labels.insert(key->label());
+    EXPECT_EQ(labels.size(), 28u);
+    for (char c = 'a'; c <= 'z'; ++c) EXPECT_TRUE(labels.count(std::string(1, c))) << c;
+    EXPECT_TRUE(labels.count("Delete") && labels.count("Enter"));
+
+    for (int i = 0; i < 60 * 60; ++i) {
+        if (controller->currentState() == Zorbel::State::WaitingForInput &&
+            controller->currentPlayer() == controller->actualPlayer())
+            break;
+        world.Step(1.0 / 60);
+    }
+    ZorbelPlayer* human = controller->actualPlayer();
+    ASSERT_EQ(controller->currentPlayer(), human);
+    keyboard->FindKey("q")->AddLetter();
+    keyboard->FindKey("Delete")->DeleteLetter();
+    keyboard->FindKey("x")->AddLetter();
+    EXPECT_NE(human->displayedText().find('X'), std::string::npos) << human->displayedText();
+}
+
+TEST_F(BuiltInScenesTest, TheBuildListMapsLevelNumbersOntoTheLevelScenesInOrder) {
+    const int count = static_cast<int>(layout.levels().size());
+    Boot(count + 2);
+    ASSERT_NE(Wired(), nullptr);
+    EXPECT_EQ(Wired()->gameObject().scene()->name(), layout.levels()[1].name);
+    EXPECT_EQ(layout.sceneNames().front(), "main");
+}
+
+}  // namespace
+}  // namespace zorbel

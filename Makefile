@@ -13,9 +13,11 @@ build/sanitize/build.ninja: | deps
 build/release/build.ninja: | deps
 	cmake --preset release
 
+# In a terminal, the game in it; anywhere else (CI, a pipe), one headless level with the bot at the keys.
 play: deps build/release/build.ninja
 	cmake --build --preset release --target zorbel
-	./build/release/src/app/zorbel $(ARGS)
+	@if [ -t 0 ] && [ -t 1 ]; then ./build/release/src/app/zorbel $(ARGS); \
+	else ./build/release/src/app/zorbel --headless --autoplay --levels 1 $(ARGS); fi
 
 test: deps test-default test-sanitize
 

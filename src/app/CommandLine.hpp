@@ -1,6 +1,6 @@
 #pragma once
 // The zorbel program's command line: picks the subcommand and hands it the
-// rest of the arguments. The game's own modes join here as they are built.
+// rest of the arguments; with none, the game itself runs.
 #include <iosfwd>
 #include <span>
 #include <string_view>

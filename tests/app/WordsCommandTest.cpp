@@ -154,7 +154,9 @@ TEST_F(WordsCommandTest, HelpAndVersionTellTheTruth) {
     const auto help = Run({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_THAT(help.out, HasSubstr("words [--phonetic] [--bases] [--data-dir DIR] [WORD...]"));
-    EXPECT_THAT(help.out, HasSubstr("not built yet"));
+    for (const char* option : {"--console", "--headless", "--autoplay", "--speed X", "--levels N", "--seed N",
+                               "--data-dir DIR", "--dev", "--version"})
+        EXPECT_THAT(help.out, HasSubstr(option));
     const auto wordsHelp = Run({"words", "--help"});
     EXPECT_EQ(wordsHelp.code, 0);
     for (const char* option : {"--phonetic", "--bases", "--data-dir DIR", "--verbose", "Exit status"})
@@ -162,10 +164,10 @@ TEST_F(WordsCommandTest, HelpAndVersionTellTheTruth) {
     EXPECT_EQ(Run({"--version"}).out, "zorbel " ZORBEL_TEST_VERSION "\n");
 }
 
-TEST_F(WordsCommandTest, WithoutACommandItSaysTheGameIsNotBuiltAndFails) {
+TEST_F(WordsCommandTest, WithoutACommandOrATerminalItPointsToTheHeadlessGame) {
     const auto r = Run({});
-    EXPECT_NE(r.code, 0);
-    EXPECT_THAT(r.err, HasSubstr("the game itself is not built yet"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.err, HasSubstr("no terminal to play in; use --headless"));
 }
 
 TEST(WordsLookupTest, LowersTheLettersTheGameLowers) {

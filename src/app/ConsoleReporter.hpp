@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/event/Event.hpp"
+#include "platform/scene/Ref.hpp"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zorbel {
+
+class GameSession;
+class Zorbel;
+class ZorbelPlayer;
+
+/// Tells the game as lines of text: the level, the rule, who holds the bomb,
+/// the letters as each seat types them, the words played, refusals with
+/// their reasons, the seconds running out on the player's turn, eliminations,
+/// the bracket and the level's result. It listens to the controller's events
+/// and reads the seats; it never reads the log.
+class ConsoleReporter {
+public:
+    explicit ConsoleReporter(std::ostream& out) : out_(out) {}
+
+    /// Reports what changed in the frame just run; `promptNext` adds how to go on after a level.
+    void Update(GameSession& session, bool promptNext);
+
+private:
+    struct SeatView {
+        Ref<ZorbelPlayer> seat;
+        std::string shown;
+        std::string lastWord;
+        bool out = false;
+    };
+
+    void Follow(GameSession& session, Zorbel& controller);
+    void ReportSeats(Zorbel& controller);
+    void ReportSeat(SeatView& view);
+    void ReportTimer(Zorbel& controller);
+    void ReportBracket(Zorbel& controller);
+    void ReportFinish(GameSession& session, bool promptNext);
+    SeatView& ViewOf(ZorbelPlayer& seat);
+
+    std::ostream& out_;
+    Ref<Zorbel> controller_;
+    std::vector<Connection> connections_;
+    std::vector<SeatView> seats_;
+    int bracketRound_ = 0;
+    int lastSecond_ = -1;
+    bool finishReported_ = false;
+};
+
+}  // namespace zorbel

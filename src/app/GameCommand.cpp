@@ -1,0 +1,69 @@
+#include "app/GameCommand.hpp"
+
+#include "app/CommandLine.hpp"
+#include "app/ConsoleRunner.hpp"
+#include "app/GameOptions.hpp"
+#include "app/GameSession.hpp"
+#include "app/HeadlessRunner.hpp"
+#include "app/StopSignal.hpp"
+#include "game/LayoutError.hpp"
+#include "layouts/GameLayout.hpp"
+
+#include <unistd.h>
+
+#include <ostream>
+
+namespace zorbel {
+namespace {
+
+std::optional<GameLayout> LoadLayout(const GameOptions& options, std::ostream& err) {
+    try {
+        return GameLayout::Load(options.scenesDir ? SceneFiles::Folder(*options.scenesDir) : SceneFiles::Embedded());
+    } catch (const LayoutError& e) {
+        err << "zorbel: the game cannot start on its scene files:\n  " << e.what() << "\n";
+        return std::nullopt;
+    }
+}
+
+// The dictionary service loads its files in the main scene's first frame; a
+// game without them has no letters to play, so the run ends there.
+bool StartSession(GameSession& session, std::ostream& err) {
+    session.Start();
+    session.Step(1.0 / 60.0);
+    const std::string failure = session.dictionaryFailure();
+    if (failure.empty()) return true;
+    err << "zorbel: the word files did not load: " << failure << "\n";
+    return false;
+}
+
+}  // namespace
+
+int GameCommand::Run(std::span<const std::string_view> args) {
+    std::optional<GameOptions> options = GameOptions::Parse(args, err_);
+    if (!options) return kExitUsage;
+    if (options->help) {
+        out_ << GameOptions::Usage();
+        return kExitOk;
+    }
+    if (options->version) {
+        out_ << "zorbel " << ZORBEL_VERSION << "\n";
+        return kExitOk;
+    }
+    if (options->frontEnd == GameOptions::FrontEnd::Default) {
+        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+            err_ << "zorbel: no terminal to play in; use --headless (with --autoplay for a bot at your seat)\n";
+            return kExitUsage;
+        }
+        options->frontEnd = GameOptions::FrontEnd::Console;
+    }
+    std::optional<GameLayout> layout = LoadLayout(*options, err_);
+    if (!layout) return kExitFailure;
+    StopSignal stop;
+    GameSession session(*options, *layout);
+    if (!StartSession(session, err_)) return kExitFailure;
+    if (options->frontEnd == GameOptions::FrontEnd::Headless)
+        return HeadlessRunner(session, *options, stop).Run(out_, err_);
+    return ConsoleRunner(session, *options, stop).Run(in_, out_, err_);
+}
+
+}  // namespace zorbel

@@ -1,0 +1,24 @@
+#pragma once
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace zorbel {
+
+/// The game modes of the zorbel program: reads the options and the scene
+/// files, starts a session and hands it to the chosen front end. A scene
+/// file the game cannot run on, or word files that will not load, stop it
+/// before the first level with a message and exit status 3.
+class GameCommand {
+public:
+    GameCommand(std::istream& in, std::ostream& out, std::ostream& err) : in_(in), out_(out), err_(err) {}
+    /// Runs with the arguments after the program's name; returns the exit status.
+    int Run(std::span<const std::string_view> args);
+
+private:
+    std::istream& in_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,143 @@
+#include "app/GameOptions.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace zorbel {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: zorbel [--console | --headless] [OPTIONS]\n"
+    "       zorbel words [--phonetic] [--bases] [--data-dir DIR] [WORD...]\n"
+    "       zorbel --help | --version\n"
+    "\n"
+    "Plays the game. With no front end named, it plays in the terminal (--console).\n"
+    "\n"
+    "Front ends:\n"
+    "  --console         play in this terminal in real time: type letters, Backspace\n"
+    "                    deletes, Enter submits the word (and goes on after a level);\n"
+    "                    Esc or Ctrl-C quits\n"
+    "  --headless        run without a screen on a fixed 1/60 s clock, as fast as it goes\n"
+    "\n"
+    "Options:\n"
+    "  --autoplay        a bot types for your seat (real words, and now and then a miss)\n"
+    "  --speed X         run X times faster than real time (X > 0)\n"
+    "  --levels N        stop after N finished levels (N >= 1)\n"
+    "  --seed N          seed the game's random numbers, so a run can be repeated\n"
+    "  --data-dir DIR    keep the word files, stored values and analytics in DIR\n"
+    "  --scenes-dir DIR  read the scene files (build.json, main.json, levels) from DIR\n"
+    "  --dev             run as a development build (its development-only behaviour)\n"
+    "  --help            this text\n"
+    "  --version         the program's version\n"
+    "\n"
+    "The game's log goes to stderr. Exit status: 0 done, 2 bad command line,\n"
+    "3 the game could not start (a bad scene file, a word file that would not load)\n"
+    "or stopped making progress.\n";
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSpeed(std::string_view text, double& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stod(std::string(text), &used);
+        return used == text.size() && std::isfinite(value) && value > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// One option that takes a value; false after an error line.
+bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, std::ostream& err) {
+    if (option == "--speed") {
+        double speed = 0;
+        if (ParseSpeed(value, speed)) return o.speed = speed, true;
+        err << "zorbel: --speed needs a number above 0, not '" << value << "'\n";
+    } else if (option == "--levels") {
+        int levels = 0;
+        if (ParseNumber(value, levels) && levels >= 1) return o.levels = levels, true;
+        err << "zorbel: --levels needs a whole number of at least 1, not '" << value << "'\n";
+    } else if (option == "--seed") {
+        std::uint64_t seed = 0;
+        if (ParseNumber(value, seed)) return o.seed = seed, true;
+        err << "zorbel: --seed needs a whole number of at least 0, not '" << value << "'\n";
+    } else if (option == "--data-dir" || option == "--scenes-dir") {
+        if (value.empty()) {
+            err << "zorbel: " << option << " needs a folder\n";
+            return false;
+        }
+        (option == "--data-dir" ? o.dataDir : o.scenesDir) = std::filesystem::path(value);
+        return true;
+    }
+    return false;
+}
+
+bool TakesValue(std::string_view option) {
+    return option == "--speed" || option == "--levels" || option == "--seed" || option == "--data-dir" ||
+           option == "--scenes-dir";
+}
+
+bool SetFrontEnd(GameOptions& o, GameOptions::FrontEnd f, std::ostream& err) {
+    if (o.frontEnd != GameOptions::FrontEnd::Default && o.frontEnd != f) {
+        err << "zorbel: --console and --headless cannot be used together\n";
+        return false;
+    }
+    o.frontEnd = f;
+    return true;
+}
+
+}  // namespace
+
+std::string_view GameOptions::Usage() { return kUsage; }
+
+std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> args, std::ostream& err) {
+    GameOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        std::string_view value;
+        bool inlineValue = false;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string_view::npos) {
+            value = a.substr(eq + 1);
+            a = a.substr(0, eq);
+            inlineValue = true;
+        }
+        bool ok = true;
+        if (TakesValue(a)) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) {
+                    err << "zorbel: " << a << " needs a value\n";
+                    return std::nullopt;
+                }
+                value = args[++i];
+            }
+            ok = TakeValue(a, value, o, err);
+        } else if (inlineValue) {
+            err << "zorbel: " << a << " takes no value\n";
+            ok = false;
+        } else if (a == "--headless") {
+            ok = SetFrontEnd(o, FrontEnd::Headless, err);
+        } else if (a == "--console") {
+            ok = SetFrontEnd(o, FrontEnd::Console, err);
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else {
+            err << "zorbel: unknown option '" << a << "'. Run 'zorbel --help' for the options.\n";
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace zorbel

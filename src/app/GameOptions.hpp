@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace zorbel {
+
+/// The game modes' command line, parsed and checked. A bad option is a usage
+/// message, never a half-started game.
+struct GameOptions {
+    enum class FrontEnd { Default, Headless, Console };
+
+    FrontEnd frontEnd = FrontEnd::Default;
+    bool autoplay = false;
+    bool dev = false;
+    bool help = false;
+    bool version = false;
+    /// Game seconds per real second; absent: real time on the console, as fast as it goes headless.
+    std::optional<double> speed;
+    /// Stop after this many finished levels; absent: play on until quit.
+    std::optional<int> levels;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    /// Scene files from this folder instead of the ones built in.
+    std::optional<std::filesystem::path> scenesDir;
+
+    /// Parses the arguments after the program's name; nullopt after writing what is wrong to `err`.
+    static std::optional<GameOptions> Parse(std::span<const std::string_view> args, std::ostream& err);
+    /// The text --help prints.
+    static std::string_view Usage();
+};
+
+}  // namespace zorbel

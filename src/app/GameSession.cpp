@@ -1,0 +1,86 @@
+#include "app/GameSession.hpp"
+
+#include "flow/CustomAnalyticsEvents.hpp"
+#include "flow/LevelLoader.hpp"
+#include "flow/SetLevelReferences.hpp"
+#include "game/Zorbel.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/ui/Button.hpp"
+#include "players/KeyboardController.hpp"
+#include "screens/UIManager.hpp"
+#include "words/ZorbelDictionary.hpp"
+
+#include <random>
+
+namespace zorbel {
+namespace {
+
+std::filesystem::path PrepareDataPath(const GameOptions& options) {
+    if (options.dataDir) Files::SetDataPath(*options.dataDir);
+    return Files::DataPath();
+}
+
+std::uint64_t ChooseSeed(const GameOptions& options) {
+    if (options.seed) return *options.seed;
+    std::random_device device;
+    return (std::uint64_t(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
+    : store_(PrepareDataPath(options) / SqliteStore::kDefaultFileName),
+      analytics_(Files::DataPath() / JsonLinesAnalytics::kDefaultFileName),
+      seed_(ChooseSeed(options)) {
+    Random::InitState(seed_);
+    CustomAnalyticsEvents::SetSdk(&analytics_);
+    world_.UseStore(store_);
+    world_.application().SetDevelopmentBuild(options.dev);
+    world_.scenes().SetBuildList(layout.BuildList());
+}
+
+GameSession::~GameSession() { CustomAnalyticsEvents::SetSdk(nullptr); }
+
+void GameSession::Start() {
+    world_.scenes().LoadScene(0);
+    startLevel_ = currentLevel();
+}
+
+Zorbel* GameSession::controller() const {
+    auto* references = world_.FindObjectOfType<SetLevelReferences>();
+    return references ? references->controller() : nullptr;
+}
+
+KeyboardController* GameSession::keyboard() const { return world_.FindObjectOfType<KeyboardController>(); }
+
+UIManager* GameSession::ui() const { return world_.FindObjectOfType<UIManager>(); }
+
+ZorbelDictionary* GameSession::dictionary() const { return world_.FindObjectOfType<ZorbelDictionary>(); }
+
+int GameSession::currentLevel() const { return LevelLoader::GetCurrentLevel(); }
+
+bool GameSession::finishPanelShown() const {
+    UIManager* manager = ui();
+    if (!manager || !manager->finishGameContainer || !manager->finishGameContainer->activeInHierarchy()) return false;
+    // The last level's panel stays up for a moment after the next level is wired; it is not that level's end.
+    Zorbel* level = controller();
+    return level && level->currentState() != Zorbel::State::NotStarted;
+}
+
+Button* GameSession::nextLevelButton() const {
+    UIManager* manager = ui();
+    if (!manager || !manager->finishGameContainer) return nullptr;
+    return manager->finishGameContainer->GetComponentInChildren<Button>(true);
+}
+
+std::string GameSession::dictionaryFailure() const {
+    ZorbelDictionary* d = dictionary();
+    if (!d) return "the main scene has no dictionary service";
+    std::string message;
+    for (const auto& failure : d->LoadFailures())
+        message += (message.empty() ? "" : "; ") + failure.file.string() + ": " + failure.message;
+    return message;
+}
+
+}  // namespace zorbel

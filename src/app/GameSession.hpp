@@ -1,0 +1,64 @@
+#pragma once
+#include "app/GameOptions.hpp"
+#include "flow/JsonLinesAnalytics.hpp"
+#include "layouts/GameLayout.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/SqliteStore.hpp"
+
+#include <memory>
+
+namespace zorbel {
+
+class Button;
+class KeyboardController;
+class UIManager;
+class Zorbel;
+class ZorbelDictionary;
+
+/// One run of the game with its real services: the data folder, the stored
+/// values in SQLite, analytics as JSON lines, the seeded random source, the
+/// development flag and the world built from the scene files. The front ends
+/// step it and read the game through the accessors, which all answer null
+/// while the thing they name does not exist.
+class GameSession {
+public:
+    /// Sets the data folder and the seed, opens the store and the analytics file. Nothing runs yet.
+    GameSession(const GameOptions& options, const GameLayout& layout);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Loads the main scene, whose loader starts the stored level.
+    void Start();
+    /// One frame of `seconds` game time.
+    void Step(double seconds) { world_.Step(seconds); }
+
+    World& world() { return world_; }
+    KeyValueStore& store() { return store_; }
+    std::uint64_t seed() const { return seed_; }
+
+    /// The controller of the level wired last; null between levels.
+    Zorbel* controller() const;
+    KeyboardController* keyboard() const;
+    UIManager* ui() const;
+    ZorbelDictionary* dictionary() const;
+    /// The level number the loader holds now.
+    int currentLevel() const;
+    /// Levels finished and left since Start: each one raised the stored number.
+    int levelsFinished() const { return currentLevel() - startLevel_; }
+    /// True while the finish panel is up at the end of the current level's game.
+    bool finishPanelShown() const;
+    /// The finish panel's next-level button; null when there is none.
+    Button* nextLevelButton() const;
+    /// The dictionary service's failure to load its files, as one message; empty when it loaded.
+    std::string dictionaryFailure() const;
+
+private:
+    SqliteStore store_;
+    JsonLinesAnalytics analytics_;
+    World world_;
+    std::uint64_t seed_;
+    int startLevel_ = 1;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/scene/Ref.hpp"
+
+#include <optional>
+
+namespace zorbel {
+
+class GameSession;
+class Zorbel;
+
+/// What a player does between levels when nobody is at the keys: once the
+/// finish panel has been up for a moment, it presses the next-level button,
+/// once per level. It also notices a run that has stopped getting anywhere: a
+/// level that has not finished after a long stretch of game time.
+class LevelPacer {
+public:
+    /// Game seconds the finish panel stays up before the button is pressed.
+    static constexpr double finishPause = 1.0;
+    /// Game seconds a level may take before the run is judged stuck.
+    static constexpr double stuckAfter = 30 * 60;
+
+    /// Presses the button when it is due; call before each frame.
+    void Update(GameSession& session, bool pressNext);
+    /// True once a level has gone on for longer than `stuckAfter`.
+    bool stuck() const { return stuck_; }
+    /// True while the finish panel of the current level is up and its button not yet pressed.
+    bool waitingOnFinish() const { return finishSince_.has_value() && !pressed_; }
+    /// Presses the next-level button of the finish panel now, once per level; false when there is nothing to press.
+    bool PressNext(GameSession& session);
+
+private:
+    Ref<Zorbel> level_;
+    double levelSince_ = 0;
+    std::optional<double> finishSince_;
+    bool pressed_ = false;
+    bool stuck_ = false;
+};
+
+}  // namespace zorbel

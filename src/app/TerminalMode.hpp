@@ -1,0 +1,25 @@
+#pragma once
+#include <termios.h>
+
+namespace zorbel {
+
+/// Puts the terminal into character-at-a-time input without echo for as long
+/// as it lives, and puts it back as it was when it dies, when the process
+/// exits and when SIGINT or SIGTERM arrives. Output processing and the
+/// terminal's own Ctrl-C stay on. Does nothing when standard input is not a terminal.
+class TerminalMode {
+public:
+    TerminalMode();
+    ~TerminalMode();
+    TerminalMode(const TerminalMode&) = delete;
+    TerminalMode& operator=(const TerminalMode&) = delete;
+
+    bool active() const { return active_; }
+    /// Puts the saved settings back; async-signal-safe, so a signal handler may call it.
+    static void Restore();
+
+private:
+    bool active_ = false;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,195 @@
+// The built zorbel program, run as a player's machine would run it: whole
+// headless games with the bot at the keys, a run killed in mid-level, and
+// scene files the game must refuse.
+#include "platform/store/SqliteStore.hpp"
+#include "words/WordListTestSupport.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zorbel {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::filesystem::path Program() {
+    const char* dir = std::getenv("ZORBEL_TEST_BIN_DIR");
+    return std::filesystem::path(dir ? dir : "build") / "src" / "app" / "zorbel";
+}
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Starts the program with its stderr on a pipe; returns the child's pid.
+pid_t Spawn(const std::vector<std::string>& args, int& errPipe, const std::filesystem::path& out) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(o, STDOUT_FILENO);
+        dup2(fds[1], STDERR_FILENO);
+        const int devnull = open("/dev/null", O_RDONLY);
+        dup2(devnull, STDIN_FILENO);
+        close(fds[0]);
+        std::vector<char*> argv;
+        const std::string program = Program().string();
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    errPipe = fds[0];
+    return pid;
+}
+
+// Reads the pipe until `until` says stop (on the text so far) or the pipe ends.
+std::string ReadUntil(int fd, const std::function<bool(const std::string&)>& until) {
+    std::string text;
+    char buffer[4096];
+    while (!until(text)) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+class GameEndToEndTest : public ::testing::Test {
+protected:
+    Outcome Play(std::vector<std::string> args) {
+        Outcome r;
+        int err = -1;
+        const std::filesystem::path out = folder.path() / "stdout.txt";
+        const pid_t pid = Spawn(args, err, out);
+        r.err = ReadUntil(err, [](const std::string&) { return false; });
+        close(err);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = ReadFile(out);
+        return r;
+    }
+    std::vector<std::string> Headless(int levels, int seed) {
+        return {"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed", std::to_string(seed),
+                "--data-dir", data().string()};
+    }
+    std::filesystem::path data() const { return folder.path() / "data"; }
+    int Stored(const char* key) {
+        SqliteStore store(data() / "prefs.db");
+        return store.GetInt(key, -1);
+    }
+
+    testing::TempFolder folder;
+};
+
+TEST_F(GameEndToEndTest, HeadlessAutoplayPlaysThreeLevelsAndStoresTheNextOne) {
+    const Outcome r = Play(Headless(3, 11));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("StartGame!"));
+    EXPECT_THAT(r.err, ::testing::AnyOf(HasSubstr("[info] WIN"), HasSubstr("[info] LOSE")));
+    for (int index = 1; index <= 4; ++index) EXPECT_THAT(r.err, HasSubstr("Loading scene at index " + std::to_string(index)));
+    EXPECT_THAT(r.out, HasSubstr("Finished 3 level(s), starting at level 1"));
+    EXPECT_EQ(Stored("currentLevel"), 4);
+    const std::string analytics = ReadFile(data() / "analytics.jsonl");
+    EXPECT_EQ(std::count(analytics.begin(), analytics.end(), '\n'), 6) << "3 starts and 3 finishes:\n" << analytics;
+}
+
+TEST_F(GameEndToEndTest, SeveralSeedsGiveBothWonAndLostLevels) {
+    std::string all;
+    for (int seed = 1; seed <= 3; ++seed) {
+        std::filesystem::remove_all(data());
+        const Outcome r = Play(Headless(3, seed));
+        ASSERT_EQ(r.code, 0) << r.err;
+        all += r.err;
+    }
+    EXPECT_THAT(all, HasSubstr("[info] WIN"));
+    EXPECT_THAT(all, HasSubstr("[info] LOSE"));
+}
+
+TEST_F(GameEndToEndTest, ARunKilledInMidLevelResumesThereWithTheCoinsIntact) {
+    {
+        SqliteStore store(data() / "prefs.db");
+        store.SetInt("inGameCurrency", 40);
+        store.Save();
+    }
+    ASSERT_EQ(Play(Headless(1, 5)).code, 0);
+    ASSERT_EQ(Stored("currentLevel"), 2);
+
+    // Slowed down so that the kill lands inside level 2, after its game has started.
+    auto args = Headless(5, 6);
+    args.insert(args.end(), {"--speed", "20"});
+    int err = -1;
+    const pid_t pid = Spawn(args, err, folder.path() / "killed.txt");
+    const std::string seen = ReadUntil(err, [](const std::string& text) {
+        const auto load = text.find("Loading scene at index 2");
+        return load != std::string::npos && text.find("StartGame!", load) != std::string::npos;
+    });
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(err);
+    ASSERT_THAT(seen, HasSubstr("StartGame!"));
+    EXPECT_THAT(seen, Not(HasSubstr("unloding scene")));
+    EXPECT_EQ(Stored("currentLevel"), 2);
+    EXPECT_EQ(Stored("inGameCurrency"), 40);
+
+    const Outcome resumed = Play(Headless(1, 7));
+    ASSERT_EQ(resumed.code, 0) << resumed.err;
+    EXPECT_THAT(resumed.err, HasSubstr("LoadCurrentLevel 2"));
+    EXPECT_THAT(resumed.out, HasSubstr("starting at level 2"));
+    EXPECT_EQ(Stored("currentLevel"), 3);
+    EXPECT_EQ(Stored("inGameCurrency"), 40);
+}
+
+TEST_F(GameEndToEndTest, ABadLevelFileStopsTheGameBeforeItStarts) {
+    const std::filesystem::path scenes = folder.path() / "scenes";
+    std::filesystem::copy("resources/scenes", scenes);
+    std::ofstream(scenes / "table-4.json") << R"({"isTournament": false, "playerCount": 4,
+        "tournamentPlayerCount": 4, "circle": {"circleArc": "wide"}})";
+    auto args = Headless(1, 1);
+    args.insert(args.end(), {"--scenes-dir", scenes.string()});
+    const Outcome r = Play(args);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_THAT(r.err, HasSubstr((scenes / "table-4.json").string() + ": circle.circleArc: expected a number"));
+    EXPECT_THAT(r.err, Not(HasSubstr("StartGame!")));
+    EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
+}
+
+TEST_F(GameEndToEndTest, RefusesBadOptionsWithUsageStatus) {
+    const char* cases[][2] = {{"--speed", "0"}, {"--levels", "-1"}, {"--seed", "x"}, {"--frobnicate", ""}};
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--headless", c[0]};
+        if (*c[1]) args.push_back(c[1]);
+        const Outcome r = Play(args);
+        EXPECT_EQ(r.code, 2) << c[0];
+        EXPECT_THAT(r.err, HasSubstr(c[0]));
+    }
+}
+
+}  // namespace
+}  // namespace zorbel

@@ -8,7 +8,9 @@
 #include "GameScene.hpp"
 #include "game/Zorbel.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -20,8 +22,16 @@ void FrameOfPlay(benchmark::State& state, bool tournament, int participants) {
     GameScene scene;
     std::uint64_t seed = 1;
     scene.Start(tournament, participants, seed);
+    double worst = 0;
+    std::int64_t over = 0;
     for (auto _ : state) {
+        // The mean hides the frames that seat a player or check a word: the worst
+        // one and the share over the 50 µs budget are kept too.
+        const auto t0 = std::chrono::steady_clock::now();
         scene.Step();
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        worst = std::max(worst, us);
+        over += us > 50;
         if (scene.Over()) {
             state.PauseTiming();
             scene.Unload();
@@ -30,6 +40,8 @@ void FrameOfPlay(benchmark::State& state, bool tournament, int participants) {
         }
     }
     state.counters["games"] = static_cast<double>(seed);
+    state.counters["worst_frame_us"] = worst;
+    state.counters["share_over_50us"] = static_cast<double>(over) / static_cast<double>(state.iterations());
 }
 
 void BM_FrameTable16(benchmark::State& state) { FrameOfPlay(state, false, 16); }

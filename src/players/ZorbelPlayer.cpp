@@ -312,7 +312,14 @@ Routine ZorbelPlayer::ActionDelay(float delay) {
     const bool demo = CPIVideoController::isEnabled();
     if (demo) {
         co_await Wait::Seconds(CPIVideoController::Instance()->GetNextAIWaitTime());
-        word = original = CPIVideoController::Instance()->GetNextWord();
+        CPIVideoController* script = CPIVideoController::Instance();
+        word = original = script ? script->GetNextWord() : std::string();
+        // A script that has run out leaves the computer wordless, as an empty word
+        // list would: no empty word may reach the game's history.
+        if (word.empty()) {
+            if (auto wrong = wrongCallback) wrong(*this, word, "");
+            co_return;
+        }
     } else {
         co_await Wait::Seconds(delay);
         if (!ChooseWord(word)) co_return;

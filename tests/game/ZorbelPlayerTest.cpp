@@ -14,6 +14,7 @@
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/SpriteRenderer.hpp"
 #include "platform/ui/Text.hpp"
+#include "players/CPIVideoController.hpp"
 #include "players/PlayerAnimationsStates.hpp"
 #include "screens/CoinToChestAnimator.hpp"
 #include "words/WordListTestSupport.hpp"
@@ -380,6 +381,20 @@ TEST_F(SeatFixture, AnOwnBubbleShowsTheWordAndWidensWithItAboveAMinimum) {
     seat.ResetLastWord(0, true);
     seat.PlayerDeletedLetter();
     EXPECT_FALSE(bubble.activeSelf()) << "an empty word hides the bubble";
+}
+
+TEST_F(SeatFixture, ADemoComputerPastTheEndOfItsScriptHasNoWord) {
+    world.application().SetDevelopmentBuild(true);
+    CPIVideoController& script = world.CreateObject("video").AddComponent<CPIVideoController>();
+    script.wordIndex = 3;  // every scripted word has been played
+    LogCapture log;
+    ZorbelPlayer& seat = MakeSeat(true);
+    Give(seat);
+    world.Advance(1, 0.01);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, "wrong");
+    EXPECT_EQ(reports[0].word, "");
+    world.Destroy(script.gameObject());
 }
 
 }  // namespace

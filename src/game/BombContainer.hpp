@@ -1,18 +1,33 @@
 #pragma once
 #include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Prefab.hpp"
+#include "platform/scene/Ref.hpp"
+#include "platform/tween/Tween.hpp"
+
+#include <glm/vec3.hpp>
 
 namespace zorbel {
 
-/// The bomb's own effects: its pop when it first appears and the explosion
-/// left behind where it goes off. Only the two operations the controller
-/// calls are declared so far; the effects come with the game's display. A
-/// bomb without one simply moves without effects.
+/// The bomb's own effects: its pop when it is handed out and the explosion
+/// left behind where it goes off. It sits on the bomb object; the controller
+/// finds it there and calls it. The effects it leaves are standalone objects,
+/// so an explosion plays on after the bomb has been parked out of sight.
 class BombContainer : public Behaviour {
 public:
-    /// Grows the bomb in from nothing with its appear effect.
-    virtual void Appear() = 0;
-    /// Leaves an explosion effect at the bomb's position.
-    virtual void Explode() = 0;
+    Prefab explosionTemplate;
+    Prefab appearTemplate;
+    /// The bomb's visible part, grown in by Appear.
+    Ref<Transform> scaleContainer;
+    glm::vec3 explosionScale{0.5f, 0.5f, 0.5f};
+
+    /// Grows the visible part from nothing to full size over 0.25 s and plays the appear effect
+    /// at the bomb's position.
+    void Appear();
+    /// Leaves a copy of the explosion effect, scaled to `explosionScale`, at the bomb's position.
+    void Explode();
+
+private:
+    Tween popIn_;
 };
 
 }  // namespace zorbel

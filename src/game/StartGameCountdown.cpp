@@ -1,0 +1,56 @@
+#include "game/StartGameCountdown.hpp"
+
+#include "game/GameSettings.hpp"
+#include "game/Zorbel.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/tween/TransformTweens.hpp"
+#include "platform/tween/TweenManager.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace zorbel {
+
+namespace {
+float RoundStartDuration() {
+    const GameSettings* settings = GameSettings::Instance();
+    return settings ? settings->roundStartDuration : GameSettingsValues{}.roundStartDuration;
+}
+}  // namespace
+
+void StartGameCountdown::Awake() {
+    if (scaleContainer) scaleContainer->SetLocalScale({0, 0, 0});
+    ShowNumber("3");
+}
+
+void StartGameCountdown::OnDestroy() { beforeRoundStarted_.Disconnect(); }
+
+void StartGameCountdown::AddListeners(Zorbel& controller) {
+    zorbel = controller;
+    beforeRoundStarted_ = controller.OnBeforeRoundStarted.Subscribe([this] { OnBeforeRoundStarted(); });
+}
+
+void StartGameCountdown::ShowNumber(const char* number) {
+    if (label) label->SetText(number);
+}
+
+void StartGameCountdown::OnBeforeRoundStarted() {
+    Zorbel* controller = zorbel.get();
+    if (!controller || !controller->currentTournament() || !controller->currentRound() ||
+        controller->currentRound()->number() != 1)
+        return;
+    countdown_.Kill();
+    ShowNumber("3");
+    Transform* scale = scaleContainer.get();
+    if (!scale) return;
+    scale->SetLocalScale({0, 0, 0});
+    const double d = RoundStartDuration() / 3.0;
+    Sequence s = world().tweens().NewSequence(*this);
+    for (const char* number : {"3", "2", "1"}) {
+        s.AppendCallback([this, number] { ShowNumber(number); });
+        s.Append(TransformTweens::Scale(*scale, 1.0f, 0.15 * d));
+        s.AppendInterval(0.75 * d);
+        s.Append(TransformTweens::Scale(*scale, 0.0f, 0.1 * d));
+    }
+    countdown_ = s;
+}
+
+}  // namespace zorbel

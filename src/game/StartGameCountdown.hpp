@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/event/Event.hpp"
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+#include "platform/tween/Sequence.hpp"
+
+namespace zorbel {
+
+class Text;
+class Zorbel;
+
+/// The 3-2-1 before the first turn of every tournament match. Each number
+/// pops in, holds and shrinks away, and the three fill the pause before a
+/// round exactly, so the "1" leaves as the bomb is handed out. Table games
+/// and later rounds of a match go without it.
+class StartGameCountdown : public Behaviour {
+public:
+    Ref<Transform> scaleContainer;
+    Ref<Text> label;
+    Ref<Zorbel> zorbel;
+
+    /// Follows `controller`'s before-round-started event in place of any controller followed before.
+    void AddListeners(Zorbel& controller);
+    /// Plays the countdown when a tournament match is about to begin its first round.
+    void OnBeforeRoundStarted();
+    /// The countdown being played; none before the first one.
+    const Sequence& countdown() const { return countdown_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowNumber(const char* number);
+
+    Connection beforeRoundStarted_;
+    Sequence countdown_;
+};
+
+}  // namespace zorbel

@@ -16,7 +16,9 @@
 #include "platform/ui/SpriteRenderer.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/CPIVideoController.hpp"
+#include "players/KeyboardInput.hpp"
 #include "players/PlayerAnimationsStates.hpp"
+#include "players/SpeechBubble.hpp"
 #include "players/ZorbelPlayerAutoInput.hpp"
 #include "screens/CoinToChestAnimator.hpp"
 #include "words/Utf8.hpp"
@@ -47,6 +49,12 @@ std::string Prefix(std::string_view text, std::size_t letters) {
 }
 
 GameSettings* Settings() { return GameSettings::Instance(); }
+
+// The shared bubble hangs off the keyboard the level wiring handed the controller; absent before that.
+SpeechBubble* SharedBubble(const Ref<Zorbel>& game) {
+    KeyboardInput* keyboard = game ? game->keyboardInput.get() : nullptr;
+    return keyboard ? keyboard->speechBubble.get() : nullptr;
+}
 
 }  // namespace
 
@@ -282,15 +290,12 @@ void ZorbelPlayer::ShowText(const std::string& text, int length) {
 }
 
 void ZorbelPlayer::ShowInSharedBubble(const std::string& text, int length, bool isWord) {
-    // The shared bubble hangs off the keyboard, which comes with the on-screen keyboard; until
-    // the level wiring hands one in there is nothing to draw the word on.
-    (void)text;
-    (void)length;
-    (void)isWord;
+    if (SpeechBubble* bubble = SharedBubble(zorbel)) bubble->SetText(text, length, isWord);
 }
 
 void ZorbelPlayer::FinishedInput() {
-    // The bubble's letter-change animation lives with the shared bubble; see ShowInSharedBubble.
+    // Even a seat with its own bubble plays the shared bubble's letter change.
+    if (SpeechBubble* bubble = SharedBubble(zorbel)) bubble->FinishedInput();
 }
 
 void ZorbelPlayer::SubmitComputerWord(const std::string& word) {

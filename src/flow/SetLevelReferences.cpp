@@ -1,6 +1,10 @@
 #include "flow/SetLevelReferences.hpp"
 
 #include "flow/LevelContainer.hpp"
+#include "game/BombTimer.hpp"
+#include "game/RoundStartLabel.hpp"
+#include "game/StartGameCountdown.hpp"
+#include "game/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/World.hpp"
@@ -36,7 +40,10 @@ void SetLevelReferences::LoadReferences() {
     }
     zorbel->dictionary = zorbelDictionary.get();
     zorbel->InitDictionary();
+    if (wordRuleLabel) wordRuleLabel->Init(*zorbel);
     cameraSetName_ = CameraSetFor(zorbel->playerCount, CPIVideoController::isEnabled());
+    if (bombTimer) bombTimer->zorbel = zorbel;
+    if (roundStartLabel) roundStartLabel->zorbel = zorbel;
 }
 
 void SetLevelReferences::AfterLevelLoad() {
@@ -48,6 +55,8 @@ void SetLevelReferences::AfterLevelLoad() {
     else
         zorbel->ArrangePlayers();
     CustomInput::EnableInput();
+    if (roundStartLabel) roundStartLabel->AddListeners();
+    if (startGameCountdown) startGameCountdown->AddListeners(*zorbel);
 }
 
 }  // namespace zorbel

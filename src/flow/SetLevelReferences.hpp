@@ -10,7 +10,11 @@
 
 namespace zorbel {
 
+class BombTimer;
 class KeyboardInput;
+class RoundStartLabel;
+class StartGameCountdown;
+class WordRuleLabel;
 class Zorbel;
 class ZorbelDictionary;
 
@@ -18,10 +22,16 @@ class SetLevelReferences : public Behaviour {
 public:
     Ref<KeyboardInput> keyboardInput;
     Ref<ZorbelDictionary> zorbelDictionary;
+    Ref<WordRuleLabel> wordRuleLabel;
+    Ref<BombTimer> bombTimer;
+    Ref<RoundStartLabel> roundStartLabel;
+    Ref<StartGameCountdown> startGameCountdown;
 
     /// Wires the level that has just loaded; called in the frame its load is done.
     void LoadReferences();
-    /// Shows the in-game panel and starts the level's opening.
+    /// Shows the in-game panel and starts the level's opening. The labels subscribe to the
+    /// controller here and in LoadReferences in a fixed order, which is the order in which
+    /// its before-round-started event reaches them: rule label, round start label, countdown.
     void AfterLevelLoad();
 
     /// The controller wired last; absent before the first level or after its unload.

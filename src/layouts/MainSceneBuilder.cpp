@@ -9,13 +9,18 @@
 #include "flow/ScoreManager.hpp"
 #include "flow/SetLevelReferences.hpp"
 #include "flow/SettingsMenu.hpp"
+#include "game/BombTimer.hpp"
 #include "game/FakeFlags.hpp"
 #include "game/GameSettings.hpp"
 #include "game/PlayerColors.hpp"
+#include "game/RoundStartLabel.hpp"
+#include "game/StartGameCountdown.hpp"
+#include "game/WordRuleLabel.hpp"
 #include "layouts/KeyboardBuilder.hpp"
 #include "layouts/MainSceneValues.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/CustomInput.hpp"
@@ -105,6 +110,43 @@ KeyboardInput& BuildKeyboard(World& w, GameObject& canvas, UIManager& ui) {
     return input;
 }
 
+Text& AddText(World& w, Transform& parent, const char* name) {
+    GameObject& object = w.CreateObject(name, &parent);
+    object.AddComponent<RectTransform>();
+    return object.AddComponent<Text>();
+}
+
+// The in-game labels live on the in-game panel; the level wiring hands them each level's controller.
+void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
+    Transform& panel = ui.inGameContainer->transform();
+    GameObject& ruleContainer = w.CreateObject("RuleLabel", &panel);
+    auto& rule = ruleContainer.AddComponent<WordRuleLabel>();
+    rule.container = ruleContainer;
+    rule.label = AddText(w, ruleContainer.transform(), "Rule");
+    references.wordRuleLabel = rule;
+
+    GameObject& roundObject = w.CreateObject("RoundStartLabel", &panel);
+    auto& round = roundObject.AddComponent<RoundStartLabel>();
+    round.label = AddText(w, roundObject.transform(), "Text");
+    references.roundStartLabel = round;
+
+    GameObject& countdownObject = w.CreateObject("StartGameCountdown", &panel);
+    auto& countdown = countdownObject.AddComponent<StartGameCountdown>();
+    GameObject& scale = w.CreateObject("Scale", &countdownObject.transform());
+    countdown.scaleContainer = scale.transform();
+    countdown.label = AddText(w, scale.transform(), "Count");
+    references.startGameCountdown = countdown;
+
+    GameObject& timerObject = w.CreateObject("BombTimer", &panel);
+    auto& timer = timerObject.AddComponent<BombTimer>();
+    GameObject& bar = w.CreateObject("Bar", &timerObject.transform());
+    bar.AddComponent<RectTransform>().SetSize({800, 40});
+    timer.container = bar;
+    timer.fill = w.CreateObject("Fill", &bar.transform()).AddComponent<Image>();
+    timer.label = AddText(w, bar.transform(), "Seconds");
+    references.bombTimer = timer;
+}
+
 ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObject& services) {
     services.AddComponent<ApplicationSettings>();
     services.AddComponent<GameSettings>().SetValues(values.gameSettings);
@@ -137,6 +179,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     auto& references = services.AddComponent<SetLevelReferences>();
     references.keyboardInput = input;
     references.zorbelDictionary = dictionary;
+    BuildHud(world, ui, references);
     auto& loader = services.AddComponent<LevelLoader>();
     loader.uiManager = ui;
     loader.useUILoader = values.useUILoader;

@@ -3,10 +3,13 @@
 #include "flow/LevelContainer.hpp"
 #include "flow/LevelLoader.hpp"
 #include "flow/SetLevelReferences.hpp"
+#include "game/BombTimer.hpp"
 #include "game/CirclePlayerArrangement.hpp"
 #include "game/FakeNames.hpp"
 #include "game/LayoutError.hpp"
 #include "game/LinePlayerArrangement.hpp"
+#include "game/RoundStartLabel.hpp"
+#include "game/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/log/Log.hpp"
@@ -168,6 +171,9 @@ TEST_F(BuiltInScenesTest, EveryLevelLoadsAndIsWiredToTheMainScene) {
         EXPECT_NE(controller->GetComponent<LevelContainer>(), nullptr);
         EXPECT_FALSE(controller->validLetters().empty()) << "the dictionary's letters reached the level";
         EXPECT_EQ(controller->keyboardInput.get(), w.FindObjectOfType<KeyboardInput>());
+        for (Ref<Zorbel> label : {references->wordRuleLabel->zorbel, references->bombTimer->zorbel,
+                                  references->roundStartLabel->zorbel})
+            EXPECT_EQ(label.get(), controller) << "the in-game labels follow the level's controller";
         w.Advance(5.0);
         EXPECT_EQ(static_cast<int>(controller->players().size()), v.playerCount) << "level " << level;
     }

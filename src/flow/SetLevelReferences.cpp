@@ -11,6 +11,7 @@
 #include "players/CPIVideoController.hpp"
 #include "players/CustomInput.hpp"
 #include "players/KeyboardInput.hpp"
+#include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -27,6 +28,7 @@ void SetLevelReferences::LoadReferences() {
         Log::Error("The loaded level has no LevelContainer; it is not wired");
         return;
     }
+    if (uiLevelProgressBar) uiLevelProgressBar->player = container->player;
     Zorbel* zorbel = container->GetComponent<Zorbel>();
     controller_ = zorbel;
     if (!zorbel) {

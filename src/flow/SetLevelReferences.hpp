@@ -14,12 +14,14 @@ class BombTimer;
 class KeyboardInput;
 class RoundStartLabel;
 class StartGameCountdown;
+class UILevelProgressBar;
 class WordRuleLabel;
 class Zorbel;
 class ZorbelDictionary;
 
 class SetLevelReferences : public Behaviour {
 public:
+    Ref<UILevelProgressBar> uiLevelProgressBar;
     Ref<KeyboardInput> keyboardInput;
     Ref<ZorbelDictionary> zorbelDictionary;
     Ref<WordRuleLabel> wordRuleLabel;

@@ -1,11 +1,15 @@
 #include "layouts/LevelLayout.hpp"
 
 #include "flow/LevelContainer.hpp"
+#include "game/BombContainer.hpp"
+#include "game/CenterPiece.hpp"
 #include "game/LayoutError.hpp"
 #include "game/PlayerArrangement.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRules.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace zorbel {
 
@@ -33,7 +37,16 @@ void LevelLayout::Build(World& world, Scene&) const {
     GameObject& bombStart = world.CreateObject("BombStart", &root.transform());
     bombStart.transform().SetLocalPosition({0, 1, 0});
     controller.bombStartingContainer = bombStart.transform();
-    controller.bomb = world.CreateObject("Bomb", &bombStart.transform());
+    GameObject& bomb = world.CreateObject("Bomb", &bombStart.transform());
+    bomb.AddComponent<BombContainer>().scaleContainer = world.CreateObject("Body", &bomb.transform()).transform();
+    controller.bomb = bomb;
+    GameObject& center = world.CreateObject("CenterPiece", &root.transform());
+    auto& piece = center.AddComponent<CenterPiece>();
+    piece.zorbel = controller;
+    piece.container = world.CreateObject("Ring", &center.transform());
+    piece.timer = piece.container->AddComponent<Image>();
+    piece.label = world.CreateObject("Letter", &center.transform()).AddComponent<Text>();
+    piece.indicatorContainer = world.CreateObject("Pointer", &center.transform()).transform();
     container.player = world.CreateObject("Player", &root.transform()).transform();
     GameObject& follow = world.CreateObject("CameraFollowTarget", &root.transform());
     follow.transform().SetLocalPosition({0, 4, -6});

@@ -26,6 +26,8 @@
 #include "players/CustomInput.hpp"
 #include "players/KeyboardInput.hpp"
 #include "screens/FinishMenu.hpp"
+#include "screens/ScoreLabel.hpp"
+#include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -145,6 +147,14 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     timer.fill = w.CreateObject("Fill", &bar.transform()).AddComponent<Image>();
     timer.label = AddText(w, bar.transform(), "Seconds");
     references.bombTimer = timer;
+
+    GameObject& level = w.CreateObject("LevelProgress", &panel);
+    auto& progress = level.AddComponent<UILevelProgressBar>();
+    progress.fill = w.CreateObject("Fill", &level.transform()).AddComponent<Image>();
+    progress.levelLabel = AddText(w, level.transform(), "Level");
+    references.uiLevelProgressBar = progress;
+    GameObject& score = w.CreateObject("ScoreLabel", &panel);
+    score.AddComponent<ScoreLabel>().scoreLabel = AddText(w, score.transform(), "Score");
 }
 
 ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObject& services) {

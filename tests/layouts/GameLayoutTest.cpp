@@ -19,6 +19,7 @@
 #include "players/KeyboardController.hpp"
 #include "players/KeyboardInput.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
 #include "words/WordListTestSupport.hpp"
 
@@ -174,6 +175,8 @@ TEST_F(BuiltInScenesTest, EveryLevelLoadsAndIsWiredToTheMainScene) {
         for (Ref<Zorbel> label : {references->wordRuleLabel->zorbel, references->bombTimer->zorbel,
                                   references->roundStartLabel->zorbel})
             EXPECT_EQ(label.get(), controller) << "the in-game labels follow the level's controller";
+        EXPECT_EQ(references->uiLevelProgressBar->player.get(),
+                  controller->GetComponent<LevelContainer>()->player.get());
         w.Advance(5.0);
         EXPECT_EQ(static_cast<int>(controller->players().size()), v.playerCount) << "level " << level;
     }

@@ -11,6 +11,8 @@
 #include "players/CPIVideoController.hpp"
 #include "players/CustomInput.hpp"
 #include "players/KeyboardInput.hpp"
+#include "players/SpeechBubble.hpp"
+#include "screens/CameraSwitcher.hpp"
 #include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
 #include "words/ZorbelDictionary.hpp"
@@ -44,7 +46,11 @@ void SetLevelReferences::LoadReferences() {
     zorbel->InitDictionary();
     if (wordRuleLabel) wordRuleLabel->Init(*zorbel);
     cameraSetName_ = CameraSetFor(zorbel->playerCount, CPIVideoController::isEnabled());
+    CameraSwitcher::SetCameraSet(cameraSetName_);
+    CameraSwitcher::SetTarget(container->cameraFollowTarget.get(), container->cameraLookAtTarget.get());
+    CameraSwitcher::SwitchToDefault();
     if (bombTimer) bombTimer->zorbel = zorbel;
+    if (speechBubble) speechBubble->zorbel = zorbel;
     if (roundStartLabel) roundStartLabel->zorbel = zorbel;
 }
 
@@ -57,6 +63,7 @@ void SetLevelReferences::AfterLevelLoad() {
     else
         zorbel->ArrangePlayers();
     CustomInput::EnableInput();
+    if (speechBubble) speechBubble->AddListeners();
     if (roundStartLabel) roundStartLabel->AddListeners();
     if (startGameCountdown) startGameCountdown->AddListeners(*zorbel);
 }

@@ -13,6 +13,7 @@ namespace zorbel {
 class BombTimer;
 class KeyboardInput;
 class RoundStartLabel;
+class SpeechBubble;
 class StartGameCountdown;
 class UILevelProgressBar;
 class WordRuleLabel;
@@ -26,6 +27,7 @@ public:
     Ref<ZorbelDictionary> zorbelDictionary;
     Ref<WordRuleLabel> wordRuleLabel;
     Ref<BombTimer> bombTimer;
+    Ref<SpeechBubble> speechBubble;
     Ref<RoundStartLabel> roundStartLabel;
     Ref<StartGameCountdown> startGameCountdown;
 

@@ -18,6 +18,9 @@
 #include "game/WordRuleLabel.hpp"
 #include "layouts/KeyboardBuilder.hpp"
 #include "layouts/MainSceneValues.hpp"
+#include "platform/camera/Camera.hpp"
+#include "platform/camera/CameraBrain.hpp"
+#include "platform/camera/VirtualCamera.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -25,6 +28,8 @@
 #include "platform/ui/Text.hpp"
 #include "players/CustomInput.hpp"
 #include "players/KeyboardInput.hpp"
+#include "players/SpeechBubble.hpp"
+#include "screens/CameraSwitcher.hpp"
 #include "screens/FinishMenu.hpp"
 #include "screens/ScoreLabel.hpp"
 #include "screens/UILevelProgressBar.hpp"
@@ -157,6 +162,53 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     score.AddComponent<ScoreLabel>().scoreLabel = AddText(w, score.transform(), "Score");
 }
 
+// The word being typed, over the seat whose turn it is; the seats reach it through the keyboard.
+// It sits on the canvas itself, not on a panel: the seats still write to it while the finish
+// panel is up, and its animations must be able to run then.
+void BuildSpeechBubble(World& w, GameObject& canvas, KeyboardInput& input, SetLevelReferences& references) {
+    GameObject& root = w.CreateObject("SpeechBubble", &canvas.transform());
+    root.AddComponent<RectTransform>().SetSize({1080, 400});
+    auto& bubble = root.AddComponent<SpeechBubble>();
+    // What the bubble hides and shows is a child: the bubble itself stays awake between games.
+    GameObject& body = w.CreateObject("Container", &root.transform());
+    bubble.container = body.AddComponent<RectTransform>();
+    GameObject& scale = w.CreateObject("Scale", &body.transform());
+    bubble.scaleContainer = scale.transform();
+    bubble.inputLabel = AddText(w, scale.transform(), "Word");
+    GameObject& length = w.CreateObject("WordLength", &scale.transform());
+    bubble.wordLengthContainer = length;
+    bubble.wordLengthLabel = AddText(w, length.transform(), "Count");
+    GameObject& pointerRow = w.CreateObject("PointerRow", &body.transform());
+    bubble.playerIndicatorContainer = pointerRow.AddComponent<RectTransform>();
+    bubble.playerIndicator = w.CreateObject("Pointer", &pointerRow.transform()).AddComponent<RectTransform>();
+    input.speechBubble = bubble;
+    references.speechBubble = bubble;
+}
+
+// The main camera and the three camera sets a level may ask for by name.
+void BuildCameras(World& w) {
+    GameObject& eye = w.CreateObject("MainCamera");
+    eye.AddComponent<Camera>().SetMainCamera(true);
+    eye.AddComponent<CameraBrain>();
+    GameObject& root = w.CreateObject("CameraSets");
+    auto& switcher = root.AddComponent<CameraSwitcher>();
+    auto shot = [&w](GameObject& set, const std::string& name) {
+        GameObject& o = w.CreateObject(name, &set.transform());
+        auto& camera = o.AddComponent<VirtualCamera>();
+        o.SetActive(false);
+        return Ref<VirtualCamera>(camera);
+    };
+    for (const char* name : {"Default", "1v1", "4:5"}) {
+        CameraSet set;
+        set.name = name;
+        GameObject& container = w.CreateObject(name, &root.transform());
+        set.container = container;
+        set.playerZoomInCamera = shot(container, std::string(name) + " player");
+        set.playerZoomOutCamera = shot(container, std::string(name) + " table");
+        switcher.cameraSets.push_back(set);
+    }
+}
+
 ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObject& services) {
     services.AddComponent<ApplicationSettings>();
     services.AddComponent<GameSettings>().SetValues(values.gameSettings);
@@ -190,6 +242,8 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     references.keyboardInput = input;
     references.zorbelDictionary = dictionary;
     BuildHud(world, ui, references);
+    BuildSpeechBubble(world, canvas, input, references);
+    BuildCameras(world);
     auto& loader = services.AddComponent<LevelLoader>();
     loader.uiManager = ui;
     loader.useUILoader = values.useUILoader;

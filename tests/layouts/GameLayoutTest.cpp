@@ -15,10 +15,14 @@
 #include "platform/log/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 #include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
 #include "players/KeyboardInput.hpp"
+#include "players/SpeechBubble.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "screens/CameraSwitcher.hpp"
 #include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
 #include "words/WordListTestSupport.hpp"
@@ -175,6 +179,11 @@ TEST_F(BuiltInScenesTest, EveryLevelLoadsAndIsWiredToTheMainScene) {
         for (Ref<Zorbel> label : {references->wordRuleLabel->zorbel, references->bombTimer->zorbel,
                                   references->roundStartLabel->zorbel})
             EXPECT_EQ(label.get(), controller) << "the in-game labels follow the level's controller";
+        EXPECT_EQ(references->speechBubble->zorbel.get(), controller);
+        EXPECT_EQ(controller->keyboardInput->speechBubble.get(), references->speechBubble.get());
+        ASSERT_NE(CameraSwitcher::Instance(), nullptr);
+        EXPECT_EQ(CameraSwitcher::Instance()->cameraSets[CameraSwitcher::Instance()->currentCameraSetIndex].name,
+                  SetLevelReferences::CameraSetFor(v.playerCount, false));
         EXPECT_EQ(references->uiLevelProgressBar->player.get(),
                   controller->GetComponent<LevelContainer>()->player.get());
         w.Advance(5.0);
@@ -206,6 +215,11 @@ TEST_F(BuiltInScenesTest, TheKeyboardsKeysReachThePlayersSeatOnItsTurn) {
     keyboard->FindKey("Delete")->DeleteLetter();
     keyboard->FindKey("x")->AddLetter();
     EXPECT_NE(human->displayedText().find('X'), std::string::npos) << human->displayedText();
+    // The shared bubble over the table shows the same word, and is up while a seat types.
+    auto* bubble = world.FindObjectOfType<SpeechBubble>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NE(bubble->inputLabel->text().find('X'), std::string::npos) << bubble->inputLabel->text();
+    EXPECT_TRUE(bubble->container->gameObject().activeInHierarchy());
 }
 
 TEST_F(BuiltInScenesTest, TheBuildListMapsLevelNumbersOntoTheLevelScenesInOrder) {

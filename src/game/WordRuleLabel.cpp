@@ -9,6 +9,8 @@
 #include "platform/tween/TweenManager.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiTweens.hpp"
+#include "players/UIColorSwitcher.hpp"
+#include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"
 
 #include <fmt/format.h>
@@ -47,6 +49,8 @@ void WordRuleLabel::Init(Zorbel& controller) {
 
 void WordRuleLabel::OnPlayerChanged(ZorbelPlayer& seat) {
     player = seat;
+    if (colorSwitcher)
+        colorSwitcher->Switch(seat.isAi ? UIColors::GetAiColorSet(seat.colorSetIndex) : UIColors::GetDefault(), true);
     std::string newText;
     if (seat.isAi) {
         newText = FormatTyping(aiFormat, seat.nameLabel ? seat.nameLabel->text() : std::string());
@@ -58,6 +62,7 @@ void WordRuleLabel::OnPlayerChanged(ZorbelPlayer& seat) {
 }
 
 void WordRuleLabel::OnRoundStarted() {
+    if (colorSwitcher) colorSwitcher->Switch(UIColors::GetDefault(), true);
     Zorbel* controller = zorbel.get();
     if (!controller || controller->fixedTimer) return;
     ZorbelRound* round = controller->currentRound();
@@ -68,6 +73,7 @@ void WordRuleLabel::OnRoundStarted() {
 
 void WordRuleLabel::OnTournamentRoundFinished() {
     if (container) container->SetActive(false);
+    if (colorSwitcher) colorSwitcher->Switch(UIColors::GetDefault(), false);
 }
 
 void WordRuleLabel::SetText(const std::string& newText) {

@@ -10,6 +10,7 @@
 namespace zorbel {
 
 class Text;
+class UIColorSwitcher;
 class Zorbel;
 class ZorbelPlayer;
 
@@ -25,6 +26,8 @@ public:
     Ref<GameObject> container;
     Ref<Text> label;
     Ref<Zorbel> zorbel;
+    /// Takes the colours of the seat holding the bomb; may be absent.
+    Ref<UIColorSwitcher> colorSwitcher;
     /// The seat that holds the bomb.
     Ref<ZorbelPlayer> player;
     /// The running text change; none once it has completed.

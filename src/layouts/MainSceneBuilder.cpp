@@ -25,10 +25,13 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Shadow.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/CustomInput.hpp"
 #include "players/KeyboardInput.hpp"
 #include "players/SpeechBubble.hpp"
+#include "players/UIColorSwitcher.hpp"
+#include "players/UIColors.hpp"
 #include "screens/CameraSwitcher.hpp"
 #include "screens/FinishMenu.hpp"
 #include "screens/ScoreLabel.hpp"
@@ -185,6 +188,30 @@ void BuildSpeechBubble(World& w, GameObject& canvas, KeyboardInput& input, SetLe
     references.speechBubble = bubble;
 }
 
+// The turn's colours: the rule line's text, and the bubble's box, word and count take the set
+// whole; the count's badge takes the fill colour.
+void BuildColorSwitchers(const MainSceneValues& values, GameObject& services, SetLevelReferences& references) {
+    if (!values.uiColors) return;
+    services.AddComponent<UIColors>().SetValues(*values.uiColors);
+    if (WordRuleLabel* rule = references.wordRuleLabel.get()) {
+        auto& switcher = rule->gameObject().AddComponent<UIColorSwitcher>();
+        if (rule->label) switcher.objectsToSwitch.push_back(rule->label->gameObject());
+        rule->colorSwitcher = switcher;
+    }
+    SpeechBubble* bubble = references.speechBubble.get();
+    if (!bubble || !bubble->container || !bubble->inputLabel || !bubble->wordLengthContainer ||
+        !bubble->wordLengthLabel)
+        return;
+    GameObject& box = bubble->container->gameObject();
+    box.AddComponent<Image>();
+    box.AddComponent<Shadow>();
+    bubble->wordLengthContainer->AddComponent<Image>();
+    auto& switcher = bubble->gameObject().AddComponent<UIColorSwitcher>();
+    switcher.objectsToSwitch = {box, bubble->inputLabel->gameObject(), bubble->wordLengthLabel->gameObject()};
+    switcher.forceToFill = {bubble->wordLengthContainer};
+    bubble->colorSwitcher = switcher;
+}
+
 // The main camera and the three camera sets a level may ask for by name.
 void BuildCameras(World& w) {
     GameObject& eye = w.CreateObject("MainCamera");
@@ -243,6 +270,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     references.zorbelDictionary = dictionary;
     BuildHud(world, ui, references);
     BuildSpeechBubble(world, canvas, input, references);
+    BuildColorSwitchers(values, services, references);
     BuildCameras(world);
     auto& loader = services.AddComponent<LevelLoader>();
     loader.uiManager = ui;

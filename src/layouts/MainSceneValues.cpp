@@ -62,6 +62,8 @@ MainSceneValues MainSceneValues::Read(const nlohmann::json& object, const std::s
     v.flags = FakeFlags::Read(Required(top, object, "fakeFlags", "the flags object"), file, "fakeFlags");
     v.playerColors = PlayerColors::Read(Required(top, object, "playerColors", "the colours and models object"),
                                         file, &CharacterModels::Find, "playerColors");
+    top.Skip("uiColors");
+    if (top.Has("uiColors")) v.uiColors = UIColors::Read(object.at("uiColors"), file, "uiColors");
     top.Skip("fakeNames");
     if (top.Has("fakeNames")) ReadNames(object.at("fakeNames"), file, v);
     ReadScreens(top, v);

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/GameSettings.hpp"
 #include "game/PlayerColors.hpp"
+#include "players/UIColors.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +14,8 @@ namespace zorbel {
 /// The designer values of the main scene, read whole from its file and
 /// checked before any of them takes effect: the tuning values and the
 /// computer-opponent tables, the opponents' names and flags, the seats'
-/// colours and character models, and the few values of the screens.
+/// colours and character models, the colours of the turn's screen
+/// elements, and the few values of the screens.
 struct MainSceneValues {
     GameSettingsValues gameSettings;
     /// The name tables, when the file replaces the built-in ones.
@@ -21,6 +23,8 @@ struct MainSceneValues {
     std::optional<std::vector<std::string>> femaleNames;
     std::vector<std::string> flags;
     PlayerColors::Values playerColors;
+    /// The colours of the turn's screen elements; absent, those keep their own colours.
+    std::optional<UIColors::Values> uiColors;
     float keyboardOffsecreenPosition = -600;
     bool useUILoader = true;
 

@@ -9,6 +9,8 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/CPIVideoController.hpp"
+#include "players/UIColorSwitcher.hpp"
+#include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"
 
 #include <algorithm>
@@ -83,8 +85,9 @@ void SpeechBubble::OnPlayerChanged(ZorbelPlayer& player) {
         if (own->ScreenPointToLocalPoint(glm::vec2(screen), uiCamera.get(), local))
             playerIndicator->SetAnchoredPosition({local.x, playerIndicator->anchoredPosition().y});
     }
-    // Taking the seat's colours waits for the colour sets: until they are in the game there is
-    // no switcher to hand a set to, and the bubble keeps its own colours.
+    if (colorSwitcher)
+        colorSwitcher->Switch(player.isAi ? UIColors::GetAiColorSet(player.colorSetIndex) : UIColors::GetDefault(),
+                              true);
 }
 
 void SpeechBubble::OnRoundStarted() { ScaleTo(1); }

@@ -3,10 +3,13 @@
 #include "game/Zorbel.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/CPIVideoController.hpp"
 #include "players/KeyboardInput.hpp"
+#include "players/UIColorSwitcher.hpp"
+#include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "support/GameFixture.hpp"
 
@@ -167,6 +170,40 @@ TEST_F(SpeechBubbleTest, ThePointerStandsAboveTheSeatWhoseTurnBegins) {
     }
     EXPECT_FLOAT_EQ(parts.pointer->anchoredPosition().x, camera.WorldToScreenPoint({-4, 1, 5}).x - 540);
     EXPECT_LT(parts.pointer->anchoredPosition().x, 0);
+}
+
+TEST_F(SpeechBubbleTest, TheBubbleTakesTheColoursOfTheSeatWhoseTurnBegins) {
+    UIColors::Values v;
+    v.player.mainColor = {0, 0, 1, 1};
+    v.ai.mainColor = {1, 0, 0, 1};
+    v.useFixedColorSets = true;
+    v.aiColorSets = {UIColors::ColorSet{}, UIColors::ColorSet{.mainColor = {0, 1, 0, 1}}};
+    world.CreateObject("Colours").AddComponent<UIColors>().SetValues(v);
+    Image& back = parts.box->AddComponent<Image>();
+    auto& switcher = parts.box->AddComponent<UIColorSwitcher>();
+    switcher.objectsToSwitch = {*parts.box};
+    bubble->colorSwitcher = switcher;
+    Zorbel& controller = world.CreateObject("Level").AddComponent<Zorbel>();
+    bubble->zorbel = &controller;
+    bubble->AddListeners();
+    ZorbelPlayer& human = world.CreateObject("You").AddComponent<ZorbelPlayer>();
+    ZorbelPlayer& robot = world.CreateObject("Robot").AddComponent<ZorbelPlayer>();
+    robot.isAi = true;
+
+    struct Turn {
+        int colorSetIndex;
+        bool ai;
+        Color expected;
+    };
+    for (const Turn t : {Turn{1, true, {0, 1, 0, 1}}, Turn{2, true, {1, 0, 0, 1}}, Turn{-1, false, {0, 0, 1, 1}}}) {
+        SCOPED_TRACE(::testing::Message() << "set " << t.colorSetIndex << (t.ai ? ", computer" : ", human"));
+        robot.colorSetIndex = t.colorSetIndex;
+        controller.OnPlayerChange.Raise(t.ai ? robot : human);
+        world.Advance(0.05, 0.01);
+        EXPECT_NE(back.color(), t.expected) << "animated";
+        world.Advance(0.15, 0.01);
+        EXPECT_EQ(back.color(), t.expected);
+    }
 }
 
 // The default bomb flight of 0.5 s gives a first step of 0.0625 s, 0.0125 s a

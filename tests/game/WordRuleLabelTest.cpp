@@ -3,6 +3,8 @@
 #include "game/PlayerDetails.hpp"
 #include "game/WordRuleLabel.hpp"
 #include "platform/ui/Text.hpp"
+#include "players/UIColorSwitcher.hpp"
+#include "players/UIColors.hpp"
 
 #include <gmock/gmock.h>
 
@@ -159,6 +161,55 @@ TEST_F(WordRuleLabelTest, ALaterLevelReplacesTheEarlierController) {
     EXPECT_TRUE(Shown()) << "the earlier level no longer reaches the label";
     second.OnTournamentRoundFinished.Raise();
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(WordRuleLabelTest, TheTextTakesTheColoursOfTheSeatHoldingTheBombAndTheDefaultBetweenMatches) {
+    MakeLabel();
+    UIColors::Values v;
+    v.player.textColor = {0, 0, 1, 1};
+    v.ai.textColor = {1, 0, 0, 1};
+    v.useFixedColorSets = true;
+    v.aiColorSets = {UIColors::ColorSet{.textColor = {0, 1, 0, 1}}};
+    world.CreateObject("Colours").AddComponent<UIColors>().SetValues(v);
+    auto& switcher = rule->container->AddComponent<UIColorSwitcher>();
+    switcher.objectsToSwitch = {text->gameObject()};
+    rule->colorSwitcher = switcher;
+    auto rgb = [&] { return glm::vec3(text->color()); };
+    ZorbelPlayer& human = world.CreateObject("You").AddComponent<ZorbelPlayer>();
+    ZorbelPlayer& robot = world.CreateObject("Robot").AddComponent<ZorbelPlayer>();
+    robot.isAi = true;
+    robot.colorSetIndex = 0;
+
+    text->SetText("shown");
+    rule->OnPlayerChanged(robot);
+    world.Advance(0.1, 0.01);
+    EXPECT_LT(text->alpha(), 1) << "the colour change leaves the text's fade its alpha";
+    EXPECT_NE(rgb(), glm::vec3(0, 1, 0)) << "animated";
+    world.Advance(0.25, 0.01);
+    EXPECT_EQ(text->color(), Color(0, 1, 0, 1)) << "the seat model's own set";
+
+    robot.colorSetIndex = -1;
+    rule->OnPlayerChanged(robot);
+    world.Advance(0.35, 0.01);
+    EXPECT_EQ(rgb(), glm::vec3(1, 0, 0)) << "the common computer set";
+    rule->OnPlayerChanged(human);
+    world.Advance(0.35, 0.01);
+    EXPECT_EQ(rgb(), glm::vec3(0, 0, 1));
+
+    rule->OnPlayerChanged(robot);
+    world.Advance(0.35, 0.01);
+    rule->OnRoundStarted();
+    world.Advance(0.05, 0.01);
+    EXPECT_NE(rgb(), glm::vec3(0, 0, 1)) << "a round's start recolours, animated";
+    world.Advance(0.15, 0.01);
+    EXPECT_EQ(rgb(), glm::vec3(0, 0, 1));
+
+    rule->OnPlayerChanged(robot);
+    world.Advance(0.05, 0.01);
+    rule->OnTournamentRoundFinished();
+    EXPECT_EQ(rgb(), glm::vec3(0, 0, 1)) << "a match's end recolours at once";
+    world.Advance(0.35, 0.01);
+    EXPECT_EQ(rgb(), glm::vec3(0, 0, 1)) << "and the change it cut short stays cut";
 }
 
 }  // namespace

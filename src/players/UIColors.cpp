@@ -1,0 +1,96 @@
+#include "players/UIColors.hpp"
+
+#include "game/LayoutReader.hpp"
+#include "game/PlayerColors.hpp"
+#include "platform/log/Log.hpp"
+
+namespace zorbel {
+
+UIColors* UIColors::Instance = nullptr;
+
+UIColors::~UIColors() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UIColors::Awake() { Instance = this; }
+
+void UIColors::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UIColors::SetValues(const Values& values) {
+    mainColor = values.player.mainColor;
+    shadowColor = values.player.shadowColor;
+    bgFillColor = values.player.bgFillColor;
+    fillColor = values.player.fillColor;
+    textColor = values.player.textColor;
+    aiMainColor = values.ai.mainColor;
+    aiShadowColor = values.ai.shadowColor;
+    aiFillColor = values.ai.fillColor;
+    aibgFillColor = values.ai.bgFillColor;
+    aiTextColor = values.ai.textColor;
+    useFixedColorSets = values.useFixedColorSets;
+    aiColorSets = values.aiColorSets;
+}
+
+UIColors::ColorSet UIColors::GetDefault() {
+    if (!Instance) {
+        Log::Warning("No colour sets in the scene; the turn's elements turn white");
+        return {};
+    }
+    return {Instance->mainColor, Instance->shadowColor, Instance->bgFillColor, Instance->fillColor,
+            Instance->textColor};
+}
+
+UIColors::ColorSet UIColors::GetAiColorSet(int colorSetIndex) {
+    if (!Instance) {
+        Log::Warning("No colour sets in the scene; the turn's elements turn white");
+        return {};
+    }
+    const UIColors& c = *Instance;
+    if (colorSetIndex >= 0 && c.useFixedColorSets && static_cast<std::size_t>(colorSetIndex) < c.aiColorSets.size())
+        return c.aiColorSets[static_cast<std::size_t>(colorSetIndex)];
+    return {c.aiMainColor, c.aiShadowColor, c.aibgFillColor, c.aiFillColor, c.aiTextColor};
+}
+
+namespace {
+
+Color RequiredColor(LayoutReader& r, const nlohmann::json& object, const std::string& field) {
+    r.Skip(field);
+    if (!r.Has(field)) r.Fail(field, "a colour (the field is missing)");
+    return PlayerColors::ReadColor(object.at(field), r.file(), r.PathOf(field));
+}
+
+// The human's and the computer's sets are written with the field names of the set, once bare
+// and once with the "ai" prefix; the designers' file keeps the odd "aibgFillColor".
+UIColors::ColorSet ReadSet(LayoutReader& r, const nlohmann::json& object, bool ai) {
+    UIColors::ColorSet s;
+    s.mainColor = RequiredColor(r, object, ai ? "aiMainColor" : "mainColor");
+    s.shadowColor = RequiredColor(r, object, ai ? "aiShadowColor" : "shadowColor");
+    s.bgFillColor = RequiredColor(r, object, ai ? "aibgFillColor" : "bgFillColor");
+    s.fillColor = RequiredColor(r, object, ai ? "aiFillColor" : "fillColor");
+    s.textColor = RequiredColor(r, object, ai ? "aiTextColor" : "textColor");
+    return s;
+}
+
+}  // namespace
+
+UIColors::Values UIColors::Read(const nlohmann::json& object, const std::string& file, const std::string& path) {
+    LayoutReader r(object, file, path);
+    Values v;
+    v.player = ReadSet(r, object, false);
+    v.ai = ReadSet(r, object, true);
+    v.useFixedColorSets = r.Bool("useFixedColorSets", false);
+    if (r.Has("aiColorSets")) {
+        const nlohmann::json& sets = r.Array("aiColorSets");
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            LayoutReader entry(sets[i], file, r.PathOf("aiColorSets", i));
+            v.aiColorSets.push_back(ReadSet(entry, sets[i], false));
+            entry.Finish();
+        }
+    }
+    r.Finish();
+    return v;
+}
+
+}  // namespace zorbel

@@ -40,6 +40,7 @@ void ConsoleReporter::Update(GameSession& session, bool promptNext) {
     ReportBracket(*controller);
     ReportSeats(*controller);
     ReportTimer(*controller);
+    ReportResultsWaiting(session, promptNext);
     ReportFinish(session, promptNext);
     out_.flush();
 }
@@ -120,6 +121,12 @@ void ConsoleReporter::ReportBracket(Zorbel& z) {
     for (const Match& m : t->matches())
         out_ << "  " << m.a->name << " (" << m.a->currentScore << ") vs " << m.b->name << " (" << m.b->currentScore
              << ")" << (m.onlyAI() ? "" : "  <- your match") << "\n";
+}
+
+void ConsoleReporter::ReportResultsWaiting(GameSession& session, bool promptNext) {
+    const bool waiting = session.roundResultsButton() != nullptr;
+    if (waiting && !resultsPrompted_ && promptNext) out_ << "Press Enter for the next match.\n";
+    resultsPrompted_ = waiting;
 }
 
 void ConsoleReporter::ReportFinish(GameSession& session, bool promptNext) {

@@ -38,6 +38,7 @@ private:
     void ReportTimer(Zorbel& controller);
     void ReportBracket(Zorbel& controller);
     void ReportFinish(GameSession& session, bool promptNext);
+    void ReportResultsWaiting(GameSession& session, bool promptNext);
     SeatView& ViewOf(ZorbelPlayer& seat);
 
     std::ostream& out_;
@@ -47,6 +48,7 @@ private:
     int bracketRound_ = 0;
     int lastSecond_ = -1;
     bool finishReported_ = false;
+    bool resultsPrompted_ = false;
 };
 
 }  // namespace zorbel

@@ -79,6 +79,7 @@ int ConsoleRunner::Run(std::istream&, std::ostream& out, std::ostream& err) {
         for (unsigned char byte : ReadKeys(kStep / speed)) {
             const std::string key = KeyFor(byte);
             if (key == KeyboardController::enterLabel && pacer.waitingOnFinish() && pacer.PressNext(session_)) continue;
+            if (key == KeyboardController::enterLabel && pacer.PressContinue(session_)) continue;
             HandleKey(key);
         }
         const auto now = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 #include "platform/random/Random.hpp"
 #include "platform/ui/Button.hpp"
 #include "players/KeyboardController.hpp"
+#include "screens/LookingForOpponents.hpp"
 #include "screens/UIManager.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -72,6 +73,13 @@ Button* GameSession::nextLevelButton() const {
     UIManager* manager = ui();
     if (!manager || !manager->finishGameContainer) return nullptr;
     return manager->finishGameContainer->GetComponentInChildren<Button>(true);
+}
+
+Button* GameSession::roundResultsButton() const {
+    UIManager* manager = ui();
+    LookingForOpponents* screen = manager ? manager->lookingForOpponents.get() : nullptr;
+    if (!screen || !screen->IsWaitingForContinue() || !screen->continueButton) return nullptr;
+    return screen->continueButton->GetComponentInChildren<Button>();
 }
 
 std::string GameSession::dictionaryFailure() const {

@@ -50,6 +50,8 @@ public:
     bool finishPanelShown() const;
     /// The finish panel's next-level button; null when there is none.
     Button* nextLevelButton() const;
+    /// The round results' continue button while the results wait for it; null otherwise.
+    Button* roundResultsButton() const;
     /// The dictionary service's failure to load its files, as one message; empty when it loaded.
     std::string dictionaryFailure() const;
 

@@ -16,6 +16,9 @@ void LevelPacer::Update(GameSession& session, bool pressNext) {
         pressed_ = false;
     }
     if (!controller) return;
+    if (!waitingOnResults(session)) resultsSince_.reset();
+    else if (!resultsSince_) resultsSince_ = now;
+    if (pressNext && resultsSince_ && now - *resultsSince_ >= finishPause) PressContinue(session);
     if (!session.finishPanelShown()) {
         if (!pressed_) finishSince_.reset();
         if (!pressed_ && now - levelSince_ > stuckAfter) stuck_ = true;
@@ -23,6 +26,15 @@ void LevelPacer::Update(GameSession& session, bool pressNext) {
     }
     if (!finishSince_) finishSince_ = now;
     if (pressNext && now - *finishSince_ >= finishPause) PressNext(session);
+}
+
+bool LevelPacer::waitingOnResults(GameSession& session) const { return session.roundResultsButton() != nullptr; }
+
+bool LevelPacer::PressContinue(GameSession& session) {
+    Button* button = session.roundResultsButton();
+    if (!button || !button->Click()) return false;
+    resultsSince_.reset();
+    return true;
 }
 
 bool LevelPacer::PressNext(GameSession& session) {

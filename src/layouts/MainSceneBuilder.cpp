@@ -34,7 +34,10 @@
 #include "players/UIColors.hpp"
 #include "screens/CameraSwitcher.hpp"
 #include "screens/FinishMenu.hpp"
+#include "screens/LookingForOpponents.hpp"
+#include "screens/LookingForOpponentsRow.hpp"
 #include "screens/ScoreLabel.hpp"
+#include "screens/TournamentEndScreen.hpp"
 #include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
 #include "words/ZorbelDictionary.hpp"
@@ -165,6 +168,62 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     score.AddComponent<ScoreLabel>().scoreLabel = AddText(w, score.transform(), "Score");
 }
 
+Prefab BracketRow() {
+    return Prefab("BracketRow", [](World& w, Transform* parent) -> GameObject& {
+        GameObject& object = w.CreateObject("Row", parent);
+        object.AddComponent<RectTransform>().SetSize({900, 80});
+        auto& row = object.AddComponent<LookingForOpponentsRow>();
+        row.playerColor = {1, 0.85f, 0.2f, 1};
+        row.rankLabel = AddText(w, object.transform(), "Rank");
+        row.flag = w.CreateObject("Flag", &object.transform()).AddComponent<Image>();
+        row.nameLabel = AddText(w, object.transform(), "Name");
+        GameObject& score = w.CreateObject("Score", &object.transform());
+        row.scoreContainer = score;
+        row.score = AddText(w, score.transform(), "Value");
+        row.border = w.CreateObject("Border", &object.transform()).AddComponent<Image>();
+        row.lossIndicator = w.CreateObject("Lost", &object.transform());
+        row.strikeThrough = w.CreateObject("StrikeThrough", &row.lossIndicator->transform()).AddComponent<Image>();
+        row.lossGfx = {Ref<Graphic>(*row.nameLabel), Ref<Graphic>(*row.flag), Ref<Graphic>(*row.score)};
+        return object;
+    });
+}
+
+// The bracket overlay sits on the canvas over the panels: the tournament end screen shows it over
+// the finish panel. That end screen is on the finish panel, after the finish menu, so that the panel's
+// first button stays the next-level one.
+void BuildBracketScreens(World& w, GameObject& canvas, UIManager& ui) {
+    GameObject& root = w.CreateObject("LookingForOpponents", &canvas.transform());
+    root.AddComponent<RectTransform>().SetSize({1080, 1920});
+    auto& screen = root.AddComponent<LookingForOpponents>();
+    Ref<LookingForOpponents> s(screen);
+    Image& bg = w.CreateObject("Background", &root.transform()).AddComponent<Image>();
+    bg.SetColor({0, 0, 0, 0.8f});
+    bg.gameObject().SetActive(false);
+    screen.bg = bg;
+    GameObject& container = w.CreateObject("Container", &root.transform());
+    container.transform().SetLocalScale(glm::vec3(0));
+    screen.container = container.transform();
+    screen.label = AddText(w, container.transform(), "Caption");
+    screen.rowHolder = w.CreateObject("Rows", &container.transform()).transform();
+    screen.rowTemplate = BracketRow();
+    screen.roundWonContainer = w.CreateObject("RoundWon", &container.transform());
+    screen.continueButton =
+        AddButton(w, container.transform(), "ContinueButton", "CONTINUE", [s] { if (s) s->Continue(); }).gameObject();
+    ui.lookingForOpponents = screen;
+
+    GameObject& end = w.CreateObject("TournamentEnd", &ui.finishGameContainer->transform());
+    auto& endScreen = end.AddComponent<TournamentEndScreen>();
+    endScreen.winContainer = w.CreateObject("Won", &end.transform());
+    endScreen.loseContainer = w.CreateObject("Lost", &end.transform());
+    endScreen.loseLabel = AddText(w, endScreen.loseContainer->transform(), "MadeItTo");
+    endScreen.scoreLabel = AddText(w, end.transform(), "Score");
+    endScreen.lookingForOpponents = screen;
+    GameObject& holder = w.CreateObject("ContinueHolder", &end.transform());
+    endScreen.continueButton = holder.transform();
+    Ref<TournamentEndScreen> e(endScreen);
+    AddButton(w, holder.transform(), "PlayAgainButton", "CONTINUE", [e] { if (e) e->Continue(); });
+}
+
 // The word being typed, over the seat whose turn it is; the seats reach it through the keyboard.
 // It sits on the canvas itself, not on a panel: the seats still write to it while the finish
 // panel is up, and its animations must be able to run then.
@@ -271,6 +330,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     BuildHud(world, ui, references);
     BuildSpeechBubble(world, canvas, input, references);
     BuildColorSwitchers(values, services, references);
+    BuildBracketScreens(world, canvas, ui);
     BuildCameras(world);
     auto& loader = services.AddComponent<LevelLoader>();
     loader.uiManager = ui;

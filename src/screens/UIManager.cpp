@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiTweens.hpp"
 #include "players/KeyboardInput.hpp"
+#include "screens/LookingForOpponents.hpp"
 
 namespace zorbel {
 
@@ -67,14 +68,18 @@ void UIManager::SetKeyBoardEnabled(bool enabled) {
 
 void UIManager::TapToStartPressed() { GameStates::StartGame(); }
 
-void UIManager::ShowLookingForOpponents(ZorbelTournament&, std::function<void()> callback) {
-    if (callback) callback();
+void UIManager::ShowLookingForOpponents(ZorbelTournament& tournament, std::function<void()> callback) {
+    if (lookingForOpponents) lookingForOpponents->Show(tournament, std::move(callback));
+    else if (callback) callback();
 }
 
-void UIManager::ShowRoundResults(ZorbelTournament&, std::function<void()> callback) {
-    if (callback) callback();
+void UIManager::ShowRoundResults(ZorbelTournament& tournament, std::function<void()> callback) {
+    if (lookingForOpponents) lookingForOpponents->ShowRound(tournament, std::move(callback));
+    else if (callback) callback();
 }
 
-void UIManager::ResetLookingForOppeonents() {}
+void UIManager::ResetLookingForOppeonents() {
+    if (lookingForOpponents) lookingForOpponents->ResetVisible();
+}
 
 }  // namespace zorbel

@@ -1,7 +1,8 @@
 #pragma once
 // The screen layer that stays up while levels come and go: the loader panel,
 // the three exclusive panels (start, in game, finish), the settings menu and
-// its button, the development level panel, and the on-screen keyboard's slide.
+// its button, the development level panel, the on-screen keyboard's slide, and
+// the bracket screen of tournament levels, to which it forwards.
 // The game controller and the level loader drive it; a level finds it by
 // searching the loaded objects, and a level without one plays on without
 // screens.
@@ -15,6 +16,7 @@
 namespace zorbel {
 
 class KeyboardInput;
+class LookingForOpponents;
 class RectTransform;
 class ZorbelTournament;
 
@@ -32,6 +34,7 @@ public:
     Ref<KeyboardInput> keyboardInput;
     Ref<RectTransform> keyboardContainer;
     float keyboardOffsecreenPosition = -600;
+    Ref<LookingForOpponents> lookingForOpponents;
 
     void ShowLoader();
     void HideLoader();
@@ -44,12 +47,13 @@ public:
     void SetKeyBoardEnabled(bool enabled);
     void TapToStartPressed();
 
-    /// The opponent search; until that screen is built, `callback` runs at once so the
-    /// tournament goes straight on to its first match.
+    /// The opponent search; `callback` runs when the screen has hidden itself again. Without
+    /// the screen it runs at once, so the tournament goes straight on to its first match.
     void ShowLookingForOpponents(ZorbelTournament& tournament, std::function<void()> callback);
-    /// The round results; until that screen is built, `callback` runs at once.
+    /// The round results; `callback` runs when the player has pressed continue. Without the
+    /// screen it runs at once.
     void ShowRoundResults(ZorbelTournament& tournament, std::function<void()> callback);
-    /// Hides the search and bracket screen (nothing to hide until it is built).
+    /// Hides the search and bracket screen, if there is one.
     void ResetLookingForOppeonents();
 
     /// The keyboard slide, for tests and the front ends; empty until first needed.

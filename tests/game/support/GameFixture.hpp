@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ struct LevelOptions {
     std::uint64_t seed = 1;
     /// The main scene's UI manager with a finish panel and a keyboard slide, answering the screens.
     bool screenLayer = false;
+    /// Adds screens to that UI manager before the level starts (the bracket screen, say).
+    std::function<void(World&, UIManager&)> addScreens = nullptr;
 };
 
 class GameFixture : public ::testing::Test {
@@ -101,6 +104,7 @@ protected:
             screens->finishGameContainer = world.CreateObject("Finish", &main.transform());
             screens->finishGameContainer->SetActive(false);
             screens->keyboardContainer = world.CreateObject("Keyboard", &main.transform()).AddComponent<RectTransform>();
+            if (o.addScreens) o.addScreens(world, *screens);
         }
 
         GameObject& level = world.CreateObject("Level");

@@ -1,0 +1,46 @@
+#pragma once
+// One participant's line on the bracket screen: rank, name, flag and score,
+// and, once the participant is out of the tournament, the loss look: the
+// greyed-out parts and the line struck through the row.
+#include "game/PlayerDetails.hpp"
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Ref.hpp"
+#include "platform/ui/Color.hpp"
+
+#include <string>
+#include <vector>
+
+namespace zorbel {
+
+class Graphic;
+class Image;
+class Text;
+
+class LookingForOpponentsRow : public Behaviour {
+public:
+    std::string rankFormat = "{0}.";
+    Color lossGfxColor{0.5f, 0.5f, 0.5f, 1};
+    Color playerColor{1, 1, 1, 1};
+    Ref<Text> rankLabel;
+    Ref<Text> nameLabel;
+    Ref<Image> flag;
+    Ref<GameObject> scoreContainer;
+    Ref<Text> score;
+    Ref<Image> border;
+    Ref<GameObject> lossIndicator;
+    Ref<Image> strikeThrough;
+    std::vector<Ref<Graphic>> lossGfx;
+
+    /// Fills the row from the participant; the rank and score show only with `showScore`.
+    void Initialize(const PlayerDetails& playerDetails, int rank, bool showScore);
+    /// Greys the loss graphics and strikes the row through; animated, the line starts after `delay`.
+    void ShowLoss(bool animated, float delay);
+    /// The score as it stands before any match: "0", shown.
+    void ShowScore();
+
+private:
+    std::string FormatRank(int rank) const;
+};
+
+}  // namespace zorbel

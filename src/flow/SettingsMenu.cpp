@@ -2,6 +2,7 @@
 
 #include "flow/SettingsManager.hpp"
 #include "platform/scene/World.hpp"
+#include "screens/UIManager.hpp"
 
 namespace zorbel {
 
@@ -26,6 +27,10 @@ void SettingsMenu::ToggleVibration() {
     KeyValueStore& store = world().store();
     SettingsManager::SetVibration(store, !SettingsManager::vibration(store));
     UpdateButtons();
+}
+
+void SettingsMenu::CloseSettingsMenu() {
+    if (auto* ui = world().FindObjectOfType<UIManager>()) ui->ToggleSettingsMenu(false);
 }
 
 void SettingsMenu::QuitApplication() { world().application().Quit(); }

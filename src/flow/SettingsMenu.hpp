@@ -16,6 +16,8 @@ public:
     void UpdateButtons();
     void ToggleSound();
     void ToggleVibration();
+    /// Asks the UI manager among the loaded objects to close this menu; nothing while there is none.
+    void CloseSettingsMenu();
     void QuitApplication();
 
 protected:

@@ -76,7 +76,7 @@ void BuildSettingsMenu(World& w, GameObject& canvas, UIManager& ui) {
     settings.vibrationCheck = w.CreateObject("Check", &vibration.transform());
     settings.quitButton = AddButton(w, menu.transform(), "QuitButton", "QUIT", [s] { if (s) s->QuitApplication(); })
                               .gameObject();
-    AddButton(w, menu.transform(), "CloseButton", "CLOSE", [manager] { if (manager) manager->ToggleSettingsMenu(false); });
+    AddButton(w, menu.transform(), "CloseButton", "CLOSE", [s] { if (s) s->CloseSettingsMenu(); });
     ui.settingsMenu = menu;
     ui.settingsMenuButton =
         AddButton(w, canvas.transform(), "SettingsButton", "SETTINGS",

@@ -5,6 +5,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
+#include "screens/UIManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,13 @@ TEST(SettingsMenuTest, ChecksFollowTheSwitchesAndQuitIsHiddenWhenShown) {
     menuObject.SetActive(false);
     menuObject.SetActive(true);
     EXPECT_FALSE(quit.activeSelf());
+
+    menu.CloseSettingsMenu();  // no UI manager yet: nothing to ask, nothing happens
+    EXPECT_TRUE(menuObject.activeSelf());
+    auto& ui = world.CreateObject("UI").AddComponent<UIManager>();
+    ui.settingsMenu = &menuObject;
+    menu.CloseSettingsMenu();
+    EXPECT_FALSE(menuObject.activeSelf());
 
     menu.QuitApplication();
     EXPECT_TRUE(world.application().quitRequested());

@@ -63,9 +63,6 @@ bool ConsoleRunner::HandleKey(const std::string& key) {
 
 int ConsoleRunner::Run(std::istream&, std::ostream& out, std::ostream& err) {
     TerminalMode terminal;
-    // The log shares the terminal with the game's lines; only its warnings and errors
-    // are worth the space there. Sent elsewhere, it keeps every line.
-    if (isatty(STDERR_FILENO) && !options_.dev) Log::SetMinimumLevel(LogLevel::Warning);
     std::unique_ptr<AutoplayBot> bot;
     if (options_.autoplay) bot = std::make_unique<AutoplayBot>(session_.seed() ^ 0x9e3779b97f4a7c15ull);
     ConsoleReporter reporter(out);

@@ -8,6 +8,7 @@
 #include "app/StopSignal.hpp"
 #include "game/LayoutError.hpp"
 #include "layouts/GameLayout.hpp"
+#include "platform/log/Log.hpp"
 
 #include <unistd.h>
 
@@ -56,6 +57,10 @@ int GameCommand::Run(std::span<const std::string_view> args) {
         }
         options->frontEnd = GameOptions::FrontEnd::Console;
     }
+    // The terminal game shares the screen with the log: from the first line on, only the
+    // log's warnings and errors are worth the space there. Sent elsewhere, it keeps every line.
+    if (options->frontEnd == GameOptions::FrontEnd::Console && isatty(STDERR_FILENO) && !options->dev)
+        Log::SetMinimumLevel(LogLevel::Warning);
     std::optional<GameLayout> layout = LoadLayout(*options, err_);
     if (!layout) return kExitFailure;
     StopSignal stop;

@@ -60,7 +60,8 @@ void ConsoleReporter::Follow(GameSession& session, Zorbel& z) {
     }));
     connections_.push_back(z.OnPlayerChange.Subscribe([this](ZorbelPlayer& seat) {
         lastSecond_ = -1;
-        out_ << NameOf(seat) << " has the bomb" << (seat.isAi ? "" : ": type a word, Enter to submit") << "\n";
+        out_ << (seat.isAi ? NameOf(seat) + " has the bomb" : std::string("YOU have the bomb: type a word, Enter to submit"))
+             << "\n";
     }));
     connections_.push_back(z.OnWordValidation.Subscribe([this](bool valid, const std::string& message) {
         if (!valid) out_ << "  Refused: " << (message.empty() ? "not a word" : Plain(message)) << "\n";

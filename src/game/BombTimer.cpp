@@ -11,13 +11,6 @@
 
 namespace zorbel {
 
-namespace {
-float MaxTimerDuration() {
-    const GameSettings* settings = GameSettings::Instance();
-    return settings ? settings->maxTimerDuration : GameSettingsValues{}.maxTimerDuration;
-}
-}  // namespace
-
 void BombTimer::Start() {
     if (auto* rect = GetComponent<RectTransform>()) width = rect->rect().width;
 }
@@ -35,8 +28,8 @@ void BombTimer::Update() {
         return;
     }
     if (label) label->SetText(fmt::format("{}", round->globalT()));
-    if (bombIcon && MaxTimerDuration() > 0) {
-        const float x = round->duration() / MaxTimerDuration() * width;
+    if (bombIcon && GameSettings::Values().maxTimerDuration > 0) {
+        const float x = round->duration() / GameSettings::Values().maxTimerDuration * width;
         bombIcon->SetAnchoredPosition({x, bombIcon->anchoredPosition().y});
     }
     const float amount = useglobalFillAmount ? round->globalT() : round->roundT();

@@ -74,13 +74,15 @@ void GameSettings::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-bool GameSettings::gameDefaultHapticState() {
-    return _instance ? _instance->defaultHapticState : Defaults().defaultHapticState;
+const GameSettingsValues& GameSettings::Values() {
+    return _instance ? static_cast<const GameSettingsValues&>(*_instance) : Defaults();
 }
 
-float GameSettings::hapticsIntensity() { return _instance ? _instance->intensity : Defaults().intensity; }
+bool GameSettings::gameDefaultHapticState() { return Values().defaultHapticState; }
 
-float GameSettings::hapticsSharpness() { return _instance ? _instance->sharpness : Defaults().sharpness; }
+float GameSettings::hapticsIntensity() { return Values().intensity; }
+
+float GameSettings::hapticsSharpness() { return Values().sharpness; }
 
 GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::string& file,
                                       const std::string& path) {

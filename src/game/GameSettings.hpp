@@ -74,7 +74,9 @@ public:
 
     /// The instance that woke last and is not yet destroyed; nullptr when there is none.
     static GameSettings* Instance() { return _instance; }
-    /// The instance's values, or the defaults of a new instance while there is none.
+    /// The instance's values, or the defaults of a new instance while there is none: what
+    /// every reader of a tuning value uses, so a test or a tool without settings still plays.
+    static const GameSettingsValues& Values();
     static bool gameDefaultHapticState();
     static float hapticsIntensity();
     static float hapticsSharpness();

@@ -11,8 +11,7 @@ namespace zorbel {
 std::vector<PlayerDetailsPtr> PlayerRoster::ChoosePlayerDetails(int tournamentPlayerCount) {
     const std::vector<Prefab> models = PlayerColors::GetRandomEnemyModels();
     std::size_t m = 0;
-    const int human = GameSettings::Instance() ? GameSettings::Instance()->playerStartDefaultIndex
-                                               : GameSettingsValues{}.playerStartDefaultIndex;
+    const int human = GameSettings::Values().playerStartDefaultIndex;
     std::vector<PlayerDetailsPtr> list;
     for (int i = 0; i < tournamentPlayerCount; ++i) {
         auto p = std::make_shared<PlayerDetails>();

@@ -9,13 +9,6 @@
 
 namespace zorbel {
 
-namespace {
-float RoundStartDuration() {
-    const GameSettings* settings = GameSettings::Instance();
-    return settings ? settings->roundStartDuration : GameSettingsValues{}.roundStartDuration;
-}
-}  // namespace
-
 void StartGameCountdown::Awake() {
     if (scaleContainer) scaleContainer->SetLocalScale({0, 0, 0});
     ShowNumber("3");
@@ -42,7 +35,7 @@ void StartGameCountdown::OnBeforeRoundStarted() {
     Transform* scale = scaleContainer.get();
     if (!scale) return;
     scale->SetLocalScale({0, 0, 0});
-    const double d = RoundStartDuration() / 3.0;
+    const double d = GameSettings::Values().roundStartDuration / 3.0;
     Sequence s = world().tweens().NewSequence(*this);
     for (const char* number : {"3", "2", "1"}) {
         s.AppendCallback([this, number] { ShowNumber(number); });

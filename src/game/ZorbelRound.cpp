@@ -6,13 +6,6 @@
 
 namespace zorbel {
 
-namespace {
-float MaxTimerDuration() {
-    const GameSettings* settings = GameSettings::Instance();
-    return settings ? settings->maxTimerDuration : GameSettingsValues{}.maxTimerDuration;
-}
-}  // namespace
-
 ZorbelRound::ZorbelRound(int n, float d, TimerFinished callback, Behaviour& owner)
     : number_(n), duration_(d), timerFinished_(std::move(callback)), owner_(owner) {}
 
@@ -21,7 +14,7 @@ ZorbelRound::~ZorbelRound() { StopTimer(); }
 void ZorbelRound::StartTimer(float delay) {
     StopTimer();
     timer_ = duration_;
-    globalT_ = duration_ / MaxTimerDuration();
+    globalT_ = duration_ / GameSettings::Values().maxTimerDuration;
     Behaviour* owner = owner_.get();
     if (!owner) return;
     tween_ = owner->world()
@@ -46,7 +39,7 @@ bool ZorbelRound::IsTimerRunning() const { return tween_.IsActive(); }
 
 void ZorbelRound::Show(float timer) {
     timer_ = timer;
-    globalT_ = timer_ / MaxTimerDuration();
+    globalT_ = timer_ / GameSettings::Values().maxTimerDuration;
     roundT_ = duration_ > 0 ? timer_ / duration_ : 0;
 }
 

@@ -44,11 +44,6 @@ void SetCharacterAlpha(GlyphMesh& mesh, const TextCharacter& character, std::uin
     for (int k = 0; k < 4; ++k) mesh.colors[character.vertexIndex + k].a = alpha;
 }
 
-float ThrowBombDuration() {
-    const GameSettings* settings = GameSettings::Instance();
-    return settings ? settings->throwBombDuration : GameSettingsValues{}.throwBombDuration;
-}
-
 }  // namespace
 
 void SpeechBubble::OnEnable() {
@@ -147,7 +142,7 @@ Routine SpeechBubble::ChangeLetter_CR() {
         if (animationGeneration_ == generation) animationRunning_ = false;
     }};
     GlyphMesh mesh = textInfo_.mesh;
-    const double total = ThrowBombDuration() * 0.5;
+    const double total = GameSettings::Values().throwBombDuration * 0.5;
     co_await FadeLetters_CR(mesh, n, total * 0.25);
     co_await Wait::NextFrame();
     co_await GlideLastLetter_CR(mesh, n, total * 0.75 * 0.8);

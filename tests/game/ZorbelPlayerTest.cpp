@@ -276,7 +276,9 @@ TEST_F(SeatFixture, WaitingDotsCycleBehindTheGreyLetterUntilTypingBegins) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].first, cycle[i]) << i;
         // The dots start when the bomb has landed (0.25 s) and change every 0.25 s.
-        if (i > 0) EXPECT_NEAR(shown[i].second, 0.25 * static_cast<double>(i), 0.015) << i;
+        if (i > 0) {
+            EXPECT_NEAR(shown[i].second, 0.25 * static_cast<double>(i), 0.015) << i;
+        }
     }
     EXPECT_EQ(seat.displayedLength(), 1);
 }

@@ -142,7 +142,9 @@ TEST_F(ZorbelTest, LastComputerEliminatedWins) {
     }, 120));
     EXPECT_TRUE(z.actualPlayer()->isActiveInGame());
     for (auto& s : z.players())
-        if (s->isAi) EXPECT_FALSE(s->isActiveInGame());
+        if (s->isAi) {
+            EXPECT_FALSE(s->isActiveInGame());
+        }
     EXPECT_TRUE(log.Has(LogLevel::Info, "WIN"));
     EXPECT_TRUE(ScoreManager::GetLevelWon());
     EXPECT_FLOAT_EQ(ScoreManager::GetScoreAsFloat(), static_cast<float>(z.actualPlayer()->myPlayerDetails->currentScore));

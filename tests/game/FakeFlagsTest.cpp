@@ -1,4 +1,5 @@
 #include "game/FakeFlags.hpp"
+#include "game/support/JsonFixture.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
@@ -10,12 +11,6 @@
 
 namespace zorbel {
 namespace {
-
-nlohmann::json ReadFixture(const std::string& name) {
-    std::ifstream in("tests/game/fixtures/" + name);
-    EXPECT_TRUE(in) << name;
-    return nlohmann::json::parse(in);
-}
 
 class FakeFlagsTest : public ::testing::Test {
 protected:

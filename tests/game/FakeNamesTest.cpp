@@ -1,4 +1,5 @@
 #include "game/FakeNames.hpp"
+#include "game/support/JsonFixture.hpp"
 #include "platform/random/Random.hpp"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,6 @@
 
 namespace zorbel {
 namespace {
-
-nlohmann::json ReadFixture(const std::string& name) {
-    std::ifstream in("tests/game/fixtures/" + name);
-    EXPECT_TRUE(in) << name;
-    return nlohmann::json::parse(in);
-}
 
 class FakeNamesTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "game/GameSettings.hpp"
+#include "game/support/JsonFixture.hpp"
 #include "game/ZorbelTournament.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
@@ -11,12 +12,6 @@
 
 namespace zorbel {
 namespace {
-
-nlohmann::json ReadFixture(const std::string& name) {
-    std::ifstream in("tests/game/fixtures/" + name);
-    EXPECT_TRUE(in) << name;
-    return nlohmann::json::parse(in);
-}
 
 // A bracket whose round number the test sets; the AI tables read nothing else of it.
 ZorbelTournament Bracket(int roundNumber) {

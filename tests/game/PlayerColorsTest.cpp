@@ -1,4 +1,5 @@
 #include "game/PlayerColors.hpp"
+#include "game/support/JsonFixture.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
 
@@ -9,12 +10,6 @@
 
 namespace zorbel {
 namespace {
-
-nlohmann::json ReadFixture(const std::string& name) {
-    std::ifstream in("tests/game/fixtures/" + name);
-    EXPECT_TRUE(in) << name;
-    return nlohmann::json::parse(in);
-}
 
 Prefab Model(const std::string& name) {
     return Prefab(name, [name](World& w, Transform* parent) -> GameObject& { return w.CreateObject(name, parent); });

@@ -25,7 +25,7 @@ void LevelLoader::Awake() {
         Log::Error("Stored level number {0} is not a level; playing from level 1", stored);
     }
     currentLevel = stored < 1 ? 1 : stored;
-    StartRoutine(LoadCurrentLevel());
+    StartRoutine(WhileLoading(LoadCurrentLevel()));
 }
 
 void LevelLoader::OnDestroy() {
@@ -49,19 +49,37 @@ bool LevelLoader::SceneAlreadyLoadedInEditor() const {
     return world().application().isEditor() && world().scenes().sceneCount() > 1;
 }
 
+LevelLoader* LevelLoader::TakingRequests(const char* request) {
+    LevelLoader* l = Instance();
+    if (l && l->loading_) {
+        Log::Warning("{0} ignored: a level is still loading", request);
+        return nullptr;
+    }
+    return l;
+}
+
+Routine LevelLoader::WhileLoading(Routine load) {
+    loading_ = true;
+    struct Lower {
+        bool& flag;
+        ~Lower() { flag = false; }
+    } lower{loading_};
+    co_await std::move(load);
+}
+
 void LevelLoader::LoadNextLevel() {
-    if (auto* l = Instance()) l->StartRoutine(l->LoadNextLevel_CR(true));
+    if (auto* l = TakingRequests("LoadNextLevel")) l->StartRoutine(l->WhileLoading(l->LoadNextLevel_CR(true)));
 }
 
 void LevelLoader::RestartLevel(float delay) {
-    if (auto* l = Instance()) l->StartRoutine(l->RestartLevelWithDelay(delay));
+    if (auto* l = TakingRequests("RestartLevel")) l->StartRoutine(l->WhileLoading(l->RestartLevelWithDelay(delay)));
 }
 
 void LevelLoader::DebugLoadLevel(int levelIndex) {
-    auto* l = Instance();
+    auto* l = TakingRequests("DebugLoadLevel");
     if (!l) return;
     l->currentLevel = levelIndex + 1;
-    l->StartRoutine(l->DebugLoadLevelAtStart(levelIndex));
+    l->StartRoutine(l->WhileLoading(l->DebugLoadLevelAtStart(levelIndex)));
 }
 
 int LevelLoader::GetCurrentLevel() { return Instance() ? Instance()->currentLevel : 1; }

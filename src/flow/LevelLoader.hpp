@@ -2,7 +2,9 @@
 // Keeps the player's level number, maps it to a level scene, loads that scene
 // next to the main scene, unloads the one before, and hands the new level to
 // the level wiring. The number only grows and survives restarts under
-// "currentLevel"; level N + 1 plays the first level scene again.
+// "currentLevel"; level N + 1 plays the first level scene again. One load runs
+// at a time: a request made while one runs (a second tap on NEXT LEVEL) is
+// dropped with a warning, as two would leave two level scenes loaded.
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
@@ -40,6 +42,8 @@ public:
     void IncrementCurrentScene();
     /// Always false outside the editor, and this game never runs inside one.
     bool SceneAlreadyLoadedInEditor() const;
+    /// True from a load's request (its delay included) until its routine has ended.
+    bool isLoading() const { return loading_; }
 
 protected:
     void Awake() override;
@@ -53,6 +57,12 @@ private:
     Routine DebugLoadLevelAtStart(int levelIndex);
     Routine RestartLevelWithDelay(float delay);
     void ShowStartPanel();
+    /// Runs `load` with the loading flag up; the flag drops also when the routine is cut off.
+    Routine WhileLoading(Routine load);
+    /// The instance when it can take `request` now; logs a warning when a load is running.
+    static LevelLoader* TakingRequests(const char* request);
+
+    bool loading_ = false;
 
     inline static Ref<LevelLoader> instance_;
 };

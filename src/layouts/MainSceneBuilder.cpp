@@ -132,8 +132,11 @@ Text& AddText(World& w, Transform& parent, const char* name) {
 // The in-game labels live on the in-game panel; the level wiring hands them each level's controller.
 void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     Transform& panel = ui.inGameContainer->transform();
-    GameObject& ruleContainer = w.CreateObject("RuleLabel", &panel);
-    auto& rule = ruleContainer.AddComponent<WordRuleLabel>();
+    // The label hides its container when it is enabled, so the container is a child: on the label's
+    // own object, every showing would switch the label off and on again and wipe what it just said.
+    GameObject& ruleObject = w.CreateObject("RuleLabel", &panel);
+    auto& rule = ruleObject.AddComponent<WordRuleLabel>();
+    GameObject& ruleContainer = w.CreateObject("Container", &ruleObject.transform());
     rule.container = ruleContainer;
     rule.label = AddText(w, ruleContainer.transform(), "Rule");
     references.wordRuleLabel = rule;

@@ -11,8 +11,12 @@ namespace zorbel {
 
 void ScoreLabel::Start() {
     scoreManager_ = world().FindObjectOfType<ScoreManager>();
-    if (ScoreManager* manager = scoreManager_.get())
-        scoreUpdated_ = manager->OnScoreUpdate.Subscribe([this](float s, float d) { OnScoreUpdate(s, d); });
+    ScoreManager* manager = scoreManager_.get();
+    if (!manager) return;
+    scoreUpdated_ = manager->OnScoreUpdate.Subscribe([this](float s, float d) { OnScoreUpdate(s, d); });
+    // The label starts with its panel, after the level's reset has been announced: without this it
+    // would stay blank until the first word scores.
+    Display(manager->score);
 }
 
 void ScoreLabel::OnDestroy() { scoreUpdated_.Disconnect(); }

@@ -11,7 +11,8 @@ class Text;
 
 /// The level score on the screen. A gain of more than one point counts up
 /// to the new score; single points and resets show at once. It finds the
-/// score manager when the scene starts it and stops listening when it goes.
+/// score manager when the scene starts it, shows the score as it stands then,
+/// and stops listening when it goes.
 class ScoreLabel : public Behaviour {
 public:
     Ref<Text> scoreLabel;

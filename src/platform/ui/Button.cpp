@@ -2,8 +2,10 @@
 
 namespace zorbel {
 
+bool Button::IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
+
 bool Button::Click() {
-    if (!interactable_ || !isActiveAndEnabled()) return false;
+    if (!IsInteractable()) return false;
     onClick.Raise();
     return true;
 }

@@ -11,6 +11,9 @@ class Button : public Behaviour {
 public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
+    /// Whether a tap would count now: interactable, enabled, and neither its object nor a parent inactive.
+    /// Every way of pressing a button asks this one question.
+    bool IsInteractable() const;
 
     /// A tap from input or a test: raises onClick when the button can be pressed; true if it was.
     bool Click();

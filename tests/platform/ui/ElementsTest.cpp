@@ -58,6 +58,21 @@ TEST_F(ElementsTest, ButtonClicksOnlyWhenItCanBePressed) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ElementsTest, AButtonUnderAHiddenPanelCannotBePressed) {
+    GameObject& panel = world.CreateObject("panel");
+    GameObject& holder = world.CreateObject("holder", &panel.transform());
+    Button& button = world.CreateObject("next", &holder.transform()).AddComponent<Button>();
+    int clicks = 0;
+    Connection c = button.onClick.Subscribe([&] { ++clicks; });
+    panel.SetActive(false);
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_FALSE(button.Click());
+    panel.SetActive(true);
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_TRUE(button.Click());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ElementsTest, SliderClampsAndNotifiesOnlyRealChanges) {
     Slider& slider = world.CreateObject("bar").AddComponent<Slider>();
     std::vector<float> heard;

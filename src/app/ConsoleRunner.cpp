@@ -1,100 +1,114 @@
 #include "app/ConsoleRunner.hpp"
 
-#include "app/AutoplayBot.hpp"
 #include "app/CommandLine.hpp"
-#include "app/ConsoleReporter.hpp"
+#include "app/ConsoleFront.hpp"
+#include "app/FrameStep.hpp"
+#include "app/GameOptions.hpp"
 #include "app/GameSession.hpp"
-#include "app/LevelPacer.hpp"
+#include "app/KeySource.hpp"
 #include "app/StopSignal.hpp"
-#include "app/TerminalMode.hpp"
-#include "platform/log/Log.hpp"
+#include "game/StartsWithLetterRule.hpp"
+#include "game/Zorbel.hpp"
+#include "game/ZorbelRules.hpp"
 #include "platform/ui/Button.hpp"
 #include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
-
-#include <poll.h>
-#include <unistd.h>
+#include "players/ZorbelPlayer.hpp"
 
 #include <chrono>
-#include <memory>
-#include <ostream>
 
 namespace zorbel {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
+// A key goes through the on-screen key's button when one is shown, as a tap would.
 void Tap(KeyboardController& keyboard, const std::string& key) {
     if (KeyboardButtonController* button = keyboard.FindKey(key))
         if (Button* b = button->GetComponent<Button>(); b && b->Click()) return;
     keyboard.PressKey(key);
 }
 
-// Waits for a key for at most `seconds`; the bytes read go to `bytes`.
-std::string ReadKeys(double seconds) {
-    struct pollfd fd {STDIN_FILENO, POLLIN, 0};
-    const int ms = seconds > 0 ? static_cast<int>(seconds * 1000) : 0;
-    std::string bytes;
-    if (poll(&fd, 1, ms) <= 0 || !(fd.revents & POLLIN)) return bytes;
-    char buffer[64];
-    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n > 0) bytes.assign(buffer, static_cast<std::size_t>(n));
-    return bytes;
+char32_t RuleLetter(const Zorbel& z) {
+    if (!z.rules) return 0;
+    auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(z.rules->GetActiveRule());
+    return rule ? rule->startingChar() : 0;
 }
 
 }  // namespace
 
-std::string ConsoleRunner::KeyFor(unsigned char byte) {
-    if (byte >= 'a' && byte <= 'z') return std::string(1, static_cast<char>(byte));
-    if (byte >= 'A' && byte <= 'Z') return std::string(1, static_cast<char>(byte - 'A' + 'a'));
-    if (byte == 127 || byte == 8) return KeyboardController::deleteLabel;
-    if (byte == '\r' || byte == '\n') return KeyboardController::enterLabel;
-    if (byte == 27) return "Escape";
-    return {};
-}
+ConsoleRunner::ConsoleRunner(GameSession& session, const GameOptions& options, const StopSignal& stop, Clock clock)
+    : session_(session), options_(options), stop_(stop), clock_(clock ? std::move(clock) : Clock(&SteadySeconds)) {}
 
-bool ConsoleRunner::HandleKey(const std::string& key) {
-    if (key == "Escape") return quit_ = true;
-    if (key.empty()) return false;
+void ConsoleRunner::DeleteToLetter(ConsoleFront& front) {
+    Zorbel* z = session_.controller();
     KeyboardController* keyboard = session_.keyboard();
-    if (keyboard && !options_.autoplay) Tap(*keyboard, key);
-    return true;
+    ZorbelPlayer* human = z ? z->actualPlayer() : nullptr;
+    if (!keyboard || !human || z->currentPlayer() != human || z->currentState() != Zorbel::State::WaitingForInput)
+        return;
+    // The rule's letter is shown before anything is typed and comes back when the word is deleted
+    // to nothing, so deleting everything the seat shows leaves exactly that letter.
+    for (int n = human->displayedLength(); n > 0; --n) Tap(*keyboard, KeyboardController::deleteLabel);
+    if (const char32_t letter = RuleLetter(*z)) front.LetterKept(session_, letter);
 }
 
-int ConsoleRunner::Run(std::istream&, std::ostream& out, std::ostream& err) {
-    TerminalMode terminal;
-    std::unique_ptr<AutoplayBot> bot;
-    if (options_.autoplay) bot = std::make_unique<AutoplayBot>(session_.seed() ^ 0x9e3779b97f4a7c15ull);
-    ConsoleReporter reporter(out);
-    LevelPacer pacer;
-    out << "Zorbel: type a word that starts with the rule's letter before the bomb goes off.\n"
-           "Letters type, Backspace deletes, Enter submits. Esc or Ctrl-C quits.\n";
+void ConsoleRunner::HandleKey(const Key& key, FrameStep& frame, ConsoleFront& front) {
+    switch (front.TakeKey(key, session_)) {
+        case ConsoleFront::Taken::Quit: quit_ = true; return;
+        case ConsoleFront::Taken::Yes: return;
+        case ConsoleFront::Taken::No: break;
+    }
+    LevelPacer& pacer = frame.pacer();
+    if (key.kind == Key::Kind::Escape) {
+        quit_ = true;
+        return;
+    }
+    if (key.kind == Key::Kind::Enter && pacer.waitingOnFinish() && pacer.PressNext(session_)) return;
+    if (key.kind == Key::Kind::Enter && pacer.PressContinue(session_)) return;
+    KeyboardController* keyboard = session_.keyboard();
+    if (!keyboard || options_.autoplay) return;
+    switch (key.kind) {
+        case Key::Kind::Letter: Tap(*keyboard, std::string(1, key.letter)); break;
+        case Key::Kind::Delete: Tap(*keyboard, KeyboardController::deleteLabel); break;
+        case Key::Kind::Enter: Tap(*keyboard, KeyboardController::enterLabel); break;
+        case Key::Kind::ClearWord:
+        case Key::Kind::DeleteWord: DeleteToLetter(front); break;
+        default: break;
+    }
+}
+
+int ConsoleRunner::Run(KeySource& keys, ConsoleFront& front) {
+    FrameStep frame(session_, options_);
+    front.Begin(session_);
     const double speed = options_.speed.value_or(1.0);
-    auto last = std::chrono::steady_clock::now();
+    double last = clock_();
     double owed = 0;
-    while (!quit_ && !stop_.requested() && !session_.world().application().quitRequested()) {
-        for (unsigned char byte : ReadKeys(kStep / speed)) {
-            const std::string key = KeyFor(byte);
-            if (key == KeyboardController::enterLabel && pacer.waitingOnFinish() && pacer.PressNext(session_)) continue;
-            if (key == KeyboardController::enterLabel && pacer.PressContinue(session_)) continue;
-            HandleKey(key);
+    while (!quit_ && !frame.Over(stop_)) {
+        for (const Key& key : keys.Wait(FrameStep::seconds / speed)) {
+            HandleKey(key, frame, front);
+            if (quit_) break;
+            front.Update(session_);
         }
-        const auto now = std::chrono::steady_clock::now();
-        owed += std::chrono::duration<double>(now - last).count() * speed;
+        const double now = clock_();
+        if (front.holding()) {
+            // The game stands still while the front waits on the player; the time is not owed afterwards.
+            last = now;
+            owed = 0;
+            continue;
+        }
+        owed += (now - last) * speed;
         last = now;
         // A slow frame is caught up in whole steps, so the game keeps the clock's pace.
-        for (int n = 0; owed >= kStep && n < 10; ++n, owed -= kStep) {
-            if (bot) bot->Update(session_);
-            pacer.Update(session_, options_.autoplay);
-            session_.Step(kStep);
-            reporter.Update(session_, !options_.autoplay);
+        for (int n = 0; !quit_ && owed >= FrameStep::seconds && n < 10; ++n, owed -= FrameStep::seconds) {
+            frame.Run(options_.autoplay);
+            front.Update(session_);
+            if (frame.Over(stop_)) break;
         }
-        if (owed > kStep) owed = 0;
-        if (options_.levels && session_.levelsFinished() >= *options_.levels) break;
+        if (owed > FrameStep::seconds) owed = 0;
     }
-    Log::SetMinimumLevel(LogLevel::Info);
-    out << "\nBye. You reached level " << session_.currentLevel() << ".\n";
-    (void)err;
+    front.End(session_);
     return kExitOk;
 }
 

@@ -1,34 +1,41 @@
 #pragma once
-#include <iosfwd>
-#include <string>
+#include <functional>
 
 namespace zorbel {
 
+class ConsoleFront;
+class FrameStep;
 class GameSession;
+class KeySource;
 class StopSignal;
 struct GameOptions;
+struct Key;
 
-/// The terminal front end: the game in real time (or `--speed` times it),
-/// told as lines by the reporter, with the keys read one at a time. Letters
-/// go to the on-screen keyboard's keys, Backspace deletes, Enter submits and,
-/// on the finish panel, goes on to the next level; Esc or Ctrl-C quits.
+/// The terminal front end's loop: the game in real time (or `--speed` times
+/// it), the keys from a key source, and a front that shows the game (as
+/// lines or on the whole screen). Every key reaches the game, and is shown,
+/// before the next one is looked at, however many came in one read.
+/// Letters go to the on-screen keyboard's keys, Backspace deletes, Enter
+/// submits and, between levels and matches, goes on; Ctrl-U and Ctrl-W
+/// delete the word back to the rule's letter; Esc quits unless the front
+/// asks first; the end of input quits at once.
 class ConsoleRunner {
 public:
-    ConsoleRunner(GameSession& session, const GameOptions& options, const StopSignal& stop)
-        : session_(session), options_(options), stop_(stop) {}
-    /// Plays until quit or `--levels` levels are done; returns the exit status.
-    int Run(std::istream& in, std::ostream& out, std::ostream& err);
+    /// Real seconds from some fixed start; tests hand in a clock of their own.
+    using Clock = std::function<double()>;
 
-    /// What a byte from the terminal means: a key label of the on-screen keyboard,
-    /// "Escape", or empty for a byte the game does not take.
-    static std::string KeyFor(unsigned char byte);
+    ConsoleRunner(GameSession& session, const GameOptions& options, const StopSignal& stop, Clock clock = {});
+    /// Plays until quit, the end of input or `--levels` levels are done; returns the exit status.
+    int Run(KeySource& keys, ConsoleFront& front);
 
 private:
-    bool HandleKey(const std::string& key);
+    void HandleKey(const Key& key, FrameStep& frame, ConsoleFront& front);
+    void DeleteToLetter(ConsoleFront& front);
 
     GameSession& session_;
     const GameOptions& options_;
     const StopSignal& stop_;
+    Clock clock_;
     bool quit_ = false;
 };
 

@@ -5,13 +5,19 @@
 #include "app/GameOptions.hpp"
 #include "app/GameSession.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "app/PlainConsole.hpp"
 #include "app/StopSignal.hpp"
+#include "app/StreamKeySource.hpp"
+#include "app/TerminalKeySource.hpp"
+#include "app/TerminalMode.hpp"
 #include "game/LayoutError.hpp"
 #include "layouts/GameLayout.hpp"
 #include "platform/log/Log.hpp"
 
 #include <unistd.h>
 
+#include <iostream>
+#include <memory>
 #include <ostream>
 
 namespace zorbel {
@@ -68,7 +74,24 @@ int GameCommand::Run(std::span<const std::string_view> args) {
     if (!StartSession(session, err_)) return kExitFailure;
     if (options->frontEnd == GameOptions::FrontEnd::Headless)
         return HeadlessRunner(session, *options, stop).Run(out_, err_);
-    return ConsoleRunner(session, *options, stop).Run(in_, out_, err_);
+    return PlayInTerminal(session, *options, stop);
+}
+
+int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop) {
+    // The process's own standard input is read as a terminal; any other stream (a command run
+    // in-process) is read as it stands.
+    std::unique_ptr<KeySource> keys;
+    std::optional<TerminalMode> terminal;
+    if (&in_ == &std::cin) {
+        terminal.emplace();
+        keys = std::make_unique<TerminalKeySource>(STDIN_FILENO);
+    } else {
+        keys = std::make_unique<StreamKeySource>(in_);
+    }
+    PlainConsole front(out_, options.autoplay);
+    const int status = ConsoleRunner(session, options, stop).Run(*keys, front);
+    Log::SetMinimumLevel(LogLevel::Info);
+    return status;
 }
 
 }  // namespace zorbel

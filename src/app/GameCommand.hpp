@@ -5,6 +5,10 @@
 
 namespace zorbel {
 
+class GameSession;
+class StopSignal;
+struct GameOptions;
+
 /// The game modes of the zorbel program: reads the options and the scene
 /// files, starts a session and hands it to the chosen front end. A scene
 /// file the game cannot run on, or word files that will not load, stop it
@@ -16,6 +20,8 @@ public:
     int Run(std::span<const std::string_view> args);
 
 private:
+    int PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop);
+
     std::istream& in_;
     std::ostream& out_;
     std::ostream& err_;

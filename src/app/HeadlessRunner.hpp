@@ -14,7 +14,7 @@ struct GameOptions;
 /// to quit.
 class HeadlessRunner {
 public:
-    static constexpr double step = 1.0 / 60.0;
+    static constexpr double step = 1.0 / 60.0;  // the frame step's, FrameStep::seconds
 
     HeadlessRunner(GameSession& session, const GameOptions& options, const StopSignal& stop)
         : session_(session), options_(options), stop_(stop) {}

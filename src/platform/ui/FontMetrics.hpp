@@ -22,6 +22,9 @@ public:
     virtual Glyph GlyphOf(char32_t character, float size) const = 0;
     /// The height of one line of text at the given size.
     virtual float LineHeight(float size) const = 0;
+    /// The change of the pen's advance between two neighbours at the given size (negative
+    /// brings them closer); fonts without kerning have none.
+    virtual float Kerning(char32_t left, char32_t right, float size) const { return 0; }
 
     /// The metrics in use for texts without their own: the installed ones, else the fixed ones.
     static const FontMetrics& Active();

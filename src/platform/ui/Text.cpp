@@ -19,6 +19,13 @@ struct Placed {
     const TextRun* run;
 };
 
+// The pair adjustment in front of the i-th character of a line, at that character's size, so a
+// size tag in mid-word still kerns as the larger letter would.
+float KernBefore(const std::vector<Placed>& line, std::size_t i, const FontMetrics& metrics) {
+    if (i == 0 || line[i].character == '\n') return 0;
+    return metrics.Kerning(line[i - 1].character, line[i].character, line[i].run->size);
+}
+
 // Splits the characters into lines; a line break ends the line it stands in.
 std::vector<std::vector<Placed>> SplitLines(const std::vector<TextRun>& runs) {
     std::vector<std::vector<Placed>> lines(1);
@@ -93,8 +100,9 @@ void Text::Rebuild() const {
     for (const auto& line : lines) {
         float width = 0;
         float height = line.empty() ? metrics.LineHeight(fontSize_) : 0;
-        for (const Placed& p : line) {
-            if (p.character != '\n') width += metrics.GlyphOf(p.character, p.run->size).advance;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const Placed& p = line[i];
+            if (p.character != '\n') width += KernBefore(line, i, metrics) + metrics.GlyphOf(p.character, p.run->size).advance;
             height = std::max(height, metrics.LineHeight(p.run->size));
         }
         widths.push_back(width);
@@ -109,7 +117,8 @@ void Text::Rebuild() const {
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const float bottom = top - heights[l];
         float pen = -widths[l] * 0.5f;
-        for (const Placed& p : lines[l]) {
+        for (std::size_t i = 0; i < lines[l].size(); ++i) {
+            const Placed& p = lines[l][i];
             TextCharacter ch;
             ch.character = p.character;
             ch.isVisible = !IsBlank(p.character);
@@ -120,6 +129,7 @@ void Text::Rebuild() const {
             ch.color = ToColor32(p.run->color ? Color(glm::vec3(*p.run->color), p.run->color->a * base.a) : base);
             Rect box{pen, bottom, 0, 0};
             if (p.character != '\n') {
+                pen += KernBefore(lines[l], i, metrics);
                 const FontMetrics::Glyph glyph = metrics.GlyphOf(p.character, p.run->size);
                 box = Rect{pen + glyph.box.x, bottom + glyph.box.y, glyph.box.width, glyph.box.height};
                 pen += glyph.advance;

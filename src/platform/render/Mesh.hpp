@@ -47,7 +47,10 @@ public:
 
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
-    /// Multiplied with the renderer's base colour; white keeps the base colour as it is.
+    /// The vertex's own colour (rgb) and how much the renderer's base and shade colours tint it
+    /// (alpha, 255 fully, 0 not at all): drawn = rgb × mix(1, base, alpha / 255). So the default
+    /// opaque white takes the base colour as it is, and a part painted with alpha 0 (the white
+    /// of an eye on a seat-coloured head) keeps its own colour in one merged mesh.
     std::vector<Color32> colors;
     std::vector<std::uint32_t> indices;
 
@@ -60,8 +63,9 @@ public:
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     /// Sets every vertex colour.
     void Paint(Color32 color);
-    /// Appends another mesh moved by `transform` (normals by its inverse transpose) and
-    /// tinted by `tint`, for merging the still parts of a model into one draw.
+    /// Appends another mesh moved by `transform` (normals by its inverse transpose), each of its
+    /// vertex colours' four channels multiplied by `tint`'s, for merging the still parts of a
+    /// model into one draw. A tint with alpha 0 makes the part keep its own colour.
     void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1), Color32 tint = {});
 
 private:

@@ -18,10 +18,12 @@ public:
     explicit MeshRenderer(std::shared_ptr<const Mesh> m, Color base = Color(1)) : mesh(std::move(m)), baseColor(base) {}
 
     std::shared_ptr<const Mesh> mesh;
-    /// Multiplies the vertex colours; an alpha below 1 draws the mesh blended, after the opaque ones.
+    /// Tints the vertex colours as far as their alpha says (see Mesh::colors); its own alpha is
+    /// the mesh's opacity: below 1 the mesh is drawn blended, after the opaque ones.
     Color baseColor{1};
-    /// The colour that the side turned from the key light falls to, and the rim light's tint.
-    /// Left at zero, the renderer darkens and cools the base colour itself.
+    /// The colour that the side turned from the key light falls to, and the rim light's tint,
+    /// applied to the vertices the same way as the base colour. With alpha 0 (the default)
+    /// the renderer darkens and cools the lit colour itself.
     Color shadeColor{0};
     /// A soft round shadow on the ground under the object (y = shadowGroundY in the world),
     /// of `shadowRadius` world units; 0 takes half the mesh's widest horizontal extent.

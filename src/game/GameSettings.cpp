@@ -4,6 +4,8 @@
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace zorbel {
@@ -60,6 +62,29 @@ TournamentAISettings ReadTournamentRound(const nlohmann::json& value, const std:
     if (s.minRoundScore < 0) r.Fail("minRoundScore", "a score of at least 0");
     if (s.maxRoundScore < s.minRoundScore) r.Fail("maxRoundScore", "a score at least minRoundScore");
     return s;
+}
+
+// Far past anything a designer means: a turn of hours or a pause of minutes is a
+// slip of the keyboard, and would leave a game that never ends in a sitting.
+void CheckUpperLimits(const LayoutReader& r, const GameSettingsValues& v) {
+    constexpr float kLongestTurn = 600.0f;
+    constexpr float kLongestPause = 60.0f;
+    auto atMost = [&](const char* field, float value, float limit) {
+        if (value > limit)
+            r.Fail(field, "a length in seconds of at most " + std::to_string(static_cast<int>(limit)) + ", got " +
+                              fmt::format("{}", value));
+    };
+    atMost("maxTimerDuration", v.maxTimerDuration, kLongestTurn);
+    atMost("fixedTimerDuration", v.fixedTimerDuration, kLongestTurn);
+    if (v.timerRoundDelta < -kLongestTurn || v.timerRoundDelta > kLongestTurn)
+        r.Fail("timerRoundDelta", "a change in seconds from -600 to 600, got " + fmt::format("{}", v.timerRoundDelta));
+    atMost("throwBombDuration", v.throwBombDuration, kLongestPause);
+    atMost("roundStartDuration", v.roundStartDuration, kLongestPause);
+    atMost("aiMaxTypingDelay", v.aiMaxTypingDelay, kLongestPause);
+    // The player's place must be inside the largest bracket there is.
+    if (v.playerStartDefaultIndex > 15)
+        r.Fail("playerStartDefaultIndex", "a position in the list from 0 to 15, got " +
+                                              std::to_string(v.playerStartDefaultIndex));
 }
 
 }  // namespace
@@ -123,6 +148,7 @@ GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::s
     if (v.aiMinTypingDelay < 0.0f) r.Fail("aiMinTypingDelay", "a pause in seconds of at least 0");
     if (v.aiMaxTypingDelay < v.aiMinTypingDelay) r.Fail("aiMaxTypingDelay", "a pause at least aiMinTypingDelay");
     if (v.playerStartDefaultIndex < 0) r.Fail("playerStartDefaultIndex", "a position in the list of at least 0");
+    CheckUpperLimits(r, v);
     return v;
 }
 

@@ -14,7 +14,12 @@ std::string Describe(const nlohmann::json& value) {
         case nlohmann::json::value_t::string: return "a string";
         case nlohmann::json::value_t::array: return "an array";
         case nlohmann::json::value_t::object: return "an object";
-        case nlohmann::json::value_t::number_float: return "a number with a fraction";
+        case nlohmann::json::value_t::number_float: {
+            // 1e300 is written like a fraction but has none; calling it one would send
+            // the designer looking for a decimal point.
+            const double d = value.get<double>();
+            return d == std::floor(d) ? "a number" : "a number with a fraction";
+        }
         default: return "a number";
     }
 }
@@ -72,8 +77,11 @@ int LayoutReader::AsInt(const nlohmann::json& value, const std::string& file, co
     // 4.0 is a whole number a hand-edited file may well hold; 4.5 is a mistake.
     if (value.is_number_float()) {
         const double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= std::numeric_limits<int>::max())
-            return static_cast<int>(d);
+        if (std::isfinite(d) && d == std::floor(d)) {
+            if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+                return static_cast<int>(d);
+            throw LayoutError(file, path, "an integer that fits an int");
+        }
     }
     throw LayoutError(file, path, "an integer, got " + Describe(value));
 }

@@ -26,6 +26,20 @@ void ReadArrangements(LayoutReader& level, LevelValues& v) {
     }
 }
 
+// Seats and participants are made one object each, and a bracket of 16 is the
+// largest there is; a count past that is a typo that would only eat memory.
+constexpr int kMostSeats = 16;
+
+void CheckCounts(const LayoutReader& level, const LevelValues& v) {
+    if (v.tournamentPlayerCount > kMostSeats)
+        level.Fail("tournamentPlayerCount", "from 2 to " + std::to_string(kMostSeats) +
+                                                " participants (what a table and the bracket can seat), got " +
+                                                std::to_string(v.tournamentPlayerCount));
+    if (v.playerCount > kMostSeats)
+        level.Fail("playerCount", "from 2 to " + std::to_string(kMostSeats) + " seats at the table, got " +
+                                      std::to_string(v.playerCount));
+}
+
 // The controller walks seat indices modulo playerCount and the arrangements
 // place either one seat per participant (circle) or playerCount seats (line):
 // the two counts must agree or a game reads past its seats.
@@ -52,6 +66,7 @@ LevelValues LevelValues::Read(const nlohmann::json& object, const std::string& f
     v.winnerStealsCoins = level.Bool("winnerStealsCoins", v.winnerStealsCoins);
     ReadArrangements(level, v);
     level.Finish();
+    CheckCounts(level, v);
     PlayerRoster::CheckLevel(file, v.isTournament, v.tournamentPlayerCount, playerStartDefaultIndex);
     CheckSeats(level, v);
     return v;

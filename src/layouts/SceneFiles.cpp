@@ -4,7 +4,90 @@
 #include "platform/files/Files.hpp"
 #include "platform/files/Resources.hpp"
 
+#include <system_error>
+#include <vector>
+
 namespace zorbel {
+namespace {
+
+// Follows the parser through the text so that a parse that fails can say in which
+// field it failed ("gameSettings.maxTimerDuration"), as every other message about
+// a scene file does. It builds nothing: it runs only once the real parse has failed.
+class FailurePath final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::string path;
+    std::string expected;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool key(string_t& key) override {
+        frames_.back().key = key;
+        frames_.back().inValue = true;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) override {
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            const Frame& f = frames_[i];
+            const bool innermost = i + 1 == frames_.size();
+            if (f.array) {
+                // The innermost array failed on the element after those it has; an outer
+                // one is inside the element it began last.
+                const std::size_t index = innermost ? f.elements : f.elements - 1;
+                path += "[" + std::to_string(index) + "]";
+            } else if (f.inValue) {
+                path += (path.empty() ? "" : ".") + f.key;
+            }
+        }
+        // 406: the lexer read a number that no double holds (1e400).
+        expected = e.id == 406 ? "a number within the range of a double, got " + token
+                               : std::string("JSON text (") + e.what() + ")";
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool array = false;
+        std::size_t elements = 0;
+        std::string key;
+        bool inValue = false;
+    };
+
+    void Begin() {
+        if (frames_.empty()) return;
+        if (frames_.back().array) ++frames_.back().elements;
+    }
+    void End() {
+        if (!frames_.empty() && !frames_.back().array) frames_.back().inValue = false;
+    }
+    bool Value() {
+        Begin();
+        End();
+        return true;
+    }
+    bool Open(bool array) {
+        Begin();
+        frames_.push_back(Frame{array, 0, {}, false});
+        return true;
+    }
+    bool Close() {
+        frames_.pop_back();
+        End();
+        return true;
+    }
+
+    std::vector<Frame> frames_;
+};
+
+}  // namespace
 
 SceneFiles SceneFiles::Embedded() {
     return SceneFiles(
@@ -17,8 +100,22 @@ SceneFiles SceneFiles::Embedded() {
 
 SceneFiles SceneFiles::Folder(std::filesystem::path folder) {
     auto path = [folder](const std::string& name) { return folder / (name + ".json"); };
-    return SceneFiles([path](const std::string& name) { return Files::ReadAllBytes(path(name)); },
-                      [path](const std::string& name) { return path(name).string(); });
+    return SceneFiles(
+        [folder, path](const std::string& name) -> std::optional<std::string> {
+            std::string problem;
+            std::optional<std::string> text = Files::ReadRegularFile(path(name), kMaxFileBytes, problem);
+            if (!problem.empty()) throw LayoutError::Unreadable(path(name).string(), problem);
+            if (!text) {
+                std::error_code ec;
+                const auto status = std::filesystem::status(folder, ec);
+                if (!std::filesystem::exists(status))
+                    throw LayoutError::Unreadable(folder.string(), "no such folder");
+                if (!std::filesystem::is_directory(status))
+                    throw LayoutError::Unreadable(folder.string(), "is not a folder");
+            }
+            return text;
+        },
+        [path](const std::string& name) { return path(name).string(); });
 }
 
 SceneFiles SceneFiles::InMemory(std::map<std::string, std::string> files) {
@@ -48,8 +145,11 @@ nlohmann::json SceneFiles::Parse(const std::string& name) const {
     if (!text) throw LayoutError(file, "", "a scene file of this name (none was found)");
     try {
         return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LayoutError(file, "", std::string("JSON text (") + e.what() + ")");
+    } catch (const nlohmann::json::exception&) {
+        FailurePath where;
+        nlohmann::json::sax_parse(*text, &where);
+        if (where.expected.empty()) throw LayoutError(file, "", "JSON text the parser reads whole");
+        throw LayoutError(file, where.path, where.expected);
     }
 }
 

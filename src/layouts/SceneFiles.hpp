@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,11 +17,17 @@ namespace zorbel {
 /// reach a file outside the scenes.
 class SceneFiles {
 public:
+    /// A scene file is a few KB of JSON; anything far larger is not one, and reading
+    /// it whole would only cost memory before the parser said so.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
+
+    /// Gives the file's text, or nullopt when there is no such file; throws LayoutError
+    /// for one that is there but cannot be read.
     using Reader = std::function<std::optional<std::string>(const std::string& name)>;
 
     /// The files under resources/scenes/ embedded in the binary.
     static SceneFiles Embedded();
-    /// `<folder>/<name>.json`.
+    /// `<folder>/<name>.json`: regular files of at most kMaxFileBytes only.
     static SceneFiles Folder(std::filesystem::path folder);
     /// Files by name, for tests.
     static SceneFiles InMemory(std::map<std::string, std::string> files);
@@ -28,7 +35,8 @@ public:
     /// The name shown in messages: "scenes/main.json" or the file's path.
     std::string FileName(const std::string& name) const;
     /// The file parsed as JSON. Throws LayoutError for a name outside the allowed
-    /// characters, a missing file and text that is not JSON.
+    /// characters, a missing or unreadable file and text that is not JSON (naming
+    /// the field where the text went wrong, when it got that far).
     nlohmann::json Parse(const std::string& name) const;
 
     /// Whether a build list may name this scene.

@@ -9,11 +9,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -177,6 +179,49 @@ TEST_F(GameEndToEndTest, ABadLevelFileStopsTheGameBeforeItStarts) {
     EXPECT_EQ(r.code, 3);
     EXPECT_THAT(r.err, HasSubstr((scenes / "table-4.json").string() + ": circle.circleArc: expected a number"));
     EXPECT_THAT(r.err, Not(HasSubstr("StartGame!")));
+    EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
+}
+
+// Whatever sits in a scenes folder, the game reads only regular files of a sane size
+// and refuses anything else by name, quickly, with the could-not-start status.
+TEST_F(GameEndToEndTest, SceneFilesThatAreNoFilesAreRefusedByName) {
+    const std::filesystem::path scenes = folder.path() / "scenes";
+    const std::filesystem::path level = scenes / "table-4.json";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(level); }, level.string() + ": is a folder"},
+        {"a link to a folder",
+         [&] { std::filesystem::create_directory_symlink(folder.path(), level); }, level.string() + ": is a folder"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(level.c_str(), 0600), 0); },
+         level.string() + ": is not a regular file"},
+        {"a device", [&] { std::filesystem::create_symlink("/dev/urandom", level); },
+         level.string() + ": is not a regular file"},
+        {"too large", [&] { std::ofstream(level) << std::string(5 << 20, ' ') << "{}"; },
+         level.string() + ": is larger than"},
+        {"a number no double holds",
+         [&] { std::ofstream(level) << R"({"isTournament": false, "playerCount": 1e400, "tournamentPlayerCount": 4})"; },
+         level.string() + ": playerCount: expected a number within the range of a double"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(scenes);
+        std::filesystem::copy("resources/scenes", scenes);
+        std::filesystem::remove(level);
+        c.make();
+        auto args = Headless(1, 1);
+        args.insert(args.end(), {"--scenes-dir", scenes.string()});
+        const Outcome r = Play(args);
+        EXPECT_EQ(r.code, 3) << c.what << "\n" << r.err;
+        EXPECT_THAT(r.err, HasSubstr(c.message)) << c.what;
+    }
+    auto args = Headless(1, 1);
+    args.insert(args.end(), {"--scenes-dir", (folder.path() / "nowhere").string()});
+    const Outcome missing = Play(args);
+    EXPECT_EQ(missing.code, 3);
+    EXPECT_THAT(missing.err, HasSubstr((folder.path() / "nowhere").string() + ": no such folder"));
     EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
 }
 

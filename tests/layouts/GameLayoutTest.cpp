@@ -94,6 +94,58 @@ TEST(GameLayoutTest, RefusesABadFileNamingTheFileTheFieldAndWhatWasExpected) {
     }
 }
 
+// Numbers no double holds, whole numbers no int holds, and counts or lengths far past
+// what a game can run on: each is refused with the field's full path and what fits.
+TEST(GameLayoutTest, RefusesNumbersOutOfRangeNamingTheFieldAndTheRange) {
+    struct Case {
+        const char* scene;
+        const char* from;
+        const char* to;
+        const char* field;
+        const char* expected;
+    };
+    const char* level = R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {}})";
+    const Case cases[] = {
+        {"table", "\"playerCount\": 3", "\"playerCount\": 1e400", "playerCount", "range of a double, got 1e400"},
+        {"main", "\"maxWordLength\": 4", "\"maxWordLength\": -1e999", "gameSettings.aIRoundSettings[0].maxWordLength",
+         "range of a double"},
+        {"main", "\"tournamentRoundSettings\": [{", "\"tournamentRoundSettings\": [{\"x\": [1, 2e400], ",
+         "gameSettings.tournamentAISettings[0].tournamentRoundSettings[0].x[1]", "range of a double"},
+        {"table", "\"playerCount\": 3", "\"playerCount\": 1e300", "playerCount", "an integer that fits an int"},
+        {"table", "\"playerCount\": 3, \"tournamentPlayerCount\": 3",
+         "\"playerCount\": 2147483647, \"tournamentPlayerCount\": 2147483647", "tournamentPlayerCount",
+         "from 2 to 16 participants"},
+        {"table", "\"playerCount\": 3, \"tournamentPlayerCount\": 3",
+         "\"playerCount\": 17, \"tournamentPlayerCount\": 17", "tournamentPlayerCount", "from 2 to 16"},
+        {"main", "\"gameSettings\": {", "\"gameSettings\": {\"maxTimerDuration\": 1e6, ", "gameSettings.maxTimerDuration",
+         "at most 600"},
+        {"main", "\"gameSettings\": {", "\"gameSettings\": {\"timerRoundDelta\": -1e9, ", "gameSettings.timerRoundDelta",
+         "from -600 to 600"},
+        {"main", "\"gameSettings\": {", "\"gameSettings\": {\"roundStartDuration\": 3600, ",
+         "gameSettings.roundStartDuration", "at most 60"},
+        {"main", "\"gameSettings\": {", "\"gameSettings\": {\"aiMaxTypingDelay\": 1e30, ", "gameSettings.aiMaxTypingDelay",
+         "at most 60"},
+        {"main", "\"gameSettings\": {", "\"gameSettings\": {\"playerStartDefaultIndex\": 16, ",
+         "gameSettings.playerStartDefaultIndex", "from 0 to 15"},
+    };
+    for (const Case& c : cases) {
+        auto files = GoodFiles();
+        files["table"] = level;
+        std::string& text = files[c.scene];
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, std::string(c.from).size(), c.to);
+        try {
+            GameLayout::Load(SceneFiles::InMemory(files));
+            ADD_FAILURE() << "accepted: " << c.to;
+        } catch (const LayoutError& e) {
+            EXPECT_EQ(e.file(), std::string(c.scene) + ".json") << e.what();
+            EXPECT_EQ(e.field(), c.field) << e.what();
+            EXPECT_NE(e.expected().find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(GameLayoutTest, ReadingAFileChangesNoNamesUntilTheMainSceneIsBuilt) {
     FakeNames::ResetToDefaults();
     auto files = GoodFiles();

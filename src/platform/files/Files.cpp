@@ -1,8 +1,14 @@
 #include "platform/files/Files.hpp"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zorbel {
@@ -59,6 +65,43 @@ std::optional<std::string> Files::ReadAllBytes(const std::filesystem::path& path
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return data;
+}
+
+std::optional<std::string> Files::ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                                  std::string& problem) {
+    problem.clear();
+    // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) problem = std::string("cannot be opened: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        problem = std::string("cannot be read: ") + std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        problem = "is a folder, not a file";
+    } else if (!S_ISREG(st.st_mode)) {
+        problem = "is not a regular file (a device, a pipe or a socket)";
+    } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+    }
+    std::string bytes;
+    if (problem.empty()) {
+        // The size is checked again while reading: the file may grow after fstat.
+        char chunk[1 << 16];
+        while (problem.empty()) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) problem = std::string("cannot be read: ") + std::strerror(errno);
+            if (n <= 0) break;
+            bytes.append(chunk, static_cast<std::size_t>(n));
+            if (bytes.size() > maxBytes) problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+        }
+    }
+    ::close(fd);
+    if (!problem.empty()) return std::nullopt;
+    return bytes;
 }
 
 LineReader::LineReader(const std::filesystem::path& path) : file_(path, std::ios::binary), fromFile_(true) {

@@ -37,6 +37,12 @@ public:
     static void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
     /// The whole file, or nullopt when it cannot be read.
     static std::optional<std::string> ReadAllBytes(const std::filesystem::path& path);
+    /// The whole of a regular file (a symbolic link to one is fine) of at most maxBytes.
+    /// Nullopt with `problem` empty when there is no such file, or with `problem` saying
+    /// what it is instead (a folder, a device or pipe, too large, unreadable). Never blocks
+    /// on a pipe and never reads past maxBytes.
+    static std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                                      std::string& problem);
 };
 
 /// Reads UTF-8 text line by line. A leading byte-order mark is skipped; lines end at

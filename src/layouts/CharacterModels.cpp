@@ -1,5 +1,13 @@
 #include "layouts/CharacterModels.hpp"
 
+#include "layouts/CharacterClips.hpp"
+#include "layouts/CharacterLook.hpp"
+#include "layouts/CharacterMeshes.hpp"
+#include "layouts/EffectTemplates.hpp"
+#include "layouts/ModelKit.hpp"
+#include "layouts/PropMeshes.hpp"
+#include "platform/ui/ParticleSystem.hpp"
+
 #include "platform/scene/World.hpp"
 #include "platform/ui/Animator.hpp"
 #include "players/PlayerAnimationsStates.hpp"
@@ -16,6 +24,9 @@ Prefab Coin() {
     return Prefab("Coin", [](World& w, Transform* parent) -> GameObject& {
         GameObject& coin = w.CreateObject("Coin", parent);
         coin.transform().SetLocalScale(glm::vec3(0.2f));
+        coin.AddComponent<MeshRenderer>(PropMeshes::Coin());
+        auto& glint = coin.AddComponent<ParticleSystem>();
+        glint.settings = effects::CoinGlint();
         return coin;
     });
 }
@@ -29,14 +40,46 @@ GameObject& Child(World& w, GameObject& parent, const char* name, glm::vec3 posi
 void AddChest(World& w, GameObject& seat, ZorbelPlayer& player) {
     GameObject& chest = Child(w, seat, "Chest", {0.6f, 0.3f, 0.4f});
     GameObject& mouth = Child(w, chest, "Mouth", {0, 0.3f, 0});
+    auto& base = chest.AddComponent<MeshRenderer>(PropMeshes::ChestBase());
+    base.castsBlobShadow = true;
+    base.shadowRadius = 0.3f;
+    kit::Draw(w, chest.transform(), "Lid", PropMeshes::ChestLid(), {0, 0.0f, -0.16f});
     auto& animations = chest.AddComponent<ChestAnimations>();
     animations.chestAnimator = &chest.AddComponent<Animator>();
+    clips::AddChestClips(*animations.chestAnimator);
     animations.scaleContainer = chest.transform();
     auto& coins = chest.AddComponent<CoinToChestAnimator>();
     coins.chestAnimations = animations;
     coins.chestPosition = mouth.transform();
     coins.coinTemplate = Coin();
     player.coinToChestAnimator = coins;
+}
+
+// The figure itself: torso, head and hands under a rig the clips move as a whole.
+void DressSeat(World& w, GameObject& seat, GameObject& body, ZorbelPlayer& player, const std::string& model,
+               Animator& animator) {
+    const CharacterParts& parts = CharacterMeshes::For(model);
+    GameObject& rig = Child(w, body, "Rig");
+    auto& look = seat.AddComponent<CharacterLook>();
+    look.player = player;
+    look.animator = animator;
+    MeshRenderer& torso = kit::Draw(w, rig.transform(), "Torso", parts.torso);
+    torso.castsBlobShadow = true;
+    torso.shadowRadius = parts.shadowRadius;
+    look.tinted.emplace_back(torso);
+    look.tinted.emplace_back(kit::Draw(w, rig.transform(), "Head", parts.head, parts.neck));
+    const glm::vec3 left(-parts.rightHand.x, parts.rightHand.y, parts.rightHand.z);
+    look.tinted.emplace_back(kit::Draw(w, rig.transform(), "HandL", parts.hand, left));
+    look.tinted.emplace_back(kit::Draw(w, rig.transform(), "HandR", parts.hand, parts.rightHand));
+    GameObject& confetti = Child(w, seat, "Confetti", {0, 1.7f, 0});
+    auto& burst = confetti.AddComponent<ParticleSystem>();
+    burst.SetPlayOnAwake(false);
+    burst.settings = effects::Confetti();
+    look.confetti = burst;
+    // Each model breathes at its own pace, so a full table never bobs in step.
+    const auto& models = CharacterMeshes::Models();
+    const auto rank = std::find(models.begin(), models.end(), model) - models.begin();
+    clips::AddSeatClips(animator, 1.8f + 0.17f * static_cast<float>(rank));
 }
 
 GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {
@@ -52,8 +95,10 @@ GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {
     player.selectedContainer = marker;
     player.selectedIndicator = marker;
     auto& states = body.AddComponent<PlayerAnimationsStates>();
-    states.myAnimator = &body.AddComponent<Animator>();
+    auto& animator = body.AddComponent<Animator>();
+    states.myAnimator = &animator;
     player.animationsStates = states;
+    DressSeat(w, seat, body, player, name, animator);
     player.followTarget = Child(w, seat, "FollowTarget", {0, 2, -3}).transform();
     player.lookAtTarget = Child(w, seat, "LookAtTarget", {0, 1.2f, 0}).transform();
     AddChest(w, seat, player);

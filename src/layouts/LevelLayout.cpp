@@ -7,6 +7,8 @@
 #include "game/PlayerArrangement.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRules.hpp"
+#include "layouts/LevelDressing.hpp"
+#include "layouts/PropMeshes.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -38,9 +40,12 @@ void LevelLayout::Build(World& world, Scene&) const {
     bombStart.transform().SetLocalPosition({0, 1, 0});
     controller.bombStartingContainer = bombStart.transform();
     GameObject& bomb = world.CreateObject("Bomb", &bombStart.transform());
-    bomb.AddComponent<BombContainer>().scaleContainer = world.CreateObject("Body", &bomb.transform()).transform();
+    auto& effects = bomb.AddComponent<BombContainer>();
+    effects.scaleContainer = world.CreateObject("Body", &bomb.transform()).transform();
     controller.bomb = bomb;
-    GameObject& center = world.CreateObject("CenterPiece", &root.transform());
+    // On the table top, which stands at the centre of the seats' circle and moves with it.
+    GameObject& center = world.CreateObject("CenterPiece", controller.playeContainer.get());
+    center.transform().SetLocalPosition({0, PropMeshes::tableTop, 0});
     auto& piece = center.AddComponent<CenterPiece>();
     piece.zorbel = controller;
     piece.container = world.CreateObject("Ring", &center.transform());
@@ -54,6 +59,7 @@ void LevelLayout::Build(World& world, Scene&) const {
     GameObject& lookAt = world.CreateObject("CameraLookAtTarget", &root.transform());
     lookAt.transform().SetLocalPosition({0, 1, 0});
     container.cameraLookAtTarget = lookAt.transform();
+    DressLevel(world, root, *controller.playeContainer, effects, piece);
     values.Apply(controller);
     for (PlayerArrangement* arrangement : root.GetComponents<PlayerArrangement>())
         arrangement->playerStartDefaultIndex = playerStartDefaultIndex;

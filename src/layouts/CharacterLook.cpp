@@ -1,0 +1,34 @@
+#include "layouts/CharacterLook.hpp"
+
+#include "layouts/CharacterClips.hpp"
+#include "platform/ui/Animator.hpp"
+#include "platform/ui/ParticleSystem.hpp"
+
+namespace zorbel {
+
+void CharacterLook::ApplyColor(const PlayerColors::PlayerColor& color) {
+    for (const Ref<MeshRenderer>& part : tinted) {
+        if (!part) continue;
+        part->baseColor = Color(glm::vec3(color.baseColor), 1);
+        part->shadeColor = Color(glm::vec3(color.shadowColor), 1);
+    }
+    applied_ = color;
+    appliedOnce_ = true;
+}
+
+void CharacterLook::LateUpdate() {
+    if (const ZorbelPlayer* seat = player.get()) {
+        const PlayerColors::PlayerColor& c = seat->myColor;
+        if (!appliedOnce_ || c.baseColor != applied_.baseColor || c.shadowColor != applied_.shadowColor) ApplyColor(c);
+    }
+    // The cheer starts in the animator's update; this frame's late update sees it begin.
+    if (const Animator* a = animator.get()) {
+        if (a->currentClip() != lastClip_) {
+            lastClip_ = a->currentClip();
+            if (lastClip_ == clips::kVictory)
+                if (ParticleSystem* burst = confetti.get()) burst->Emit(40);
+        }
+    }
+}
+
+}  // namespace zorbel

@@ -1,0 +1,65 @@
+#include "layouts/LevelDressing.hpp"
+
+#include "game/BombContainer.hpp"
+#include "game/CenterPiece.hpp"
+#include "layouts/EffectTemplates.hpp"
+#include "layouts/ModelKit.hpp"
+#include "layouts/PropMeshes.hpp"
+#include "layouts/TimerRing.hpp"
+#include "platform/ui/ParticleSystem.hpp"
+
+namespace zorbel {
+
+namespace {
+
+void DressBomb(World& world, BombContainer& bomb) {
+    Transform* body = bomb.scaleContainer.get();
+    if (!body) return;
+    MeshRenderer& shell = kit::Draw(world, *body, "Shell", PropMeshes::Bomb());
+    shell.castsBlobShadow = false;
+    const glm::vec3 tip(0.06f, PropMeshes::bombRadius + 0.22f, 0);
+    MeshRenderer& spark = kit::Draw(world, *body, "Spark", PropMeshes::Spark(), tip);
+    spark.unlit = true;
+    spark.gameObject().AddComponent<ParticleSystem>().settings = effects::FuseSparks();
+    bomb.explosionTemplate = effects::ExplosionTemplate();
+    bomb.appearTemplate = effects::AppearTemplate();
+    // The effects are made for a bomb at full size; the game's own scale keeps them to the table.
+    bomb.explosionScale = glm::vec3(0.6f);
+}
+
+void DressCenterPiece(World& world, CenterPiece& piece) {
+    if (Transform* pointer = piece.indicatorContainer.get())
+        kit::Draw(world, *pointer, "Arrow", PropMeshes::Pointer(), {0, 0.01f, 0});
+    GameObject* ring = piece.container.get();
+    if (!ring) return;
+    MeshRenderer& track = kit::Draw(world, ring->transform(), "Track", PropMeshes::RingTrack());
+    track.baseColor = {1, 1, 1, 0.55f};
+    auto& timer = ring->AddComponent<TimerRing>();
+    timer.timer = piece.timer;
+    const float step = 360.0f / PropMeshes::ringSegments;
+    for (int i = 0; i < PropMeshes::ringSegments; ++i) {
+        MeshRenderer& arc = kit::Draw(world, ring->transform(), "Arc", PropMeshes::RingSegment());
+        arc.transform().SetLocalEulerAngles({0, -step * (static_cast<float>(i) + 0.5f), 0});
+        // From calm green to alarm red as the fuse burns down round the ring.
+        const float t = static_cast<float>(i) / static_cast<float>(PropMeshes::ringSegments - 1);
+        arc.baseColor = glm::mix(Color(0.45f, 0.9f, 0.35f, 1), Color(1, 0.3f, 0.25f, 1), t);
+        arc.unlit = true;
+        timer.segments.emplace_back(arc);
+    }
+}
+
+}  // namespace
+
+void DressLevel(World& world, GameObject& root, Transform& seats, BombContainer& bomb, CenterPiece& piece) {
+    MeshRenderer& floor = kit::Draw(world, root.transform(), "Floor", PropMeshes::Floor());
+    floor.shadeColor = {0.95f, 0.75f, 0.6f, 1};
+    MeshRenderer& backdrop = kit::Draw(world, root.transform(), "Backdrop", PropMeshes::Backdrop(), {0, -1, 14});
+    backdrop.unlit = true;
+    MeshRenderer& table = kit::Draw(world, seats, "Table", PropMeshes::Table());
+    table.castsBlobShadow = true;
+    table.shadowRadius = PropMeshes::tableRadius * 1.1f;
+    DressBomb(world, bomb);
+    DressCenterPiece(world, piece);
+}
+
+}  // namespace zorbel

@@ -62,15 +62,17 @@ std::shared_ptr<const Mesh> PropMeshes::Floor() {
 
 std::shared_ptr<const Mesh> PropMeshes::Backdrop() {
     static const std::shared_ptr<const Mesh> mesh = [] {
-        Mesh m = mb::Plane({60, 30}, 1, 12);
-        const Color32 top = Own(92, 170, 255), bottom = Own(255, 214, 170);
+        // The cameras see only its lowest few units over the floor's far edge, so the sky
+        // turns from the floor's own peach to blue within them.
+        Mesh m = mb::Plane({80, 16}, 1, 16);
+        const Color32 top = Own(110, 185, 255), bottom = Own(255, 170, 120);
         for (std::size_t i = 0; i < m.vertexCount(); ++i) {
-            // z runs -15..15 before the card is stood up; +z ends at the top.
-            const float t = (m.positions[i].z + 15) / 30;
-            m.colors[i] = Mix(bottom, top, std::pow(t, 0.6f));
+            // z runs -8..8 before the card is stood up; +z ends at the top.
+            const float t = std::clamp((m.positions[i].z + 7) / 7, 0.0f, 1.0f);
+            m.colors[i] = Mix(bottom, top, t * t * (3 - 2 * t));
         }
         Mesh stood;
-        stood.Append(m, At({0, 15, 0}, {-90, 0, 0}));
+        stood.Append(m, At({0, 8, 0}, {-90, 0, 0}));
         // Stood up it faces +Z; turned round it faces the table and the cameras.
         Mesh facing;
         facing.Append(stood, At({0, 0, 0}, {0, 180, 0}));

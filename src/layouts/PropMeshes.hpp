@@ -13,7 +13,7 @@ class PropMeshes {
 public:
     static constexpr float tableTop = 0.74f;
     static constexpr float tableRadius = 0.95f;
-    static constexpr float bombRadius = 0.2f;
+    static constexpr float bombRadius = 0.17f;
     static constexpr int ringSegments = 24;
 
     static std::shared_ptr<const Mesh> Table();

@@ -72,9 +72,15 @@ int GameCommand::Run(std::span<const std::string_view> args) {
     StopSignal stop;
     GameSession session(*options, *layout);
     if (!StartSession(session, err_)) return kExitFailure;
-    if (options->frontEnd == GameOptions::FrontEnd::Headless)
-        return HeadlessRunner(session, *options, stop).Run(out_, err_);
-    return PlayInTerminal(session, *options, stop);
+    const int status = options->frontEnd == GameOptions::FrontEnd::Headless
+                           ? HeadlessRunner(session, *options, stop).Run(out_, err_)
+                           : PlayInTerminal(session, *options, stop);
+    if (!session.progressStored() && status == kExitOk) {
+        err_ << "zorbel: the progress could not be stored in " << session.storePath().string()
+             << " (see the error lines above)\n";
+        return kExitNotStored;
+    }
+    return status;
 }
 
 int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop) {

@@ -34,6 +34,8 @@ GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
     : store_(PrepareDataPath(options) / SqliteStore::kDefaultFileName),
       analytics_(Files::DataPath() / JsonLinesAnalytics::kDefaultFileName),
       seed_(ChooseSeed(options)) {
+    // A run that could not read the file at start must not take the player's level back.
+    store_.KeepHighest(LevelLoader::currentLevelPPKey);
     Random::InitState(seed_);
     CustomAnalyticsEvents::SetSdk(&analytics_);
     world_.UseStore(store_);
@@ -42,6 +44,11 @@ GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
 }
 
 GameSession::~GameSession() { CustomAnalyticsEvents::SetSdk(nullptr); }
+
+bool GameSession::progressStored() {
+    store_.Save();
+    return store_.FailedSaves() == 0;
+}
 
 void GameSession::Start() {
     world_.scenes().LoadScene(0);

@@ -35,6 +35,9 @@ public:
 
     World& world() { return world_; }
     KeyValueStore& store() { return store_; }
+    /// Saves what is unsaved; true when no Save of the run has failed, this one included.
+    bool progressStored();
+    const std::filesystem::path& storePath() const { return store_.Path(); }
     std::uint64_t seed() const { return seed_; }
 
     /// The controller of the level wired last; null between levels.

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -166,6 +167,36 @@ TEST_F(GameEndToEndTest, ARunKilledInMidLevelResumesThereWithTheCoinsIntact) {
     EXPECT_THAT(resumed.out, HasSubstr("starting at level 2"));
     EXPECT_EQ(Stored("currentLevel"), 3);
     EXPECT_EQ(Stored("inGameCurrency"), 40);
+}
+
+// A store whose table refuses some of our writes used to fail every Save while the run
+// ended with 0: now it is kept aside with what it held carried over, and a store the run
+// can never write ends the run with status 5 and an error line for every failed Save.
+TEST_F(GameEndToEndTest, ProgressThatCannotBeStoredIsNeverReportedAsDone) {
+    std::filesystem::create_directories(data());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data() / "prefs.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER) STRICT;"
+                               "INSERT INTO prefs VALUES ('currentLevel', 5), ('inGameCurrency', 70);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const Outcome strict = Play(Headless(1, 3));
+    EXPECT_EQ(strict.code, 0) << strict.err;
+    EXPECT_THAT(strict.out, HasSubstr("starting at level 5"));
+    EXPECT_THAT(strict.err, HasSubstr("not a store of this game"));
+    EXPECT_EQ(Stored("currentLevel"), 6);
+    EXPECT_GE(Stored("inGameCurrency"), 70);
+
+    std::filesystem::remove_all(data());
+    std::filesystem::create_directories(data() / "prefs.db");
+    const Outcome unwritable = Play(Headless(1, 3));
+    EXPECT_EQ(unwritable.code, 5) << unwritable.err;
+    EXPECT_THAT(unwritable.err, HasSubstr("Cannot save store file " + (data() / "prefs.db").string()));
+    EXPECT_THAT(unwritable.err, HasSubstr("zorbel: the progress could not be stored in " + (data() / "prefs.db").string()));
 }
 
 TEST_F(GameEndToEndTest, ABadLevelFileStopsTheGameBeforeItStarts) {

@@ -1,5 +1,7 @@
 #include "platform/files/Files.hpp"
 
+#include "platform/log/Log.hpp"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,11 @@ namespace {
 std::filesystem::path& OverridePath() {
     static std::filesystem::path path;
     return path;
+}
+
+std::function<void(const std::filesystem::path&)>& FolderSyncWatcher() {
+    static std::function<void(const std::filesystem::path&)> watcher;
+    return watcher;
 }
 }  // namespace
 
@@ -57,6 +64,25 @@ void Files::WriteAllBytes(const std::filesystem::path& path, std::string_view by
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
     if (ec) throw FileError(path, "cannot replace: " + ec.message());
+    // The new contents are on the disk; without this, the name may still point at the old
+    // ones after power loss. The file is replaced either way, so this is no failure of the write.
+    if (!SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path(".")))
+        Log::Warning("Wrote {0} but could not sync its folder: {1}", path.string(), std::strerror(errno));
+}
+
+bool Files::SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    if (synced && FolderSyncWatcher()) FolderSyncWatcher()(folder);
+    return synced;
+}
+
+void Files::WatchFolderSyncs(std::function<void(const std::filesystem::path&)> watcher) {
+    FolderSyncWatcher() = std::move(watcher);
 }
 
 std::optional<std::string> Files::ReadAllBytes(const std::filesystem::path& path) {

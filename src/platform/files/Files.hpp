@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,8 +34,15 @@ public:
     /// Creates the folder and its parents; an existing folder is fine. Throws FileError.
     static void CreateDirectory(const std::filesystem::path& path);
     /// Replaces the file's contents through a temporary file and a rename, so a crash
-    /// mid-write leaves either the old file or the new one. Throws FileError.
+    /// mid-write leaves either the old file or the new one; the folder is synced after
+    /// the rename, so power loss cannot bring the old one back. Throws FileError.
     static void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
+    /// Makes the folder's entries (names made, renamed or removed in it) durable. False
+    /// when the folder cannot be opened or synced; the caller decides whether that matters.
+    static bool SyncFolder(const std::filesystem::path& folder);
+    /// Called with the folder after every SyncFolder that succeeded; for tests, which cannot
+    /// cut the power to see that a rename was made durable. An empty function stops it.
+    static void WatchFolderSyncs(std::function<void(const std::filesystem::path&)> watcher);
     /// The whole file, or nullopt when it cannot be read.
     static std::optional<std::string> ReadAllBytes(const std::filesystem::path& path);
     /// The whole of a regular file (a symbolic link to one is fine) of at most maxBytes.

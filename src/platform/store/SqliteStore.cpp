@@ -9,37 +9,63 @@ std::filesystem::path SqliteStore::DefaultPath() { return Files::DataPath() / kD
 
 SqliteStore::SqliteStore() : SqliteStore(DefaultPath()) {}
 
-SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) { Open(); }
+SqliteStore::SqliteStore(std::filesystem::path path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
+    Opened opened = OpenFile(When::Opening);
+    if (!opened.open) {
+        startedInMemory_ = true;
+        if (!opened.logged)
+            Log::Error("Cannot open store file {0} ({1}); values are kept in memory until a Save can reach it",
+                   path_.string(), opened.problem);
+        return;
+    }
+    values_ = std::move(opened.values);
+    if (opened.fresh && !values_.empty()) {
+        // What was carried out of the damaged file is on disk again before the game goes on.
+        for (const auto& entry : values_) changed_.insert(entry.first);
+        Flush();
+    }
+}
 
 SqliteStore::~SqliteStore() {
     if (HasUnsavedChanges()) Flush();
 }
 
-void SqliteStore::Open() {
+void SqliteStore::KeepHighest(std::string_view key) { keepHighest_.emplace(key); }
+
+SqliteStore::Opened SqliteStore::OpenFile(When when) {
+    Opened opened;
     try {
         if (path_.has_parent_path()) Files::CreateDirectory(path_.parent_path());
     } catch (const FileError& error) {
-        Log::Error("Cannot make the folder for store file {0} ({1}); values are kept in memory only",
-                   path_.string(), error.what());
-        return;
+        opened.problem = std::string("its folder cannot be made: ") + error.what();
+        return opened;
     }
-    SqliteStoreFile::Outcome outcome = SqliteStoreFile::Open(path_, file_);
-    if (outcome.ok()) outcome = file_->Load(values_);
+    SqliteStoreFile::Outcome outcome = SqliteStoreFile::Open(path_, file_, busyTimeoutMs_);
+    if (outcome.ok()) outcome = file_->Load(opened.values);
     if (outcome.status == SqliteStoreFile::Status::Damaged) {
-        ReplaceDamagedFile(outcome.message, When::Opening);
+        file_.reset();
+        opened.values = SqliteStoreFile::Salvage(path_);
+        opened.fresh = true;
+        if (!ReplaceDamagedFile(outcome.message, when, opened.values.size())) {
+            opened.values.clear();
+            opened.logged = true;
+            return opened;
+        }
     } else if (!outcome.ok()) {
         file_.reset();
-        values_.clear();
-        Log::Error("Cannot open store file {0} ({1}); values are kept in memory only", path_.string(),
-                   outcome.message);
+        opened.values.clear();
+        opened.problem = outcome.message;
+        return opened;
     }
+    opened.open = true;
+    return opened;
 }
 
 // The damaged file keeps whatever progress can still be dug out of it, so it is
 // renamed, never removed; if that fails the store stays away from the file.
-bool SqliteStore::ReplaceDamagedFile(const std::string& damage, When when) {
+bool SqliteStore::ReplaceDamagedFile(const std::string& damage, When when, std::size_t carried) {
     file_.reset();
-    if (when == When::Opening) values_.clear();
     std::string error;
     const std::filesystem::path aside = SqliteStoreFile::KeepAside(path_, error);
     if (aside.empty()) {
@@ -48,17 +74,54 @@ bool SqliteStore::ReplaceDamagedFile(const std::string& damage, When when) {
                    path_.string(), damage, error);
         return false;
     }
-    if (when == When::Opening)
-        Log::Error("Store file {0} is damaged ({1}); kept it as {2} and started from defaults", path_.string(),
-                   damage, aside.string());
-    else
+    if (when == When::Saving)
         Log::Error("Store file {0} was damaged ({1}); kept it as {2} and wrote the current values to a fresh file",
                    path_.string(), damage, aside.string());
-    const SqliteStoreFile::Outcome outcome = SqliteStoreFile::Open(path_, file_);
+    else if (carried == 0)
+        Log::Error("Store file {0} is damaged ({1}); kept it as {2} and started a fresh file (nothing in it could "
+                   "be read)",
+                   path_.string(), damage, aside.string());
+    else
+        Log::Error("Store file {0} is damaged ({1}); kept it as {2} and carried the {3} value(s) still readable in "
+                   "it into a fresh file",
+                   path_.string(), damage, aside.string(), carried);
+    const SqliteStoreFile::Outcome outcome = SqliteStoreFile::Open(path_, file_, busyTimeoutMs_);
     if (outcome.ok()) return true;
     Log::Error("Cannot make a fresh store file {0} ({1}); values are kept in memory only", path_.string(),
                outcome.message);
     return false;
+}
+
+// The file opened only now: whatever the run did not set itself comes from it, and
+// the keys that only grow start from what it holds.
+void SqliteStore::AdoptLateFile(Opened opened) {
+    std::size_t adopted = 0;
+    for (auto& [key, value] : opened.values) {
+        if (const int* number = std::get_if<int>(&value); number && keepHighest_.count(key))
+            floors_.insert_or_assign(key, *number);
+        if (clearFirst_ || changed_.count(key)) continue;
+        values_.insert_or_assign(key, std::move(value));
+        ++adopted;
+    }
+    if (opened.fresh) {
+        // The file in place is a fresh one: it gets every value, not only the changed ones.
+        clearFirst_ = true;
+        for (const auto& entry : values_) changed_.insert(entry.first);
+    }
+    Log::Info("Store file {0} opened; read {1} value(s) from it before writing this run's", path_.string(),
+              adopted);
+}
+
+void SqliteStore::RaiseToFloors() {
+    for (const auto& [key, floor] : floors_) {
+        auto it = values_.find(key);
+        const int* number = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+        if (!number || *number >= floor) continue;
+        Log::Info("Store file {0}: kept {1} at {2} instead of lowering it to {3}", path_.string(), key, floor,
+                  *number);
+        it->second = floor;
+        changed_.insert(it->first);
+    }
 }
 
 const StoredValue* SqliteStore::Find(std::string_view key) const {
@@ -88,25 +151,32 @@ void SqliteStore::EraseAll() {
     clearFirst_ = true;
 }
 
+bool SqliteStore::SaveFailed(const std::string& message) {
+    ++failedSaves_;
+    Log::Error("Cannot save store file {0} ({1}); the changes are kept for the next Save", path_.string(), message);
+    return false;
+}
+
 bool SqliteStore::Flush() {
     if (!HasUnsavedChanges()) return true;
     if (!file_) {
-        Log::Error("Cannot save store file {0}: it is not open; the changes are kept in memory only",
-                   path_.string());
-        return false;
+        Opened opened = OpenFile(When::Reopening);
+        if (!opened.open && opened.logged) return ++failedSaves_, false;
+        if (!opened.open) return SaveFailed("it could not be opened: " + opened.problem);
+        AdoptLateFile(std::move(opened));
     }
+    if (startedInMemory_) RaiseToFloors();
     SqliteStoreFile::Outcome outcome = file_->Write(values_, changed_, clearFirst_);
     if (outcome.status == SqliteStoreFile::Status::Damaged) {
-        if (!ReplaceDamagedFile(outcome.message, When::Saving)) return false;
+        if (!ReplaceDamagedFile(outcome.message, When::Saving, 0)) return SaveFailed(outcome.message);
         SqliteStoreFile::KeySet everything;
         for (const auto& entry : values_) everything.insert(entry.first);
         outcome = file_->Write(values_, everything, true);
     }
-    if (!outcome.ok()) {
-        Log::Error("Cannot save store file {0} ({1}); the changes are kept for the next Save", path_.string(),
-                   outcome.message);
-        return false;
-    }
+    if (!outcome.ok()) return SaveFailed(outcome.message);
+    for (auto& [key, floor] : floors_)
+        if (auto it = values_.find(key); it != values_.end())
+            if (const int* number = std::get_if<int>(&it->second); number && *number > floor) floor = *number;
     changed_.clear();
     clearFirst_ = false;
     return true;

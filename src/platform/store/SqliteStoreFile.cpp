@@ -1,5 +1,6 @@
 #include "platform/store/SqliteStoreFile.hpp"
 
+#include "platform/files/Files.hpp"
 #include "platform/log/Log.hpp"
 
 #include <sqlite3.h>
@@ -14,8 +15,9 @@
 namespace zorbel {
 namespace {
 
-// Long enough to ride out a second copy of the game finishing its own Save.
-constexpr int kBusyTimeoutMs = 2000;
+// The one table a store of ours holds, as SQLite keeps its statement. The text has not
+// changed since the first file was written, so any other text is not a store of ours.
+constexpr const char* kCreateTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)";
 
 constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
 
@@ -76,6 +78,38 @@ int MoveWithoutReplacing(const std::string& from, const std::string& to) {
     return errno;
 }
 
+// Steps through the rows of a "SELECT key, value" statement into values, skipping with a
+// warning the rows no store value can hold. Returns the last step's code.
+int ReadRows(sqlite3_stmt* select, const std::filesystem::path& path, StoredValues& values) {
+    int code;
+    while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+        if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+            Log::Warning("Store file {0}: skipped a row whose key is not text", path.string());
+            continue;
+        }
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        const int type = sqlite3_column_type(select, 1);
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(select, 1);
+            if (number >= INT_MIN && number <= INT_MAX) {
+                values.insert_or_assign(std::move(key), static_cast<int>(number));
+                continue;
+            }
+            Log::Warning("Store file {0}: skipped key \"{1}\": {2} is outside the int range", path.string(), key,
+                         number);
+        } else if (type == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select, 1));
+            values.insert_or_assign(std::move(key), std::string(text ? text : "", text ? size : 0));
+        } else {
+            Log::Warning("Store file {0}: skipped key \"{1}\": its value is {2}", path.string(), key,
+                         ColumnTypeName(type));
+        }
+    }
+    return code;
+}
+
 }  // namespace
 
 SqliteStoreFile::~SqliteStoreFile() {
@@ -86,7 +120,7 @@ SqliteStoreFile::~SqliteStoreFile() {
 }
 
 SqliteStoreFile::Outcome SqliteStoreFile::Open(const std::filesystem::path& path,
-                                               std::unique_ptr<SqliteStoreFile>& file) {
+                                               std::unique_ptr<SqliteStoreFile>& file, int busyTimeoutMs) {
     file.reset();
     sqlite3* db = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -96,7 +130,7 @@ SqliteStoreFile::Outcome SqliteStoreFile::Open(const std::filesystem::path& path
         return outcome;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     std::unique_ptr<SqliteStoreFile> opened(new SqliteStoreFile(db, path));
 
     // The check comes before any statement of ours that could write, so a damaged
@@ -104,9 +138,11 @@ SqliteStoreFile::Outcome SqliteStoreFile::Open(const std::filesystem::path& path
     // left by a crash, which is its own repair). The file is small: checking it at
     // every start costs next to nothing.
     if (Outcome outcome = opened->CheckIntegrity(); !outcome.ok()) return outcome;
-    // A rollback journal keeps the store one file at rest; FULL makes COMMIT wait for
-    // the disk, which is what lets a flushed value outlive a crash.
-    for (const char* pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"})
+    if (Outcome outcome = opened->CheckSchema(); !outcome.ok()) return outcome;
+    // A rollback journal keeps the store one file at rest. FULL makes COMMIT wait for the
+    // disk; EXTRA also syncs the folder once the journal is deleted, without which power
+    // lost just after a Save can bring the journal back and roll the Save back with it.
+    for (const char* pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=EXTRA"})
         if (Outcome outcome = opened->Exec(pragma); !outcome.ok()) return outcome;
     const int created = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)",
                                      nullptr, nullptr, nullptr);
@@ -128,7 +164,10 @@ SqliteStoreFile::Outcome SqliteStoreFile::Exec(const char* sql) {
 
 SqliteStoreFile::Outcome SqliteStoreFile::CheckIntegrity() {
     sqlite3_stmt* check = nullptr;
-    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    // The full check, not quick_check: only it compares the index with the table, and an
+    // index that has lost a row makes every later write of that key a second row while
+    // reads find the first. The file is a few pages, so the difference costs nothing.
+    int code = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr);
     if (code != SQLITE_OK) return Failure(code);
     std::string first;
     int rows = 0;
@@ -143,6 +182,41 @@ SqliteStoreFile::Outcome SqliteStoreFile::CheckIntegrity() {
     if (!outcome.ok()) return outcome;
     if (rows == 1 && first == "ok") return {};
     return {Status::Damaged, "integrity check failed: " + first};
+}
+
+// Another program's tables, or a prefs table of another shape (STRICT, CHECK, typed
+// columns) that would refuse some of our writes: neither is written into.
+SqliteStoreFile::Outcome SqliteStoreFile::CheckSchema() {
+    sqlite3_stmt* query = nullptr;
+    int code = sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_master", -1, &query, nullptr);
+    if (code != SQLITE_OK) return Failure(code);
+    std::string problem;
+    while (problem.empty() && (code = sqlite3_step(query)) == SQLITE_ROW) {
+        auto text = [&](int column) {
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(query, column));
+            return std::string(value ? value : "");
+        };
+        const std::string type = text(0), name = text(1), sql = text(2);
+        if (type == "table" && name == "prefs") {
+            if (sql != kCreateTable) problem = "its prefs table is not the game's (" + sql + ")";
+        } else if (!(type == "index" && name == "sqlite_autoindex_prefs_1")) {
+            problem = "it holds " + type + " " + name;
+        }
+    }
+    Outcome outcome = problem.empty() && code != SQLITE_DONE ? Failure(code) : Outcome{};
+    sqlite3_finalize(query);
+    if (!outcome.ok() || problem.empty()) return outcome;
+    return {Status::Damaged, "not a store of this game: " + problem};
+}
+
+int SqliteStoreFile::SynchronousMode() const {
+    sqlite3_stmt* query = nullptr;
+    int mode = -1;
+    if (sqlite3_prepare_v2(db_, "PRAGMA synchronous", -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW)
+        mode = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    return mode;
 }
 
 SqliteStoreFile::Outcome SqliteStoreFile::PrepareStatements() {
@@ -162,35 +236,24 @@ SqliteStoreFile::Outcome SqliteStoreFile::PrepareStatements() {
 
 SqliteStoreFile::Outcome SqliteStoreFile::Load(StoredValues& values) {
     sqlite3_reset(select_);
-    int code;
-    while ((code = sqlite3_step(select_)) == SQLITE_ROW) {
-        if (sqlite3_column_type(select_, 0) != SQLITE_TEXT) {
-            Log::Warning("Store file {0}: skipped a row whose key is not text", path_.string());
-            continue;
-        }
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select_, 0)),
-                        static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
-        const int type = sqlite3_column_type(select_, 1);
-        if (type == SQLITE_INTEGER) {
-            const sqlite3_int64 number = sqlite3_column_int64(select_, 1);
-            if (number >= INT_MIN && number <= INT_MAX) {
-                values.insert_or_assign(std::move(key), static_cast<int>(number));
-                continue;
-            }
-            Log::Warning("Store file {0}: skipped key \"{1}\": {2} is outside the int range", path_.string(), key,
-                         number);
-        } else if (type == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
-            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select_, 1));
-            values.insert_or_assign(std::move(key), std::string(text ? text : "", text ? size : 0));
-        } else {
-            Log::Warning("Store file {0}: skipped key \"{1}\": its value is {2}", path_.string(), key,
-                         ColumnTypeName(type));
-        }
-    }
+    const int code = ReadRows(select_, path_, values);
     Outcome outcome = code == SQLITE_DONE ? Outcome{} : Failure(code);
     sqlite3_reset(select_);
     return outcome;
+}
+
+StoredValues SqliteStoreFile::Salvage(const std::filesystem::path& path) {
+    StoredValues values;
+    sqlite3* db = nullptr;
+    // Read-only: the file is about to be kept aside as it was found.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* scan = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs NOT INDEXED", -1, &scan, nullptr) == SQLITE_OK)
+            ReadRows(scan, path, values);
+        sqlite3_finalize(scan);
+    }
+    sqlite3_close_v2(db);
+    return values;
 }
 
 SqliteStoreFile::Outcome SqliteStoreFile::WriteRow(const StoredValues& values, const std::string& key) {
@@ -245,6 +308,9 @@ std::filesystem::path SqliteStoreFile::KeepAside(const std::filesystem::path& pa
                 return {};
             }
         }
+        // Without this, power lost now could bring the damaged file back under the old name
+        // next to, or instead of, the fresh one.
+        Files::SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
         return aside;
     }
     error = "no free name to keep it under";

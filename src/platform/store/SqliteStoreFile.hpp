@@ -33,13 +33,27 @@ public:
     SqliteStoreFile(const SqliteStoreFile&) = delete;
     SqliteStoreFile& operator=(const SqliteStoreFile&) = delete;
 
+    /// How long a statement waits for another process's lock before it fails.
+    static constexpr int kBusyTimeoutMs = 2000;
+
     /// Opens the file, making an empty store when there is none, and checks it before
-    /// anything is written to it. `file` is set only when the outcome is Ok.
-    static Outcome Open(const std::filesystem::path& path, std::unique_ptr<SqliteStoreFile>& file);
+    /// anything is written to it: its pages and indexes, and that it holds our table and
+    /// nothing else. `file` is set only when the outcome is Ok.
+    static Outcome Open(const std::filesystem::path& path, std::unique_ptr<SqliteStoreFile>& file,
+                        int busyTimeoutMs = kBusyTimeoutMs);
+
+    /// Reads what can still be read from the prefs table of a file that failed to open as
+    /// Damaged, by a walk of the table itself (an index may be the damaged part), with
+    /// the row rules of Load; a later row of a key wins over an earlier one. Stops at the
+    /// first unreadable page, keeping the rows before it. Changes nothing in the file.
+    static StoredValues Salvage(const std::filesystem::path& path);
 
     /// Reads every row into values. A row whose key is not text, or whose value is neither
     /// an int nor a string, is skipped with a warning and left in the file as it is.
     Outcome Load(StoredValues& values);
+
+    /// The file's synchronous setting as SQLite numbers it (3 = EXTRA).
+    int SynchronousMode() const;
 
     /// In one transaction: removes every row first when clearFirst, then writes each of
     /// keys as values holds it, deleting the keys that values does not hold. All or nothing;
@@ -48,7 +62,8 @@ public:
 
     /// Renames the file, and any journal beside it, to a name no file has yet:
     /// "<name>.corrupt-<UTC time>", then "-2", "-3"... An earlier file kept aside is never
-    /// replaced. Returns the new path, or an empty path with error set.
+    /// replaced, and the folder is synced before it returns. Returns the new path, or an
+    /// empty path with error set.
     static std::filesystem::path KeepAside(const std::filesystem::path& path, std::string& error);
 
 private:
@@ -56,6 +71,7 @@ private:
     Outcome Failure(int code) const;
     Outcome Exec(const char* sql);
     Outcome CheckIntegrity();
+    Outcome CheckSchema();
     Outcome PrepareStatements();
     Outcome WriteRow(const StoredValues& values, const std::string& key);
 

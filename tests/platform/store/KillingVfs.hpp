@@ -14,6 +14,9 @@ namespace zorbel::store_test::killing_vfs {
 inline sqlite3_vfs* real = nullptr;
 inline int changesLeft = 0;
 inline int changesSeen = 0;
+// Deletions SQLite asked to make durable by syncing their folder (it asks only when
+// its synchronous setting is EXTRA).
+inline int deletesWithFolderSync = 0;
 
 inline void Change() {
     ++changesSeen;
@@ -68,6 +71,7 @@ inline int Open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int*
 }
 inline int Delete(sqlite3_vfs*, const char* name, int syncDir) {
     Change();
+    if (syncDir) ++deletesWithFolderSync;
     return real->xDelete(real, name, syncDir);
 }
 inline int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
@@ -103,6 +107,12 @@ inline void Install() {
            CurrentTime, GetLastError,
            CurrentTimeInt64, nullptr, nullptr, nullptr};
     sqlite3_vfs_register(&vfs, 1);
+}
+
+/// Makes the real layer the default again.
+inline void Uninstall() {
+    sqlite3_vfs_register(real, 1);
+    sqlite3_vfs_unregister(&vfs);
 }
 
 /// Kills the process just before the nth change to the disk from now on (n >= 1).

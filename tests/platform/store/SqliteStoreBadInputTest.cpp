@@ -92,17 +92,36 @@ protected:
     const std::filesystem::path sound = folder / "sound.db";
 };
 
-TEST_F(SqliteStoreBadInputTest, ADamagedFileIsKeptAsideAndTheStoreStartsFresh) {
+// A small store whose index has lost the row of currentLevel: the index page of a copy
+// made before currentLevel was written, put into the file made after. Only the full
+// integrity check sees it; reads of the table still find every row.
+std::string IndexMissingARow(const std::filesystem::path& scratch) {
+    {
+        SqliteStore store(scratch);
+        store.SetInt("inGameCurrency", 40);
+        store.SetInt("soundSettings", 0);
+    }
+    const std::string before = ReadFile(scratch);
+    { SqliteStore(scratch).SetInt("currentLevel", 12); }
+    std::string after = ReadFile(scratch);
+    const std::size_t index = RootPageOffset(scratch, "sqlite_autoindex_prefs_1");
+    after.replace(index, 4096, before.substr(index, 4096));
+    return after;
+}
+
+TEST_F(SqliteStoreBadInputTest, ADamagedFileIsKeptAsideAndWhatItsTableStillHoldsIsCarriedOver) {
     const std::string bytes = SoundStoreBytes();
     ASSERT_GT(bytes.size(), 3u * 4096u);
     const std::size_t tablePage = RootPageOffset(sound, "prefs");
     const std::size_t indexPage = RootPageOffset(sound, "sqlite_autoindex_prefs_1");
     ASSERT_GT(tablePage, 0u);
     ASSERT_GT(indexPage, 0u);
+    const std::string lostRow = IndexMissingARow(folder / "scratch.db");
     struct Case {
         const char* name;
         std::function<std::string()> bytes;  // what is on disk; a null result writes nothing
         std::function<void(const std::filesystem::path&)> make = nullptr;
+        int carriedLevel = 0;  // the stored level read out of it; 0 when nothing could be
     };
     const std::vector<Case> cases = {
         {"text", [] { return std::string("currentLevel=12\n"); }},
@@ -113,9 +132,42 @@ TEST_F(SqliteStoreBadInputTest, ADamagedFileIsKeptAsideAndTheStoreStartsFresh) {
         {"truncated inside the header", [&] { return bytes.substr(0, 100); }},
         {"damaged table page", [&] { return DamagePage(bytes, tablePage); }},
         // Reading every row never touches the index; only the integrity check sees this.
-        {"damaged index page", [&] { return DamagePage(bytes, indexPage); }},
+        {"damaged index page", [&] { return DamagePage(bytes, indexPage); }, nullptr,
+         12},
+        {"index that lost a row", [&] { return lostRow; }, nullptr, 12},
+        // A write through that index finds no row and adds a second one; the later row is the newer value.
+        {"index that lost a row, written again", [&] { return lostRow; },
+         [](const std::filesystem::path& p) {
+             RunSql(p, "INSERT OR REPLACE INTO prefs VALUES ('currentLevel', 13);");
+         },
+         13},
         {"database of something else", nullptr,
          [](const std::filesystem::path& p) { RunSql(p, "CREATE TABLE prefs (name TEXT, score REAL);"); }},
+        {"another program's tables", nullptr,
+         [](const std::filesystem::path& p) {
+             RunSql(p, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('x', 1);");
+         }},
+        {"another program's table beside ours", nullptr,
+         [](const std::filesystem::path& p) {
+             RunSql(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value); CREATE TABLE scores (n);"
+                       "INSERT INTO prefs VALUES ('currentLevel', 12);");
+         },
+         12},
+        // Each of these refuses some write of ours (a string value, a later key), so every Save would fail.
+        {"strict prefs table", nullptr,
+         [](const std::filesystem::path& p) {
+             RunSql(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER) STRICT;"
+                       "INSERT INTO prefs VALUES ('currentLevel', 12);");
+         },
+         12},
+        {"prefs table with a check", nullptr,
+         [](const std::filesystem::path& p) {
+             RunSql(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value CHECK (typeof(value) = 'integer'));"
+                       "INSERT INTO prefs VALUES ('currentLevel', 12);");
+         },
+         12},
+        {"prefs table with an integer key", nullptr,
+         [](const std::filesystem::path& p) { RunSql(p, "CREATE TABLE prefs (key INTEGER PRIMARY KEY, value);"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,9 +181,8 @@ TEST_F(SqliteStoreBadInputTest, ADamagedFileIsKeptAsideAndTheStoreStartsFresh) {
         {
             SqliteStore store(path);
             EXPECT_TRUE(store.IsOpen());
-            EXPECT_FALSE(store.HasKey("currentLevel"));
-            EXPECT_EQ(store.GetInt("currentLevel", 1), 1);
-            store.SetInt("currentLevel", 2);
+            EXPECT_EQ(store.GetInt("currentLevel", 1), c.carriedLevel ? c.carriedLevel : 1);
+            store.SetInt("wordListVersion", 2);
             EXPECT_TRUE(store.Save());
         }
         const std::vector<std::string> aside = NamesStartingWith(folder.path(), kAsidePrefix);
@@ -140,7 +191,9 @@ TEST_F(SqliteStoreBadInputTest, ADamagedFileIsKeptAsideAndTheStoreStartsFresh) {
         EXPECT_EQ(ErrorLinesWith(capture, {path.string() + " ", (folder / aside[0]).string()}), 1);
 
         capture.Clear();
-        EXPECT_EQ(SqliteStore(path).GetInt("currentLevel"), 2);
+        SqliteStore reopened(path);
+        EXPECT_EQ(reopened.GetInt("wordListVersion"), 2);
+        EXPECT_EQ(reopened.GetInt("currentLevel", 1), c.carriedLevel ? c.carriedLevel : 1);
         EXPECT_TRUE(capture.Lines().empty());
     }
 }

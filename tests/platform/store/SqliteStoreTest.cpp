@@ -7,6 +7,7 @@
 #include "platform/store/StoreTestSupport.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <string>
@@ -162,6 +163,83 @@ TEST_F(SqliteStoreTest, ASigkillAtAnyStepOfASaveLeavesAllOfItOrNone) {
     EXPECT_EQ(outcomes.front(), 1);
     EXPECT_EQ(outcomes.back(), 2);
     EXPECT_TRUE(std::is_sorted(outcomes.begin(), outcomes.end()));
+}
+
+// Power loss cannot be made here; what the test can see is that every step a Save and a
+// file kept aside take is one the disk is told to keep: the commit waits for the disk
+// (EXTRA), the journal's removal is synced into its folder, and so is the rename aside.
+TEST_F(SqliteStoreTest, ASaveAndAFileKeptAsideAreSyncedIntoTheirFolder) {
+    namespace vfs = store_test::killing_vfs;
+    std::vector<std::filesystem::path> synced;
+    Files::WatchFolderSyncs([&](const std::filesystem::path& folder) { synced.push_back(folder); });
+    vfs::Install();
+    struct Restore {
+        ~Restore() {
+            vfs::Uninstall();
+            Files::WatchFolderSyncs(nullptr);
+        }
+    } restore;
+    {
+        SqliteStore store(path);
+        EXPECT_EQ(store.SynchronousMode(), 3);  // EXTRA
+        store.SetInt("currentLevel", 3);
+        vfs::deletesWithFolderSync = 0;
+        ASSERT_TRUE(store.Save());
+        EXPECT_GE(vfs::deletesWithFolderSync, 1);
+        EXPECT_FALSE(std::filesystem::exists(path.string() + "-journal"));
+    }
+    store_test::WriteFile(path, "not a database");
+    synced.clear();
+    { SqliteStore store(path); }
+    EXPECT_EQ(store_test::NamesStartingWith(folder.path(), "prefs.db.corrupt-").size(), 1u);
+    EXPECT_NE(std::find(synced.begin(), synced.end(), folder.path()), synced.end());
+}
+
+// Another program holds the file's lock while the game starts (a backup, a database tool):
+// the run goes on in memory, tries the file again at every Save, and once it opens reads
+// what the file holds before writing, so the level stored there is never taken back.
+TEST_F(SqliteStoreTest, AFileLockedAtStartIsOpenedByALaterSaveWithoutLosingWhatItHolds) {
+    {
+        SqliteStore seed(path);
+        seed.SetInt("currentLevel", 8);
+        seed.SetInt("inGameCurrency", 500);
+        seed.SetInt("soundSettings", 0);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    LogCapture capture;
+    SqliteStore store(path, 0);
+    store.KeepHighest("currentLevel");
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(store_test::ErrorLinesWith(capture, {path.string(), "locked"}), 1);
+    store.SetInt("currentLevel", 2);
+    store.SetInt("vibrationSettings", 0);
+    capture.Clear();
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store_test::ErrorLinesWith(capture, {path.string()}), 1);
+    EXPECT_EQ(store.FailedSaves(), 1);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.IsOpen());
+    EXPECT_EQ(store.GetInt("currentLevel"), 8);
+    EXPECT_EQ(store.GetInt("inGameCurrency"), 500);
+    // The run goes on counting its own levels; none of them is written below the file's.
+    store.SetInt("currentLevel", 3);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(SqliteStore(path).GetInt("currentLevel"), 8);
+    store.SetInt("currentLevel", 9);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.FailedSaves(), 1);
+
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("currentLevel"), 9);
+    EXPECT_EQ(reopened.GetInt("inGameCurrency"), 500);
+    EXPECT_EQ(reopened.GetInt("soundSettings", 1), 0);
+    EXPECT_EQ(reopened.GetInt("vibrationSettings", 1), 0);
 }
 
 }  // namespace

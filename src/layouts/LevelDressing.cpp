@@ -2,15 +2,22 @@
 
 #include "game/BombContainer.hpp"
 #include "game/CenterPiece.hpp"
+#include "game/CirclePlayerArrangement.hpp"
+#include "game/LinePlayerArrangement.hpp"
 #include "layouts/EffectTemplates.hpp"
 #include "layouts/ModelKit.hpp"
 #include "layouts/PropMeshes.hpp"
 #include "layouts/TimerRing.hpp"
 #include "platform/ui/ParticleSystem.hpp"
 
+#include <algorithm>
+
 namespace zorbel {
 
 namespace {
+
+// From a seat's centre to the front of its belly, for the broadest model.
+constexpr float kWidestFigure = 0.42f;
 
 void DressBomb(World& world, BombContainer& bomb) {
     Transform* body = bomb.scaleContainer.get();
@@ -60,6 +67,18 @@ void DressLevel(World& world, GameObject& root, Transform& seats, BombContainer&
     table.shadowRadius = PropMeshes::tableRadius * 1.1f;
     DressBomb(world, bomb);
     DressCenterPiece(world, piece);
+    // A row of seats stands along the container's line facing the cameras, so the table goes
+    // in front of the row instead of through it.
+    // A tight circle gets a smaller table, so that the widest figure still stands clear of it.
+    if (const auto* circle = root.GetComponent<CirclePlayerArrangement>()) {
+        const float fit = std::min(1.0f, (circle->centerOffset - kWidestFigure) / PropMeshes::tableRadius);
+        if (fit > 0) table.transform().SetLocalScale({fit, 1, fit});
+    }
+    if (root.GetComponent<LinePlayerArrangement>()) {
+        const glm::vec3 front(0, 0, -(PropMeshes::tableRadius + 0.05f));
+        table.transform().SetLocalPosition(front);
+        piece.transform().SetLocalPosition(piece.transform().localPosition() + front);
+    }
 }
 
 }  // namespace zorbel

@@ -59,8 +59,8 @@ void LevelLayout::Build(World& world, Scene&) const {
     GameObject& lookAt = world.CreateObject("CameraLookAtTarget", &root.transform());
     lookAt.transform().SetLocalPosition({0, 1, 0});
     container.cameraLookAtTarget = lookAt.transform();
-    DressLevel(world, root, *controller.playeContainer, effects, piece);
     values.Apply(controller);
+    DressLevel(world, root, *controller.playeContainer, effects, piece);
     for (PlayerArrangement* arrangement : root.GetComponents<PlayerArrangement>())
         arrangement->playerStartDefaultIndex = playerStartDefaultIndex;
 }

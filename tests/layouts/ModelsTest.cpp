@@ -3,6 +3,10 @@
 // bomb, effects and centre piece.
 #include "game/BombContainer.hpp"
 #include "game/CenterPiece.hpp"
+#include "game/CirclePlayerArrangement.hpp"
+#include "game/LinePlayerArrangement.hpp"
+#include "game/Zorbel.hpp"
+#include "layouts/PropMeshes.hpp"
 #include "layouts/CharacterLook.hpp"
 #include "layouts/CharacterModels.hpp"
 #include "layouts/GameLayout.hpp"
@@ -174,6 +178,34 @@ TEST_F(LevelModelsTest, TheTableStandsInTheSeatsCircleWithTheCentrePieceOnIt) {
     EXPECT_TRUE(piece->transform().IsChildOf(*seats)) << "it moves with the circle's offset";
     EXPECT_GT(piece->transform().position().y, 0.5f) << "on the table top, not under it";
     for (const char* name : {"Floor", "Backdrop"}) EXPECT_NE(world.Find(name), nullptr) << name;
+}
+
+TEST(LevelTablesTest, EveryLevelsTableStandsClearOfItsSeats) {
+    const GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
+    for (const LevelLayout& level : layout.levels()) {
+        World world;
+        {
+            World::BuildScope scope(world);
+            level.Build(world, world.CreateScene("level"));
+        }
+        const Transform& t = world.Find("Table")->transform();
+        const glm::vec3 table = t.localPosition();
+        const float radius = PropMeshes::tableRadius * t.localScale().x;
+        auto* controller = world.FindObjectOfType<Zorbel>();
+        std::vector<glm::vec3> seats;
+        const int count = controller->playerCount;
+        if (auto* circle = controller->GetComponent<CirclePlayerArrangement>())
+            for (int i = 0; i < count; ++i) seats.push_back(circle->SeatPosition(i, count));
+        if (auto* line = controller->GetComponent<LinePlayerArrangement>())
+            for (int i = 0; i < count; ++i)
+                seats.push_back({line->spacing * (static_cast<float>(i) - static_cast<float>(count - 1) / 2), 0, 0});
+        ASSERT_EQ(static_cast<int>(seats.size()), count) << level.name;
+        for (const glm::vec3& seat : seats) {
+            const float apart = glm::length(glm::vec2(seat.x - table.x, seat.z - table.z));
+            EXPECT_GT(apart, radius + 0.25f) << level.name << ": a seat stands in the table";
+            EXPECT_LT(apart, radius + 0.9f) << level.name << ": a seat out of reach of the table";
+        }
+    }
 }
 
 TEST_F(LevelModelsTest, TheBombExplodesIntoAnEffectThatClearsItselfAway) {

@@ -44,7 +44,10 @@ void KeyboardInput::OnDestroy() { validationListener_.Disconnect(); }
 ZorbelPlayer* KeyboardInput::SeatTakingKeys() const {
     Zorbel* controller = zorbel.get();
     if (!controller || controller->currentState() != Zorbel::State::WaitingForInput) return nullptr;
-    return controller->actualPlayer();
+    // During a computer's turn the keys would write into the bubble the computer is typing in,
+    // and into the word the human starts the next turn with.
+    ZorbelPlayer* human = controller->actualPlayer();
+    return human && controller->currentPlayer() == human ? human : nullptr;
 }
 
 void KeyboardInput::OnKeyPressed(const std::string& key) {

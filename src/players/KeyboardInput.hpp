@@ -20,11 +20,11 @@ class ZorbelPlayer;
 
 /// The game's end of the on-screen keyboard. It lives in the main scene for
 /// the whole run and takes the keyboard's three events: it passes them to the
-/// human seat of the current level's controller, and only while that
-/// controller waits for input, so taps before a game, between turns or after
-/// it are dropped. It marks each submitted word as accepted or rejected and
-/// shows why a word was rejected. A development build also reads the physical
-/// keyboard.
+/// human seat of the current level's controller, and only while that seat
+/// holds the bomb and the controller waits for input, so taps before a game,
+/// between turns, during a computer's turn or after it are dropped. It marks
+/// each submitted word as accepted or rejected and shows why a word was
+/// rejected. A development build also reads the physical keyboard.
 ///
 /// The controller is held as a reference that reads as absent once the level
 /// is unloaded, so keys after that reach no seat.

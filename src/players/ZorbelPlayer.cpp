@@ -111,9 +111,14 @@ float ZorbelPlayer::ComputerThinkingTime() const {
 
 void ZorbelPlayer::PlayerTypedLetter(const std::string& c) {
     if (utf8::Trim(c).empty()) return;
+    std::size_t pos = 0;
+    const bool addStartingChar = firstLetterIsDefault && HasActiveRule() && utf8::Next(c, pos) != StartingChar();
+    // Past the longest word the dictionaries hold no word can come of more letters, and a long run
+    // of them could not be deleted again before the bomb goes off.
+    const std::size_t longest = LongestWordLength();
+    if (longest > 0 && utf8::Length(currentWord) + (addStartingChar ? 1 : 0) + utf8::Length(c) > longest) return;
     if (firstLetterIsDefault) {
-        std::size_t pos = 0;
-        if (HasActiveRule() && utf8::Next(c, pos) != StartingChar()) utf8::Append(currentWord, StartingChar());
+        if (addStartingChar) utf8::Append(currentWord, StartingChar());
         firstLetterIsDefault = false;
     }
     currentWord += c;
@@ -205,7 +210,10 @@ void ZorbelPlayer::ResetLastWord(float delay, bool changeLabel) {
         return;
     }
     world().tweens().NewSequence(this).AppendInterval(delay).AppendCallback([this] {
-        if (!isDestroyed) SetInputBoxText("");
+        // The shared bubble belongs to whoever holds the bomb by now: a seat that has passed it on
+        // would wipe the next seat's word.
+        if (isDestroyed || (!personalSpeechBubble && AnotherSeatHoldsBomb())) return;
+        SetInputBoxText("");
     });
 }
 
@@ -252,6 +260,17 @@ char32_t ZorbelPlayer::StartingChar() const {
 }
 
 bool ZorbelPlayer::HasActiveRule() const { return StartingChar() != 0; }
+
+bool ZorbelPlayer::AnotherSeatHoldsBomb() const {
+    Zorbel* game = zorbel.get();
+    ZorbelPlayer* holder = game ? game->currentPlayer() : nullptr;
+    return holder && holder != this;
+}
+
+std::size_t ZorbelPlayer::LongestWordLength() const {
+    Zorbel* game = zorbel.get();
+    return game && game->dictionary ? game->dictionary->longestWordLength() : 0;
+}
 
 void ZorbelPlayer::SetInputBoxText(const std::string& word) {
     std::string text = word.empty() ? std::string() : Upper(word);

@@ -76,7 +76,8 @@ public:
     void SetColor(const PlayerColors::PlayerColor& c) { myColor = c; }
     /// Starts the seat's turn: takes the bomb into its hands and keeps the callbacks for its word.
     void ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, WrongWordCallback wrong);
-    /// Appends a typed key; blank keys are ignored, and the starting letter is put in front if it was left out.
+    /// Appends a typed key; blank keys and keys past the longest word of the dictionaries are ignored,
+    /// and the starting letter is put in front if it was left out.
     void PlayerTypedLetter(const std::string& c);
     /// Drops the last letter; deleting the only letter brings back the grey starting letter.
     void PlayerDeletedLetter();
@@ -88,7 +89,8 @@ public:
     void AutoSubmitWordAtTimerFinish();
     /// The bomb went off in this seat's hands: every routine of the seat ends at once.
     void BlowUp();
-    /// Forgets the seat's words and, when asked, clears the display now or `delay` seconds later.
+    /// Forgets the seat's words and, when asked, clears the display now or `delay` seconds later; a
+    /// later clear leaves the shared bubble alone once another seat holds the bomb.
     void ResetLastWord(float delay, bool changeLabel);
     /// Hides the selection marker.
     void ResetSelected();
@@ -132,6 +134,9 @@ private:
     void FinishedInput();
     char32_t StartingChar() const;
     bool HasActiveRule() const;
+    bool AnotherSeatHoldsBomb() const;
+    /// The most letters a word may have; 0 while no dictionary is there to say.
+    std::size_t LongestWordLength() const;
 
     bool isActiveInGame_ = true;
     std::string lastWord_;

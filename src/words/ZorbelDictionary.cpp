@@ -5,6 +5,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
+#include "words/LongestWord.hpp"
 
 #include <charconv>
 #include <climits>
@@ -65,6 +66,7 @@ std::filesystem::path ZorbelDictionary::finalWordListPath() {
 void ZorbelDictionary::Start() {
     InitFullDictionary();
     InitWordList();
+    longestWordLength_ = LongestWord::Length(wordDictionary_.get(), wordList_.get());
 }
 
 void ZorbelDictionary::InitFullDictionary() {

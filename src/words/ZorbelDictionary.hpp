@@ -75,6 +75,9 @@ public:
     WordDictionary* wordDictionary() { return wordDictionary_.get(); }
     /// The loaded word list, or nullptr before the start step or after it failed.
     const WordList* wordList() const { return wordList_.get(); }
+    /// The characters of the longest word either file holds (every derived form counted);
+    /// 0 before the start step or when neither loaded.
+    std::size_t longestWordLength() const { return longestWordLength_; }
 
     /// Data folder / "Dictionary" / "en-US.dic", computed on each call.
     static std::filesystem::path finalDictionaryPath();
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<WordDictionary> wordDictionary_;
     std::unique_ptr<WordList> wordList_;
     std::vector<LoadFailure> loadFailures_;
+    std::size_t longestWordLength_ = 0;
 };
 
 }  // namespace zorbel

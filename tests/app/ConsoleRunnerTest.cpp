@@ -3,6 +3,7 @@
 #include "app/ConsoleRunner.hpp"
 #include "app/PlainConsole.hpp"
 #include "app/StopSignal.hpp"
+#include "words/ZorbelDictionary.hpp"
 #include "ConsoleTestSupport.hpp"
 
 #include <gmock/gmock.h>
@@ -124,6 +125,24 @@ TEST(ConsoleRunnerTest, CtrlUAndCtrlWDeleteBackToTheRulesLetter) {
         EXPECT_EQ(after, std::string("<") + ZorbelPlayer::greyColorHex + ">" + letter) << "the rule's letter, in grey";
         EXPECT_THAT(run.out, HasSubstr(letter + " stays: every word this turn starts with " + letter));
     }
+}
+
+TEST(ConsoleRunnerTest, APastedRunOfLettersStopsAtTheLongestWord) {
+    ConsoleGame game;
+    int shown = -1;
+    const Played run = PlayPlain(game, [&](int) -> std::string {
+        ZorbelPlayer* human = game.HumanTurn();
+        if (shown >= 0) return "\x1b";
+        if (!human) return "";
+        if (human->displayedLength() > 1) {
+            shown = human->displayedLength();
+            return "\x1b";
+        }
+        return std::string(300, 'e');
+    });
+    const std::size_t longest = game.session->world().FindObjectOfType<ZorbelDictionary>()->longestWordLength();
+    ASSERT_GT(longest, 2u);
+    EXPECT_EQ(shown, static_cast<int>(longest)) << run.out;
 }
 
 }  // namespace

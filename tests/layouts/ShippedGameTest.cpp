@@ -11,7 +11,12 @@
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
+#include "players/KeyboardController.hpp"
+#include "players/KeyboardInput.hpp"
+#include "players/SpeechBubble.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "words/Utf8.hpp"
+#include "words/ZorbelDictionary.hpp"
 #include "screens/ScoreLabel.hpp"
 #include "screens/UIManager.hpp"
 #include "words/WordListTestSupport.hpp"
@@ -49,6 +54,26 @@ protected:
         }
         return condition();
     }
+    ZorbelPlayer* Holder() const {
+        Zorbel* c = controller();
+        return c && c->currentState() == Zorbel::State::WaitingForInput ? c->currentPlayer() : nullptr;
+    }
+    ZorbelPlayer* Human() const { return controller()->actualPlayer(); }
+    bool HumanHolds() const { return Holder() && Holder() == Human(); }
+    // The seat after `seat` in the turn order, among those still in.
+    ZorbelPlayer* After(const ZorbelPlayer& seat) const {
+        const auto& seats = controller()->players();
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            if (seats[i].get() != &seat) continue;
+            for (std::size_t k = 1; k < seats.size(); ++k)
+                if (ZorbelPlayer* next = seats[(i + k) % seats.size()].get(); next && next->isActiveInGame()) return next;
+        }
+        return nullptr;
+    }
+    void Press(const std::string& key) { world.FindObjectOfType<KeyboardController>()->PressKey(key); }
+    SpeechBubble& Bubble() const { return *references()->speechBubble; }
+    std::string BubbleText() const { return Bubble().inputLabel->text(); }
+
     Button* FindButton(const std::string& name) const {
         for (Button* b : world.FindObjectsOfType<Button>(true))
             if (b->gameObject().name() == name) return b;
@@ -119,6 +144,56 @@ TEST_F(ShippedGameTest, TheScoreLabelShowsTheLevelScoreFromTheStart) {
     ScoreLabel* label = world.FindObjectOfType<ScoreLabel>();
     ASSERT_NE(label->scoreLabel.get(), nullptr);
     EXPECT_EQ(label->scoreLabel->text(), "0");
+}
+
+TEST_F(ShippedGameTest, KeysTypedDuringAComputersTurnReachNoSeat) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return Holder() && Holder()->isAi && Holder()->animatingDots(); }, 30));
+    ZorbelPlayer* computer = Holder();
+    const std::string humanShows = Human()->displayedText();
+    for (const char* key : {"q", "x", "Delete", "j", KeyboardController::enterLabel}) {
+        Press(key);
+        EXPECT_EQ(BubbleText(), computer->displayedText()) << key;
+    }
+    EXPECT_EQ(Human()->displayedText(), humanShows);
+    EXPECT_FALSE(references()->keyboardInput->validateInputWrong->activeSelf()) << "no refusal for a word never typed";
+    // The human's turn starts from nothing: only the grey starting letter.
+    ASSERT_TRUE(RunUntil([this] { return HumanHolds(); }, 30));
+    EXPECT_EQ(utf8::Length(Human()->displayedText().substr(Human()->displayedText().find('>') + 1)), 1u)
+        << Human()->displayedText();
+}
+
+TEST_F(ShippedGameTest, AComputerThatBlowsUpLeavesTheNextSeatsWordInTheBubble) {
+    Boot();
+    // A computer that finds no word: the one the human follows, so the next word is typed here.
+    ASSERT_TRUE(RunUntil([this] { return Holder() && Holder()->isAi && After(*Holder()) == Human(); }, 60));
+    ZorbelPlayer* silent = Holder();
+    silent->StopAllRoutines();
+    ASSERT_TRUE(RunUntil([this] { return HumanHolds(); }, 15));
+    EXPECT_FALSE(silent->isActiveInGame());
+    Press("b");
+    Press("c");
+    const std::string typed = Human()->displayedText();
+    ASSERT_NE(typed.find("BC"), std::string::npos) << typed;
+    for (int frame = 0; frame < 90 && HumanHolds(); ++frame) {
+        world.Step(1.0 / 60);
+        ASSERT_EQ(BubbleText(), typed) << "frame " << frame;
+    }
+}
+
+TEST_F(ShippedGameTest, LettersPastTheLongestWordAreIgnored) {
+    Boot();
+    const std::size_t longest = world.FindObjectOfType<ZorbelDictionary>()->longestWordLength();
+    ASSERT_GE(longest, 15u);
+    ASSERT_LT(longest, 60u);
+    ASSERT_TRUE(RunUntil([this] { return HumanHolds(); }, 60));
+    for (int i = 0; i < 300; ++i) Press("a");
+    EXPECT_EQ(Human()->displayedLength(), static_cast<int>(longest));
+    // What a 4 s turn allows, a burst of deletes, empties it again.
+    for (std::size_t i = 0; i < longest; ++i) Press(KeyboardController::deleteLabel);
+    EXPECT_EQ(Human()->displayedLength(), 1) << "back to the grey starting letter";
+    Press("b");
+    EXPECT_EQ(Human()->displayedLength(), 2);
 }
 
 }  // namespace

@@ -53,16 +53,19 @@ bool IsFullName(const std::string& s) {
     return IsSingleWord(s.substr(0, space)) && IsSingleWord(s.substr(space + 1));
 }
 
-std::vector<std::string> ReadNames(LayoutReader& r, const std::string& field, bool (*valid)(const std::string&),
-                                   const char* expected) {
+std::vector<std::string> ReadNames(LayoutReader& r, const std::string& field, std::size_t size,
+                                   bool (*valid)(const std::string&), const char* expected) {
     const nlohmann::json& table = r.Array(field);
-    if (table.empty()) r.Fail(field, "at least one name");
     std::vector<std::string> out;
     for (std::size_t i = 0; i < table.size(); ++i) {
         std::string name = LayoutReader::AsString(table[i], r.file(), r.PathOf(field, i));
         if (!valid(name)) throw LayoutError(r.file(), r.PathOf(field, i), expected);
         out.push_back(std::move(name));
     }
+    // The draw order wraps after a fixed count (the 42nd opponent is the first again), and the
+    // roster's variety rests on it; a shorter table would repeat names within a tournament.
+    if (out.size() != size)
+        r.Fail(field, "exactly " + std::to_string(size) + " names (found " + std::to_string(out.size()) + ")");
     return out;
 }
 
@@ -92,8 +95,10 @@ void FakeNames::Load(const nlohmann::json& object, const std::string& file, cons
     std::vector<std::string> full = fakeNames;
     std::vector<std::string> female = femaleNames;
     if (r.Has("fakeNames"))
-        full = ReadNames(r, "fakeNames", &IsFullName, "a first name, or a first and a family name with one space");
-    if (r.Has("femaleNames")) female = ReadNames(r, "femaleNames", &IsSingleWord, "a first name of one word");
+        full = ReadNames(r, "fakeNames", kFakeNameCount, &IsFullName,
+                         "a first name, or a first and a family name with one space");
+    if (r.Has("femaleNames"))
+        female = ReadNames(r, "femaleNames", kFemaleNameCount, &IsSingleWord, "a first name of one word");
     r.Finish();
     fakeNames = std::move(full);
     femaleNames = std::move(female);

@@ -14,6 +14,10 @@ namespace zorbel {
 
 class FakeNames {
 public:
+    /// The sizes of the tables; a designer table of another size is refused.
+    static constexpr std::size_t kFakeNameCount = 30;
+    static constexpr std::size_t kFemaleNameCount = 41;
+
     /// Full names "First Last", then first names alone (20 and 10 in the built-in table).
     static std::vector<std::string> fakeNames;
     /// Single-word female first names (41 in the built-in table).
@@ -34,8 +38,8 @@ public:
     static void ShuffleFemaleNames();
 
     /// Replaces the tables from {"fakeNames": [...], "femaleNames": [...]} (each optional) and
-    /// restarts both orders. A table must not be empty; a female name is one word; a full
-    /// name is one word or two separated by one space. Throws LayoutError.
+    /// restarts both orders. A table has exactly its built-in size; a female name is one word; a
+    /// full name is one word or two separated by one space. Throws LayoutError.
     static void Load(const nlohmann::json& object, const std::string& file, const std::string& path = "");
     /// The built-in tables and fresh indices (tests, a new run).
     static void ResetToDefaults();

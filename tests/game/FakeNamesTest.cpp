@@ -51,21 +51,27 @@ TEST_F(FakeNamesTest, TheFirstDrawShufflesTheTable) {
 }
 
 TEST_F(FakeNamesTest, FirstNamesAreCutAtTheFirstSpace) {
-    FakeNames::Load(ReadFixture("roster_names.json"), "roster_names.json");
+    const nlohmann::json fixture = ReadFixture("roster_names.json");
+    FakeNames::Load(fixture, "roster_names.json");
     std::set<std::string> firsts, whole;
-    for (int i = 0; i < 3; ++i) firsts.insert(FakeNames::GetRandomFirstName());
-    for (int i = 0; i < 3; ++i) whole.insert(FakeNames::GetRandomRame());
-    EXPECT_EQ(firsts, (std::set<std::string>{"Ada", "Max", "Eva"}));
-    EXPECT_EQ(whole, (std::set<std::string>{"Ada Byron", "Max", "Eva Stone"}));
+    for (std::size_t i = 0; i < FakeNames::kFakeNameCount; ++i) firsts.insert(FakeNames::GetRandomFirstName());
+    for (std::size_t i = 0; i < FakeNames::kFakeNameCount; ++i) whole.insert(FakeNames::GetRandomRame());
+    const auto table = fixture["fakeNames"].get<std::vector<std::string>>();
+    EXPECT_EQ(whole, std::set<std::string>(table.begin(), table.end()));
+    EXPECT_TRUE(firsts.count("Ada") && firsts.count("Max") && firsts.count("Eva"));
+    EXPECT_FALSE(firsts.count("Ada Byron"));
+    for (const std::string& first : firsts) EXPECT_EQ(first.find(' '), std::string::npos) << first;
 }
 
 TEST_F(FakeNamesTest, ALoadedTableRestartsTheOrder) {
     FakeNames::GetRandomFemaleName();
-    FakeNames::Load(ReadFixture("roster_names.json"), "roster_names.json");
+    const nlohmann::json fixture = ReadFixture("roster_names.json");
+    FakeNames::Load(fixture, "roster_names.json");
     EXPECT_EQ(FakeNames::currentFemaleIndex, -1);
     std::set<std::string> names;
-    for (int i = 0; i < 3; ++i) names.insert(FakeNames::GetRandomFemaleName());
-    EXPECT_EQ(names, (std::set<std::string>{"Ada", "Bea", "Cleo"}));
+    for (std::size_t i = 0; i < FakeNames::kFemaleNameCount; ++i) names.insert(FakeNames::GetRandomFemaleName());
+    const auto table = fixture["femaleNames"].get<std::vector<std::string>>();
+    EXPECT_EQ(names, std::set<std::string>(table.begin(), table.end()));
 }
 
 TEST_F(FakeNamesTest, TheShufflesReachEveryOrder) {
@@ -105,13 +111,15 @@ TEST_P(FakeNamesRefusals, NameTheFieldAndKeepTheTables) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, FakeNamesRefusals,
-    ::testing::Values(Refusal{R"({"femaleNames": []})", "femaleNames", "at least one name"},
+    ::testing::Values(Refusal{R"({"femaleNames": []})", "femaleNames", "exactly 41 names (found 0)"},
+                      Refusal{R"({"femaleNames": ["Ada", "Bea"]})", "femaleNames", "exactly 41 names (found 2)"},
+                      Refusal{R"({"fakeNames": ["Ada Byron"]})", "fakeNames", "exactly 30 names (found 1)"},
                       Refusal{R"({"femaleNames": ["Ada", "Mary Ann"]})", "femaleNames[1]", "one word"},
                       Refusal{R"({"femaleNames": ["Ada", ""]})", "femaleNames[1]", "one word"},
                       Refusal{R"({"femaleNames": ["Ada", 7]})", "femaleNames[1]", "a string"},
                       Refusal{R"({"fakeNames": ["Ada Byron", "A B C"]})", "fakeNames[1]", "one space"},
                       Refusal{R"({"fakeNames": ["Ada  Byron"]})", "fakeNames[0]", "one space"},
-                      Refusal{R"({"fakeNames": ["Ada Byron"], "maleNames": ["Bo"]})", "maleNames", "unknown"},
+                      Refusal{R"({"maleNames": ["Bo"]})", "maleNames", "unknown"},
                       Refusal{R"(["Ada"])", "", "an object"}));
 
 TEST(FakeNamesFixtureTest, ATwoWordFemaleNameIsRefusedWithItsPlace) {

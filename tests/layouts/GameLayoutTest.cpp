@@ -150,16 +150,20 @@ TEST(GameLayoutTest, ReadingAFileChangesNoNamesUntilTheMainSceneIsBuilt) {
     FakeNames::ResetToDefaults();
     auto files = GoodFiles();
     auto main = nlohmann::json::parse(files["main"]);
-    main["fakeNames"] = {{"femaleNames", {"Zora"}}};
+    std::vector<std::string> zoras(FakeNames::kFemaleNameCount);
+    for (std::size_t i = 0; i < zoras.size(); ++i) zoras[i] = "Zora" + std::to_string(i);
+    main["fakeNames"] = {{"femaleNames", zoras}};
     files["main"] = main.dump();
     GameLayout layout = GameLayout::Load(SceneFiles::InMemory(files));
-    EXPECT_NE(FakeNames::femaleNames, std::vector<std::string>{"Zora"});
-    main["fakeNames"] = {{"femaleNames", {"two words"}}};
+    EXPECT_NE(FakeNames::femaleNames, zoras);
+    std::vector<std::string> bad = zoras;
+    bad[3] = "two words";
+    main["fakeNames"] = {{"femaleNames", bad}};
     files["main"] = main.dump();
     EXPECT_THROW(GameLayout::Load(SceneFiles::InMemory(files)), LayoutError);
-    EXPECT_NE(FakeNames::femaleNames, std::vector<std::string>{"two words"});
+    EXPECT_NE(FakeNames::femaleNames, bad);
     layout.main().ApplyNames();
-    EXPECT_EQ(FakeNames::femaleNames, std::vector<std::string>{"Zora"});
+    EXPECT_EQ(FakeNames::femaleNames, zoras);
     FakeNames::ResetToDefaults();
 }
 
@@ -205,6 +209,16 @@ TEST_F(BuiltInScenesTest, TheLevelsMakeAGameThatGrowsHarder) {
         EXPECT_LT(rounds[i].mistakeChance, rounds[i - 1].mistakeChance) << i;
         EXPECT_GT(rounds[i].minRoundScore, rounds[i - 1].minRoundScore) << i;
     }
+}
+
+TEST_F(BuiltInScenesTest, TheOpponentsNamesComeRoundAfterFortyOne) {
+    Boot(1);
+    ASSERT_NE(Wired(), nullptr);
+    // Wherever the level's roster left the order, the next 41 draws are 41 names and the 42nd repeats.
+    std::vector<std::string> drawn;
+    for (int i = 0; i < 42; ++i) drawn.push_back(FakeNames::GetRandomFemaleName());
+    EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end() - 1).size(), 41u);
+    EXPECT_EQ(drawn.back(), drawn.front());
 }
 
 TEST_F(BuiltInScenesTest, EveryLevelLoadsAndIsWiredToTheMainScene) {

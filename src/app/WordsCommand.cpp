@@ -19,7 +19,7 @@ constexpr std::string_view kHelp =
     "Usage: zorbel words [--phonetic] [--bases] [--data-dir DIR] [--verbose] [WORD...]\n"
     "\n"
     "Says whether the game knows each WORD, looking it up as the game does: in lower\n"
-    "case (A-Z and accented capitals lowered), in the common-word list first, then in\n"
+    "case (as the game lowers what is typed), in the common-word list first, then in\n"
     "the full dictionary. With no WORD it reads one word per line from standard input\n"
     "until its end; blank lines are skipped and spaces around a word are dropped.\n"
     "\n"
@@ -57,27 +57,6 @@ private:
 };
 
 }  // namespace
-
-std::string WordsCommand::ToLookup(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (std::size_t pos = 0; pos < word.size();) {
-        const unsigned char b = static_cast<unsigned char>(word[pos]);
-        if (b < 0x80) {
-            out.push_back(b >= 'A' && b <= 'Z' ? static_cast<char>(b + 0x20) : static_cast<char>(b));
-            ++pos;
-            continue;
-        }
-        const std::size_t start = pos;
-        const char32_t c = utf8::Next(word, pos);
-        if (c == utf8::kInvalid) {
-            out.append(word.substr(start, pos - start));  // keep a stray byte as it was
-        } else {
-            utf8::Append(out, (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 0x20 : c);
-        }
-    }
-    return out;
-}
 
 int WordsCommand::Run(std::span<const std::string_view> args) {
     Settings settings;
@@ -162,7 +141,7 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
 }
 
 void WordsCommand::Answer(ZorbelDictionary& dictionary, std::string_view word, std::string& buffer) {
-    const std::string lookup = ToLookup(word);
+    const std::string lookup = utf8::ToLower(word);
     const bool known = dictionary.CheckWord(lookup, possibles_);
     const char* status = !known ? "unknown" : dictionary.wordList()->Contains(lookup) ? "list" : "dictionary";
     anyUnknown_ |= !known;

@@ -22,9 +22,6 @@ public:
     /// when some word is not, 2 for a usage error, 3 when the word files cannot be loaded.
     int Run(std::span<const std::string_view> args);
 
-    /// The word as the game looks it up: letters A-Z and À-Þ lowered, the rest unchanged.
-    static std::string ToLookup(std::string_view word);
-
 private:
     void Answer(ZorbelDictionary& dictionary, std::string_view word, std::string& buffer);
 

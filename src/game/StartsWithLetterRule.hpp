@@ -28,7 +28,4 @@ private:
     char32_t startingChar_;
 };
 
-/// The lower-case form of one character, for the letters the game deals in.
-char32_t ToLowerLetter(char32_t c);
-
 }  // namespace zorbel

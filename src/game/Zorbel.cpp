@@ -454,9 +454,7 @@ void Zorbel::ExplodeAndResetBomb() {
 }
 
 void Zorbel::AddWord(const std::string& word) {
-    std::string lower = word;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    words_.push_back(std::move(lower));
+    words_.push_back(utf8::ToLower(word));
 }
 
 bool Zorbel::Contains(const std::string& word) const { return std::find(words_.begin(), words_.end(), word) != words_.end(); }

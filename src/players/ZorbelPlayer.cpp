@@ -38,12 +38,6 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-std::string Lower(std::string_view text) {
-    std::string out;
-    for (char32_t c : utf8::Decode(text)) utf8::Append(out, ToLowerLetter(c));
-    return out;
-}
-
 std::string Prefix(std::string_view text, std::size_t letters) {
     return std::string(text.substr(0, utf8::PrefixBytes(text, letters)));
 }
@@ -161,7 +155,7 @@ bool ZorbelPlayer::FirstFailure(const std::string& word, std::string& message) c
 
 void ZorbelPlayer::PlayerSubmitWord() {
     if (currentWord.empty()) return;
-    const std::string word = Lower(currentWord);
+    const std::string word = utf8::ToLower(currentWord);
     std::string message;
     if (!FirstFailure(word, message)) {
         Accept(currentWord, word);
@@ -176,12 +170,12 @@ bool ZorbelPlayer::IsCurrentWordValid(std::string& current) const {
         current.clear();
         return false;
     }
-    current = Lower(currentWord);
+    current = utf8::ToLower(currentWord);
     std::string message;
     return !FirstFailure(current, message);
 }
 
-void ZorbelPlayer::AutoSubmitWordAtTimerFinish() { Accept(currentWord, Lower(currentWord)); }
+void ZorbelPlayer::AutoSubmitWordAtTimerFinish() { Accept(currentWord, utf8::ToLower(currentWord)); }
 
 void ZorbelPlayer::Accept(const std::string& shown, const std::string& word) {
     SetInputBoxText(shown);

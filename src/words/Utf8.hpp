@@ -37,6 +37,13 @@ bool IsWhiteSpace(char32_t code);
 std::string_view Trim(std::string_view text);
 /// The simple upper-case form of one character (no change where none is known).
 char32_t ToUpper(char32_t code);
+/// The simple lower-case form of one character, for the same alphabets as ToUpper (Latin-1,
+/// Latin Extended-A, Greek, Cyrillic); no change where none is known.
+char32_t ToLower(char32_t code);
+/// The word as the game looks it up and remembers it: every character through ToLower, and a
+/// byte that starts no valid sequence kept as it was. Every lowering of a word goes through here,
+/// so a word typed, judged, listed and checked from the command line is the same word.
+std::string ToLower(std::string_view text);
 /// Any Unicode letter, whatever the process's locale says.
 bool IsLetter(char32_t code);
 /// Appends the UTF-8 form of the code.

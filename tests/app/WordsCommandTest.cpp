@@ -1,5 +1,7 @@
 #include "app/CommandLine.hpp"
 #include "app/WordsCommand.hpp"
+#include "game/StartsWithLetterRule.hpp"
+#include "words/Utf8.hpp"
 
 #include "platform/files/Files.hpp"
 #include "platform/files/Resources.hpp"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,19 +173,26 @@ TEST_F(WordsCommandTest, WithoutACommandOrATerminalItPointsToTheHeadlessGame) {
     EXPECT_THAT(r.err, HasSubstr("no terminal to play in; use --headless"));
 }
 
-TEST(WordsLookupTest, LowersTheLettersTheGameLowers) {
-    struct Case {
-        const char* typed;
-        const char* looked;
-    };
-    const Case cases[] = {
-        {"APPLE", "apple"},         {"MiXeD", "mixed"},
-        {"CAF\xC3\x89", "caf\xC3\xA9"},  // É -> é
-        {"\xC3\x97", "\xC3\x97"},        // × has no lower case
-        {"\xFF" "AB", "\xFF" "ab"},      // a stray byte stays
-        {"it's", "it's"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(zorbel::WordsCommand::ToLookup(c.typed), c.looked) << c.typed;
+TEST_F(WordsCommandTest, LooksUpEveryLetterOfTheDictionariesAsTheGameJudgesIt) {
+    // Each letter the word files hold, its capital, and the capitals of the issue that started this.
+    std::set<char32_t> letters{U'\u0141', U'\u0179'};
+    for (const char* resource : {"en-US", "oxford5000"})
+        for (char32_t c : zorbel::utf8::Decode(*zorbel::Resources::Find(resource)))
+            if (zorbel::utf8::IsLetter(c)) letters.insert({c, zorbel::utf8::ToUpper(c)});
+    std::vector<std::string> words;
+    for (char32_t c : letters) words.push_back(zorbel::utf8::Encode(std::u32string{c}) + "qx");
+    std::istringstream lines(Words(words).out);
+    std::string line;
+    for (char32_t c : letters) {
+        ASSERT_TRUE(std::getline(lines, line));
+        // The letter the rule for this key asks for is the letter the command looked up.
+        const zorbel::StartsWithLetterRule rule(c);
+        EXPECT_EQ(line.substr(0, line.find('\t')), zorbel::utf8::Encode(std::u32string{rule.startingChar()}) + "qx")
+            << std::hex << static_cast<unsigned>(c);
+        std::string message;
+        EXPECT_TRUE(rule.IsValid(line.substr(0, line.find('\t')), message)) << message;
+    }
+    EXPECT_FALSE(std::getline(lines, line));
 }
 
 // The built program, run as a player would: main's wiring, stdin and the exit status.

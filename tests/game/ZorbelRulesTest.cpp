@@ -103,20 +103,6 @@ TEST(StartsWithLetterRuleTest, HandlesLettersBeyondAscii) {
     EXPECT_EQ(rule.GetDescription(), "Type a word starting with: <#FF9E00><size=100%>\xC3\x89</size>");
 }
 
-TEST(StartsWithLetterRuleTest, LowerCasesTheLettersTheGameCanMeet) {
-    struct Pair {
-        char32_t upper, lower;
-    };
-    for (Pair p : {Pair{U'A', U'a'}, Pair{U'Z', U'z'}, Pair{U'\u00DE', U'\u00FE'}, Pair{U'\u0178', U'\u00FF'},
-                   Pair{U'\u0100', U'\u0101'}, Pair{U'\u0139', U'\u013A'}, Pair{U'\u017D', U'\u017E'},
-                   Pair{U'\u0391', U'\u03B1'}, Pair{U'\u0410', U'\u0430'}, Pair{U'\u0401', U'\u0451'}}) {
-        EXPECT_EQ(ToLowerLetter(p.upper), p.lower) << static_cast<unsigned>(p.upper);
-        EXPECT_EQ(ToLowerLetter(p.lower), p.lower) << static_cast<unsigned>(p.lower);
-    }
-    EXPECT_EQ(ToLowerLetter(U'\u00D7'), U'\u00D7');  // the multiplication sign has no case
-    EXPECT_EQ(ToLowerLetter(U'1'), U'1');
-}
-
 TEST(MinimumWordLengthRuleTest, CountsSixteenBitUnits) {
     MinimumWordLengthRule rule(2);
     EXPECT_EQ(rule.GetPriority(), -100);

@@ -55,5 +55,40 @@ TEST(Utf8Test, UpperCaseAndCharacterSearch) {
     EXPECT_EQ(utf8::Encode(utf8::Decode("caf\xC3\xA9 \xE2\x82\xAC")), "caf\xC3\xA9 \xE2\x82\xAC");
 }
 
+TEST(Utf8Test, LowerCaseUndoesUpperCase) {
+    struct Pair {
+        char32_t upper, lower;
+    };
+    for (Pair p : {Pair{U'A', U'a'}, Pair{U'Z', U'z'}, Pair{U'\u00DE', U'\u00FE'}, Pair{U'\u0178', U'\u00FF'},
+                   Pair{U'\u0100', U'\u0101'}, Pair{U'\u0139', U'\u013A'}, Pair{U'\u0141', U'\u0142'},
+                   Pair{U'\u017D', U'\u017E'}, Pair{U'\u0391', U'\u03B1'}, Pair{U'\u0410', U'\u0430'},
+                   Pair{U'\u0401', U'\u0451'}, Pair{U'\u0130', U'i'}}) {
+        EXPECT_EQ(utf8::ToLower(p.upper), p.lower) << static_cast<unsigned>(p.upper);
+        EXPECT_EQ(utf8::ToLower(p.lower), p.lower) << static_cast<unsigned>(p.lower);
+    }
+    // Every small letter the upper-casing knows comes back from its capital, so a word shown in
+    // capitals is the word that was typed; the few without a capital of their own are the exceptions.
+    for (char32_t c = 0; c < 0x500; ++c) {
+        const char32_t upper = utf8::ToUpper(c);
+        if (upper == c || c == 0xB5 || c == 0x131 || c == 0x17F || c == 0x3C2) continue;
+        EXPECT_EQ(utf8::ToLower(upper), c) << std::hex << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(utf8::ToLower(U'\u00D7'), U'\u00D7');  // the multiplication sign has no case
+
+    struct Case {
+        const char* typed;
+        const char* lowered;
+    };
+    const Case cases[] = {
+        {"APPLE", "apple"},         {"MiXeD", "mixed"},
+        {"CAF\xC3\x89", "caf\xC3\xA9"},                                 // É
+        {"\xC5\x81\xC3\x93D\xC5\xB9", "\xC5\x82\xC3\xB3d\xC5\xBA"},  // ŁÓDŹ
+        {"\xC3\x97", "\xC3\x97"},                                       // × has no lower case
+        {"\xFF" "AB", "\xFF" "ab"},                                     // a stray byte stays
+        {"it's", "it's"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8::ToLower(c.typed), c.lowered) << c.typed;
+}
+
 }  // namespace
 }  // namespace zorbel

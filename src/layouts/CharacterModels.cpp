@@ -10,6 +10,7 @@
 
 #include "platform/scene/World.hpp"
 #include "platform/ui/Animator.hpp"
+#include "platform/ui/Text.hpp"
 #include "players/PlayerAnimationsStates.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "screens/ChestAnimations.hpp"
@@ -99,6 +100,8 @@ GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {
     states.myAnimator = &animator;
     player.animationsStates = states;
     DressSeat(w, seat, body, player, name, animator);
+    // Over the head, clear of the selection marker; the rule line reads it for "… is typing".
+    player.nameLabel = Child(w, seat, "NameLabel", {0, 2.6f, 0}).AddComponent<Text>();
     player.followTarget = Child(w, seat, "FollowTarget", {0, 2, -3}).transform();
     player.lookAtTarget = Child(w, seat, "LookAtTarget", {0, 1.2f, 0}).transform();
     AddChest(w, seat, player);

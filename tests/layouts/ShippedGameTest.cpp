@@ -2,6 +2,7 @@
 // main scene and levels, the real word files, the headless engine.
 #include "flow/LevelLoader.hpp"
 #include "flow/SetLevelReferences.hpp"
+#include "game/PlayerDetails.hpp"
 #include "game/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "layouts/GameLayout.hpp"
@@ -15,11 +16,11 @@
 #include "players/KeyboardInput.hpp"
 #include "players/SpeechBubble.hpp"
 #include "players/ZorbelPlayer.hpp"
-#include "words/Utf8.hpp"
-#include "words/ZorbelDictionary.hpp"
 #include "screens/ScoreLabel.hpp"
 #include "screens/UIManager.hpp"
+#include "words/Utf8.hpp"
 #include "words/WordListTestSupport.hpp"
+#include "words/ZorbelDictionary.hpp"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,21 @@ TEST_F(ShippedGameTest, LettersPastTheLongestWordAreIgnored) {
     EXPECT_EQ(Human()->displayedLength(), 1) << "back to the grey starting letter";
     Press("b");
     EXPECT_EQ(Human()->displayedLength(), 2);
+}
+
+TEST_F(ShippedGameTest, EverySeatWearsItsNameAndTheRuleLineSaysWhoIsTyping) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return Holder() && Holder()->isAi; }, 30));
+    for (const auto& seat : controller()->players()) {
+        ASSERT_TRUE(seat->nameLabel) << seat->gameObject().name();
+        EXPECT_EQ(seat->nameLabel->text(), seat->myPlayerDetails->name);
+    }
+    EXPECT_EQ(Human()->nameLabel->text(), "YOU");
+    const std::string name = Holder()->myPlayerDetails->name;
+    ASSERT_FALSE(name.empty());
+    const Text& line = *references()->wordRuleLabel->label;
+    ASSERT_TRUE(RunUntil([&] { return line.text().find("is typing") != std::string::npos; }, 1)) << line.text();
+    EXPECT_EQ(line.text().find(name + " is typing"), 0u) << line.text();
 }
 
 }  // namespace

@@ -91,6 +91,14 @@ void AddSeatClips(Animator& animator, float idleSeconds) {
     animator.AddTransition(kDeath, kDeath, 0.05f);
 }
 
+void AddMarkerClip(Animator& animator) {
+    AnimationClip bob = Clip("Bob", 0.8f);
+    bob.loop = true;
+    bob.Track("Arrow", P::Position, {{0, {0, 0, 0}}, {0.4f, {0, -0.12f, 0}}, {0.8f, {0, 0, 0}}});
+    bob.Track("Arrow", P::Rotation, {{0, {0, 0, 0}}, {0.8f, {0, 360, 0}}});
+    animator.AddClip(std::move(bob));
+}
+
 void AddChestClips(Animator& animator) {
     AnimationClip open = Clip("Opened", 0.3f);
     open.holdAtEnd = true;

@@ -20,6 +20,8 @@ inline constexpr const char* kDeath = "Death";
 /// different models do not bob in step) and a clip for each trigger, cross-faded in.
 /// The fall is final: a seat that blew up stays down.
 void AddSeatClips(Animator& animator, float idleSeconds);
+/// The turn marker's bob over the head of the seat whose turn it is, on its "Arrow".
+void AddMarkerClip(Animator& animator);
 /// "Open" swings the lid up and holds it; "Close" swings it back down to rest.
 void AddChestClips(Animator& animator);
 

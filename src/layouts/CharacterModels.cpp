@@ -57,10 +57,9 @@ void AddChest(World& w, GameObject& seat, ZorbelPlayer& player) {
 }
 
 // The figure itself: torso, head and hands under a rig the clips move as a whole.
-void DressSeat(World& w, GameObject& seat, GameObject& body, ZorbelPlayer& player, const std::string& model,
+void DressSeat(World& w, GameObject& seat, GameObject& rig, ZorbelPlayer& player, const std::string& model,
                Animator& animator) {
     const CharacterParts& parts = CharacterMeshes::For(model);
-    GameObject& rig = Child(w, body, "Rig");
     auto& look = seat.AddComponent<CharacterLook>();
     look.player = player;
     look.animator = animator;
@@ -88,18 +87,23 @@ GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {
     auto& player = seat.AddComponent<ZorbelPlayer>();
     GameObject& body = Child(w, seat, "Body");
     player.scaleContainer = body.transform();
-    GameObject& hold = Child(w, body, "Hold", {0, 1, 0.3f});
+    // The bomb is held under the rig, so that it rides the figure's hops and throws.
+    GameObject& rig = Child(w, body, "Rig");
+    GameObject& hold = Child(w, rig, "Hold", {0, 1, 0.3f});
     player.bombParent = hold.transform();
     player.dummyBombParent = hold.transform();
     GameObject& marker = Child(w, seat, "Selected", {0, 2.2f, 0});
     marker.SetActive(false);
     player.selectedContainer = marker;
     player.selectedIndicator = marker;
+    MeshRenderer& arrow = kit::Draw(w, marker.transform(), "Arrow", PropMeshes::SeatMarker());
+    arrow.unlit = true;
+    clips::AddMarkerClip(marker.AddComponent<Animator>());
     auto& states = body.AddComponent<PlayerAnimationsStates>();
     auto& animator = body.AddComponent<Animator>();
     states.myAnimator = &animator;
     player.animationsStates = states;
-    DressSeat(w, seat, body, player, name, animator);
+    DressSeat(w, seat, rig, player, name, animator);
     // Over the head, clear of the selection marker; the rule line reads it for "… is typing".
     player.nameLabel = Child(w, seat, "NameLabel", {0, 2.6f, 0}).AddComponent<Text>();
     player.followTarget = Child(w, seat, "FollowTarget", {0, 2, -3}).transform();

@@ -150,6 +150,17 @@ std::shared_ptr<const Mesh> PropMeshes::ChestLid() {
     return mesh;
 }
 
+std::shared_ptr<const Mesh> PropMeshes::SeatMarker() {
+    static const std::shared_ptr<const Mesh> mesh = [] {
+        Mesh m;
+        const Color32 gold = Own(255, 214, 60), light = Own(255, 240, 150);
+        m.Append(mb::Cone(0.14f, 0.22f, 4), At({0, 0, 0}, {180, 45, 0}), gold);
+        m.Append(mb::Cylinder(0.06f, 0.06f, 0.16f, 4), At({0, 0.18f, 0}, {0, 45, 0}), light);
+        return Share(std::move(m));
+    }();
+    return mesh;
+}
+
 std::shared_ptr<const Mesh> PropMeshes::Pointer() {
     static const std::shared_ptr<const Mesh> mesh = [] {
         Mesh m;

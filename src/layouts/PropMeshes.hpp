@@ -31,6 +31,8 @@ public:
     static std::shared_ptr<const Mesh> ChestBase();
     /// The lid, built about its hinge at the back top edge, closing over the base.
     static std::shared_ptr<const Mesh> ChestLid();
+    /// The marker over the head of the seat whose turn it is: a fat arrow pointing down.
+    static std::shared_ptr<const Mesh> SeatMarker();
     /// The arrow on the table pointing along +Z at the seat whose turn it is.
     static std::shared_ptr<const Mesh> Pointer();
     /// The timer ring's track round the centre, and one lit arc of it (1 / ringSegments of the

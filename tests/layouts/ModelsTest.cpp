@@ -83,7 +83,7 @@ TEST_F(ModelsTest, EveryModelHasItsPartsAndASilhouetteAndColoursOfItsOwn) {
         EXPECT_LT(whole.size().x, 1.0f) << model << " fits beside its neighbours";
         EXPECT_LT(whole.min.y, 0.1f) << model << " stands on the floor";
         // Hands that hold the bomb are at the hold point, either side of the bomb.
-        const glm::vec3 hold = seat.transform().Find("Body/Hold")->localPosition();
+        const glm::vec3 hold = seat.transform().Find("Body/Rig/Hold")->localPosition();
         for (const char* hand : {"Body/Rig/HandL", "Body/Rig/HandR"})
             EXPECT_LT(glm::distance(seat.transform().Find(hand)->localPosition(), hold), 0.35f) << model << " " << hand;
         looks.push_back(std::move(look));
@@ -121,6 +121,7 @@ TEST_F(ModelsTest, TheSeatsTriggersPlayTheirMotionsAndTheIdleComesBack) {
     states->HoldBomb();
     world.Advance(0.2);
     EXPECT_GT(rig.localPosition().y, 0.12f) << "the catch is a hop";
+    EXPECT_GT(seat.transform().Find("Body/Rig/Hold")->position().y, 1.1f) << "and the bomb in its hands hops with it";
     world.Advance(1.0);
     EXPECT_EQ(animator->currentClip(), "Idle");
     EXPECT_NEAR(rig.localPosition().y, 0, 0.01f);

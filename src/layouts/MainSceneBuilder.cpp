@@ -265,9 +265,11 @@ void BuildColorSwitchers(const MainSceneValues& values, GameObject& services, Se
         !bubble->wordLengthLabel)
         return;
     GameObject& box = bubble->container->gameObject();
-    box.AddComponent<Image>();
+    // The bubble floats over the player's seat next to the keys and takes no taps itself, so a
+    // tap on a key it overlaps reaches the key.
+    box.AddComponent<Image>().SetRaycastTarget(false);
     box.AddComponent<Shadow>();
-    bubble->wordLengthContainer->AddComponent<Image>();
+    bubble->wordLengthContainer->AddComponent<Image>().SetRaycastTarget(false);
     auto& switcher = bubble->gameObject().AddComponent<UIColorSwitcher>();
     switcher.objectsToSwitch = {box, bubble->inputLabel->gameObject(), bubble->wordLengthLabel->gameObject()};
     switcher.forceToFill = {bubble->wordLengthContainer};

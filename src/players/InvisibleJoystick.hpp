@@ -3,13 +3,14 @@
 // in half-widths of the area: dragging across half of it reads 1.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
+#include "platform/ui/PointerHandlers.hpp"
 #include "platform/ui/ScreenScaler.hpp"
 
 namespace zorbel {
 
 class RectTransform;
 
-class InvisibleJoystick : public Behaviour {
+class InvisibleJoystick : public Behaviour, public PointerPressHandler, public PointerDragHandler {
 public:
     Ref<ScreenScaler> canvasScaler;
 
@@ -23,6 +24,13 @@ public:
     void OnBeginDrag(float deltaX);
     void OnDrag(float deltaX);
     void OnEndDrag();
+
+    /// The pointer's events, with the horizontal movement in window pixels.
+    void OnPointerDown(const PointerEvent&) override { OnPointerDown(); }
+    void OnPointerUp(const PointerEvent&) override { OnPointerUp(); }
+    void OnBeginDrag(const PointerEvent& event) override { OnBeginDrag(event.delta.x); }
+    void OnDrag(const PointerEvent& event) override { OnDrag(event.delta.x); }
+    void OnEndDrag(const PointerEvent&) override { OnEndDrag(); }
 
 protected:
     void Awake() override;

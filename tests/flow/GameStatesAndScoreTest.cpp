@@ -2,6 +2,9 @@
 #include "flow/ScoreManager.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/PointerInput.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "players/CustomInput.hpp"
 #include "players/InvisibleJoystick.hpp"
@@ -99,6 +102,46 @@ TEST(InvisibleJoystickTest, DragAcrossHalfTheAreaReadsOneUntilTheDragEnds) {
     EXPECT_TRUE(stick.IsPressed());
     stick.OnPointerUp();
     EXPECT_FALSE(stick.IsPressed());
+}
+
+// Two fingers at once, as on a phone: one drags on the full-screen area
+// while the other taps a key drawn above it.
+TEST(InvisibleJoystickTest, AFingerDragsTheAreaWhileAnotherTapsAKeyAboveIt) {
+    World world;
+    auto& canvas = world.CreateObject("canvas");
+    canvas.AddComponent<RectTransform>().SetSize({1080, 1920});
+    auto& area = world.CreateObject("area", &canvas.transform());
+    area.AddComponent<RectTransform>().SetSize({1080, 1920});
+    auto& stick = area.AddComponent<InvisibleJoystick>();
+    auto& key = world.CreateObject("key", &canvas.transform());
+    key.AddComponent<RectTransform>().SetSize({100, 100});
+    key.AddComponent<Image>();
+    int taps = 0;
+    Connection c = key.AddComponent<Button>().onClick.Subscribe([&] { ++taps; });
+    PointerInput pointer(world);
+    // The canvas' pivot is its middle, so the frame's corner is at (-540, -960) in its space.
+    auto pixel = [](float x, float y) { return glm::vec2(x + 540, y + 960); };
+
+    pointer.Press(0, pixel(-400, 500));
+    EXPECT_TRUE(stick.IsPressed());
+    for (int step = 1; step <= 6; ++step) pointer.Move(0, pixel(-400 + 90.0f * step, 500));
+    pointer.Press(1, pixel(10, -10));
+    pointer.Release(1, pixel(10, -10));
+    EXPECT_EQ(taps, 1);
+    EXPECT_FLOAT_EQ(stick.NormalizedHorizontalInput(), 1.0f);
+    EXPECT_FLOAT_EQ(stick.NormalizedHorizontalDeltaInput(), 90.0f / 540.0f);
+    pointer.Move(0, pixel(95, 500));  // back by half a step
+    EXPECT_FLOAT_EQ(stick.NormalizedHorizontalDeltaInput(), -45.0f / 540.0f);
+    EXPECT_FLOAT_EQ(stick.NormalizedHorizontalInput(), 495.0f / 540.0f);
+    pointer.Release(0, pixel(95, 500));
+    EXPECT_FALSE(stick.IsPressed());
+    EXPECT_EQ(stick.NormalizedHorizontalInput(), 0.0f);
+
+    // A press that never moves past the threshold is no drag.
+    pointer.Press(0, pixel(-400, 500));
+    pointer.Move(0, pixel(-390, 500));
+    EXPECT_EQ(stick.NormalizedHorizontalInput(), 0.0f);
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

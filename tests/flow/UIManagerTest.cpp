@@ -1,6 +1,7 @@
 #include "flow/GameStates.hpp"
 #include "flow/ScoreManager.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/ui/PointerInput.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "screens/FinishMenu.hpp"
@@ -96,6 +97,19 @@ TEST_F(UIManagerTest, SwipeToStartNeedsAUIManager) {
     EXPECT_FALSE(GameStates::IsGameRunning());
     swipe.uiManager = ui;
     swipe.OnPointerDown();
+    EXPECT_TRUE(GameStates::IsGameRunning());
+    EXPECT_TRUE(Shown(ui->inGameContainer));
+}
+
+TEST_F(UIManagerTest, ATouchOnTheStartPanelStartsTheGame) {
+    GameObject& canvas = world.CreateObject("canvas");
+    canvas.AddComponent<RectTransform>().SetSize({1080, 1920});
+    GameObject& area = world.CreateObject("swipe area", &canvas.transform());
+    area.AddComponent<RectTransform>().SetSize({1080, 1920});
+    area.AddComponent<SwipeToStart>().uiManager = ui;
+    PointerInput pointer(world);
+    pointer.SetPlacement({0.5f, {0, 0}});
+    pointer.Press(3, {270, 100});
     EXPECT_TRUE(GameStates::IsGameRunning());
     EXPECT_TRUE(Shown(ui->inGameContainer));
 }

@@ -11,7 +11,10 @@
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/PointerInput.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
 #include "players/KeyboardInput.hpp"
 #include "players/SpeechBubble.hpp"
@@ -111,6 +114,36 @@ TEST_F(ShippedGameTest, TheRuleLineIsOnScreenThroughTheFirstLevel) {
     EXPECT_TRUE(typing);
 }
 
+// Nothing of the shipped screens lies over the keyboard when the player has to type.
+TEST_F(ShippedGameTest, EveryLetterKeyTakesATapAtItsCentreOnThePlayersTurn) {
+    Boot();
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            return controller()->currentState() == Zorbel::State::WaitingForInput &&
+                   controller()->currentPlayer() == controller()->actualPlayer();
+        },
+        60));
+    world.Advance(1.0);  // the keyboard's slide in
+    auto* keyboard = world.FindObjectOfType<KeyboardController>();
+    ASSERT_NE(keyboard, nullptr);
+    PointerInput pointer(world);
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        SCOPED_TRACE(std::string(1, letter));
+        KeyboardButtonController* key = keyboard->FindKey(std::string(1, letter));
+        ASSERT_NE(key, nullptr);
+        const auto* rect = key->GetComponent<RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const Transform* root = &key->transform();
+        while (root->parent()) root = root->parent();
+        const Rect canvas = root->gameObject().GetComponent<RectTransform>()->rect();
+        const glm::vec3 centre = key->transform().TransformPoint(glm::vec3(rect->rect().center(), 0));
+        const glm::vec2 pixel = glm::vec2(centre - root->position()) - canvas.min();
+        const GameObject* hit = pointer.ElementAt(pixel);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit == &key->gameObject() || hit->transform().IsChildOf(key->transform())) << hit->name();
+    }
+}
+
 TEST_F(ShippedGameTest, ASecondTapOnNextLevelDuringTheLoadIsIgnored) {
     Boot();
     auto* ui = world.FindObjectOfType<UIManager>();
@@ -118,6 +151,9 @@ TEST_F(ShippedGameTest, ASecondTapOnNextLevelDuringTheLoadIsIgnored) {
     ui->ShowPanel(UIManager::Panel::Finish);
     Button* next = FindButton("NextLevelButton");
     ASSERT_NE(next, nullptr);
+    // The button pops in from nothing after the score has counted up; only then can it be tapped.
+    EXPECT_FALSE(next->Click());
+    ASSERT_TRUE(RunUntil([next] { return next->IsInteractable(); }, 5));
     ASSERT_TRUE(next->Click());
     world.Step(1.0 / 60);
     next->Click();

@@ -15,12 +15,18 @@ public:
     /// Changes only the alpha; red, green and blue stay.
     void SetAlpha(float alpha);
 
+    /// Whether the graphic, when seen, stops the pointer from reaching what is drawn under it.
+    /// Off for decoration that lies over controls (a bubble over the keys). Texts never stop it.
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+
 protected:
     /// Called after every change of colour, for graphics that derive data from it.
     virtual void ColorChanged() {}
 
 private:
     Color color_{1, 1, 1, 1};
+    bool raycastTarget_ = true;
 };
 
 }  // namespace zorbel

@@ -58,7 +58,7 @@ TEST_F(ElementsTest, ButtonClicksOnlyWhenItCanBePressed) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(ElementsTest, AButtonUnderAHiddenPanelCannotBePressed) {
+TEST_F(ElementsTest, AButtonUnderAHiddenOrShrunkPanelCannotBePressed) {
     GameObject& panel = world.CreateObject("panel");
     GameObject& holder = world.CreateObject("holder", &panel.transform());
     Button& button = world.CreateObject("next", &holder.transform()).AddComponent<Button>();
@@ -70,7 +70,14 @@ TEST_F(ElementsTest, AButtonUnderAHiddenPanelCannotBePressed) {
     panel.SetActive(true);
     EXPECT_TRUE(button.IsInteractable());
     EXPECT_TRUE(button.Click());
-    EXPECT_EQ(clicks, 1);
+    // A holder that pops in from nothing, as the finish menu's button does.
+    for (glm::vec3 scale : {glm::vec3(0), glm::vec3(1, 0, 1), glm::vec3(0, 1, 1)}) {
+        holder.transform().SetLocalScale(scale);
+        EXPECT_FALSE(button.Click());
+    }
+    holder.transform().SetLocalScale({1, 1, 0});  // no depth is still a size on the screen
+    EXPECT_TRUE(button.Click());
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ElementsTest, SliderClampsAndNotifiesOnlyRealChanges) {

@@ -89,7 +89,7 @@ void ConsoleReporter::ReportSeat(SeatView& v) {
     shown.erase(shown.find_last_not_of(". ") + 1);
     if (shown != v.shown) {
         v.shown = shown;
-        if (!shown.empty()) out_ << "  " << NameOf(seat) << ": " << shown << "\n";
+        if (!shown.empty() && typing_) out_ << "  " << NameOf(seat) << ": " << shown << "\n";
     }
     if (seat.lastWord() != v.lastWord) {
         v.lastWord = seat.lastWord();
@@ -106,7 +106,7 @@ void ConsoleReporter::ReportSeat(SeatView& v) {
 void ConsoleReporter::ReportTimer(Zorbel& z) {
     ZorbelPlayer* human = z.actualPlayer();
     ZorbelRound* round = z.currentRound();
-    if (!human || z.currentPlayer() != human || !round || !round->IsTimerRunning()) return;
+    if (!typing_ || !human || z.currentPlayer() != human || !round || !round->IsTimerRunning()) return;
     if (z.currentState() != Zorbel::State::WaitingForInput) return;
     const int second = static_cast<int>(std::ceil(round->timer()));
     if (second == lastSecond_ || second > 3 || second < 1) return;

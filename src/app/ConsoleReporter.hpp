@@ -19,7 +19,9 @@ class ZorbelPlayer;
 /// and reads the seats; it never reads the log.
 class ConsoleReporter {
 public:
-    explicit ConsoleReporter(std::ostream& out) : out_(out) {}
+    /// Without `typing`, only the events: no line per letter and no seconds running out, for a
+    /// front that shows those in place.
+    explicit ConsoleReporter(std::ostream& out, bool typing = true) : out_(out), typing_(typing) {}
 
     /// Reports what changed in the frame just run; `promptNext` adds how to go on after a level.
     void Update(GameSession& session, bool promptNext);
@@ -42,6 +44,7 @@ private:
     SeatView& ViewOf(ZorbelPlayer& seat);
 
     std::ostream& out_;
+    bool typing_;
     Ref<Zorbel> controller_;
     std::vector<Connection> connections_;
     std::vector<SeatView> seats_;

@@ -91,6 +91,8 @@ int ConsoleRunner::Run(KeySource& keys, ConsoleFront& front) {
             if (quit_) break;
             front.Update(session_);
         }
+        // Nobody is left to type, nor to answer a question: the run ends as a quit does.
+        if (keys.ended()) break;
         const double now = clock_();
         if (front.holding()) {
             // The game stands still while the front waits on the player; the time is not owed afterwards.

@@ -2,6 +2,9 @@
 
 #include "app/CommandLine.hpp"
 #include "app/ConsoleRunner.hpp"
+#include "app/CursesConsole.hpp"
+#include "app/CursesKeySource.hpp"
+#include "app/CursesScreen.hpp"
 #include "app/GameOptions.hpp"
 #include "app/GameSession.hpp"
 #include "app/HeadlessRunner.hpp"
@@ -16,6 +19,9 @@
 
 #include <unistd.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <ostream>
@@ -43,6 +49,20 @@ bool StartSession(GameSession& session, std::ostream& err) {
     return false;
 }
 
+// The whole-screen game needs a terminal that can place text: a pipe, a file or a dumb
+// terminal gets the lines, and so does every stream other than the process's own.
+bool WantsPlainLines(const GameOptions& options, const std::istream& in) {
+    if (options.plain || &in != &std::cin || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return true;
+    const char* term = std::getenv("TERM");
+    return !term || !*term || std::strcmp(term, "dumb") == 0;
+}
+
+// NO_COLOR set to anything but the empty string turns colours off.
+bool ColourWanted() {
+    const char* noColor = std::getenv("NO_COLOR");
+    return !noColor || !*noColor;
+}
+
 }  // namespace
 
 int GameCommand::Run(std::span<const std::string_view> args) {
@@ -56,6 +76,7 @@ int GameCommand::Run(std::span<const std::string_view> args) {
         out_ << "zorbel " << ZORBEL_VERSION << "\n";
         return kExitOk;
     }
+    if (options->plain) options->frontEnd = GameOptions::FrontEnd::Console;
     if (options->frontEnd == GameOptions::FrontEnd::Default) {
         if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
             err_ << "zorbel: no terminal to play in; use --headless (with --autoplay for a bot at your seat)\n";
@@ -84,6 +105,35 @@ int GameCommand::Run(std::span<const std::string_view> args) {
 }
 
 int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop) {
+    int status = kExitOk;
+    if (WantsPlainLines(options, in_)) {
+        status = PlayInLines(session, options, stop);
+    } else {
+        // ncurses draws the characters of the player's locale; without one, it falls back to ASCII.
+        std::setlocale(LC_CTYPE, "");
+        std::optional<CursesScreen> screen;
+        try {
+            screen.emplace(stdout, stdin, nullptr, ColourWanted());
+        } catch (const std::exception& e) {
+            err_ << "zorbel: " << e.what() << "; playing in plain lines\n";
+        }
+        if (!screen) {
+            status = PlayInLines(session, options, stop);
+        } else {
+            // The log would write across the screen: only its errors are worth that.
+            if (isatty(STDERR_FILENO)) Log::SetMinimumLevel(LogLevel::Error);
+            CursesKeySource keys(*screen, STDIN_FILENO);
+            CursesConsole front(*screen, options.autoplay);
+            status = ConsoleRunner(session, options, stop).Run(keys, front);
+            screen.reset();
+            out_ << "Bye. You reached level " << session.currentLevel() << ".\n";
+        }
+    }
+    Log::SetMinimumLevel(LogLevel::Info);
+    return status;
+}
+
+int GameCommand::PlayInLines(GameSession& session, const GameOptions& options, const StopSignal& stop) {
     // The process's own standard input is read as a terminal; any other stream (a command run
     // in-process) is read as it stands.
     std::unique_ptr<KeySource> keys;
@@ -95,9 +145,7 @@ int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options
         keys = std::make_unique<StreamKeySource>(in_);
     }
     PlainConsole front(out_, options.autoplay);
-    const int status = ConsoleRunner(session, options, stop).Run(*keys, front);
-    Log::SetMinimumLevel(LogLevel::Info);
-    return status;
+    return ConsoleRunner(session, options, stop).Run(*keys, front);
 }
 
 }  // namespace zorbel

@@ -21,6 +21,7 @@ public:
 
 private:
     int PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop);
+    int PlayInLines(GameSession& session, const GameOptions& options, const StopSignal& stop);
 
     std::istream& in_;
     std::ostream& out_;

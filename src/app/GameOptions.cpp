@@ -16,9 +16,13 @@ constexpr std::string_view kUsage =
     "Plays the game. With no front end named, it plays in the terminal (--console).\n"
     "\n"
     "Front ends:\n"
-    "  --console         play in this terminal in real time: type letters, Backspace\n"
-    "                    deletes, Enter submits the word (and goes on after a level);\n"
-    "                    Esc or Ctrl-C quits\n"
+    "  --console         play in this terminal in real time, on the whole screen: type\n"
+    "                    letters, Backspace deletes, Enter submits the word (and goes on\n"
+    "                    after a level), Ctrl-U and Ctrl-W delete back to the letter,\n"
+    "                    Esc asks before it quits, Ctrl-C quits\n"
+    "  --plain           with --console: one line per event instead of the screen, for\n"
+    "                    screen readers and pipes (the default when stdout is not a\n"
+    "                    terminal or TERM is dumb); Esc quits at once\n"
     "  --headless        run without a screen on a fixed 1/60 s clock, as fast as it goes\n"
     "\n"
     "Options:\n"
@@ -123,6 +127,8 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
             ok = SetFrontEnd(o, FrontEnd::Headless, err);
         } else if (a == "--console") {
             ok = SetFrontEnd(o, FrontEnd::Console, err);
+        } else if (a == "--plain") {
+            o.plain = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--dev") {
@@ -136,6 +142,10 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
             ok = false;
         }
         if (!ok) return std::nullopt;
+    }
+    if (o.plain && o.frontEnd == FrontEnd::Headless) {
+        err << "zorbel: --plain is for the terminal game (--console)\n";
+        return std::nullopt;
     }
     return o;
 }

@@ -15,6 +15,8 @@ struct GameOptions {
 
     FrontEnd frontEnd = FrontEnd::Default;
     bool autoplay = false;
+    /// The terminal game as lines of text rather than on the whole screen.
+    bool plain = false;
     bool dev = false;
     bool help = false;
     bool version = false;

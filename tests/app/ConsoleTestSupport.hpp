@@ -31,6 +31,7 @@ public:
         now += seconds;
         std::vector<Key> keys;
         const std::string bytes = script_(frame++);
+        keys.swap(pending);
         decoder_.Feed(bytes, keys);
         if (bytes.empty()) decoder_.Idle(keys);
         return keys;
@@ -40,6 +41,8 @@ public:
 
     double now = 0;
     int frame = 0;
+    /// Keys no byte stands for (a resize), handed on first in the next frame.
+    std::vector<Key> pending;
 
 private:
     Script script_;

@@ -1,6 +1,7 @@
 // The built zorbel program, run as a player's machine would run it: whole
 // headless games with the bot at the keys, a run killed in mid-level, and
 // scene files the game must refuse.
+#include "VtScreen.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "words/WordListTestSupport.hpp"
 
@@ -9,11 +10,14 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -81,6 +85,89 @@ std::string ReadUntil(int fd, const std::function<bool(const std::string&)>& unt
         text.append(buffer, static_cast<std::size_t>(n));
     }
     return text;
+}
+
+// The program on a pseudo-terminal of 24 x 80 rows that the test reads back through a VT100
+// screen; stderr goes to a file, so the log stays off the screen and keeps every line.
+class TerminalRun {
+public:
+    TerminalRun(const std::vector<std::string>& args, const std::filesystem::path& log) : screen(24, 80) {
+        struct winsize size {24, 80, 0, 0};
+        pid_ = forkpty(&master_, nullptr, nullptr, &size);
+        if (pid_ == 0) {
+            const int e = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(e, STDERR_FILENO);
+            setenv("TERM", "vt100", 1);
+            setenv("LC_ALL", "C.UTF-8", 1);
+            unsetenv("NO_COLOR");
+            std::vector<char*> argv;
+            const std::string program = Program().string();
+            argv.push_back(const_cast<char*>(program.c_str()));
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+    ~TerminalRun() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0) close(master_);
+    }
+    void Type(std::string_view keys) { ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+    // Reads what the program draws until `seen` holds for the screen, for at most `seconds` of real time.
+    bool WaitFor(const std::function<bool(const std::string&)>& seen, double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!seen(screen.Text())) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            struct pollfd fd {master_, POLLIN, 0};
+            if (poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
+            char buffer[4096];
+            const ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0) return seen(screen.Text());  // the program closed the terminal
+            const std::string_view bytes(buffer, static_cast<std::size_t>(n));
+            screen.Feed(bytes);
+            output.append(bytes);
+        }
+        return true;
+    }
+    bool WaitFor(const std::string& text, double seconds) {
+        return WaitFor([&](const std::string& shown) { return shown.find(text) != std::string::npos; }, seconds);
+    }
+    // The exit status, once the program ends within `seconds`; -1 if it does not.
+    int Exit(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        WaitFor([](const std::string&) { return false; }, seconds);  // to the end of its output
+        int status = 0;
+        // The terminal closes a moment before the process is gone.
+        while (waitpid(pid_, &status, WNOHANG) != pid_) {
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+            poll(nullptr, 0, 5);
+        }
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    testing::VtScreen screen;
+    std::string output;
+
+private:
+    pid_t pid_ = -1;
+    int master_ = -1;
+    bool exited_ = false;
+};
+
+// A word of the game's common-word list that starts with `letter` and is unlikely to have been played.
+std::string WordFor(char letter) {
+    std::ifstream list("resources/dictionary/oxford5000.txt");
+    std::vector<std::string> words;
+    for (std::string line; std::getline(list, line);)
+        if (line.size() >= 7 && line[0] == letter && line.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
+            words.push_back(line);
+    return words.empty() ? "" : words[words.size() / 2];
 }
 
 class GameEndToEndTest : public ::testing::Test {
@@ -197,6 +284,40 @@ TEST_F(GameEndToEndTest, ProgressThatCannotBeStoredIsNeverReportedAsDone) {
     EXPECT_EQ(unwritable.code, 5) << unwritable.err;
     EXPECT_THAT(unwritable.err, HasSubstr("Cannot save store file " + (data() / "prefs.db").string()));
     EXPECT_THAT(unwritable.err, HasSubstr("zorbel: the progress could not be stored in " + (data() / "prefs.db").string()));
+}
+
+TEST_F(GameEndToEndTest, TheTerminalGameWritesLinesWhereItsOutputIsNoTerminalAndQuitsAtTheEndOfInput) {
+    // Standard input is /dev/null and standard output a file: the lines, and at once the end.
+    const Outcome r = Play({"--console", "--seed", "1", "--data-dir", data().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("Zorbel: type a word that starts with the rule's letter"));
+    EXPECT_THAT(r.out, HasSubstr("Bye. You reached level 1."));
+    EXPECT_THAT(r.out, Not(HasSubstr("\x1b"))) << "no screen drawing in a file";
+    const Outcome headless = Play({"--headless", "--plain", "--data-dir", data().string()});
+    EXPECT_EQ(headless.code, 2);
+    EXPECT_THAT(headless.err, HasSubstr("--plain is for the terminal game"));
+}
+
+TEST_F(GameEndToEndTest, OnATerminalTheScreenPlaysATurnAndEscThenEnterQuits) {
+    TerminalRun run({"--console", "--seed", "1", "--data-dir", data().string()}, folder.path() / "log.txt");
+    ASSERT_TRUE(run.WaitFor("Press Enter to start", 20)) << run.screen.Text();
+    run.Type("\r");
+    // The player's turn: the rule line names the letter and the hint says how to play.
+    const std::string rule = "Type a word starting with: ";
+    ASSERT_TRUE(run.WaitFor([&](const std::string& shown) {
+        return shown.find(rule) != std::string::npos && shown.find("Enter submits") != std::string::npos;
+    }, 60)) << run.screen.Text();
+    const std::string shown = run.screen.Text();
+    const char letter = static_cast<char>(std::tolower(shown[shown.find(rule) + rule.size()]));
+    const std::string word = WordFor(letter);
+    ASSERT_FALSE(word.empty()) << letter;
+    run.Type(word + "\r");
+    EXPECT_TRUE(run.WaitFor("YOU played \"" + word + "\"", 20)) << run.screen.Text();
+    run.Type("\x1b");
+    ASSERT_TRUE(run.WaitFor("Quit? Enter = yes, Esc = no", 10)) << run.screen.Text();
+    run.Type("\r");
+    EXPECT_EQ(run.Exit(10), 0);
+    EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 1."));
 }
 
 TEST_F(GameEndToEndTest, ABadLevelFileStopsTheGameBeforeItStarts) {

@@ -1,0 +1,322 @@
+// The whole-screen terminal game drawn by ncurses on a pseudo-terminal of the
+// test's own and read back from ncurses' screen, with the game's clock stepped
+// by the script's frames: what the screen shows at given moments, and the
+// keys the screen keeps for itself.
+#include "app/ConsoleRunner.hpp"
+#include "app/CursesConsole.hpp"
+#include "app/CursesScreen.hpp"
+#include "app/StopSignal.hpp"
+#include "ConsoleTestSupport.hpp"
+#include "game/PlayerDetails.hpp"
+#include "game/WordRuleLabel.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/RichText.hpp"
+#include "words/Utf8.hpp"
+#include "words/ZorbelDictionary.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cmath>
+#include <thread>
+
+namespace zorbel {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::ConsoleGame;
+using testing::ScriptedKeys;
+
+constexpr int kMinute = 60 * 60;
+
+// A pseudo-terminal whose other end is read and thrown away, so that drawing never blocks.
+class Pty {
+public:
+    Pty(int rows, int columns) {
+        struct winsize size {static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
+        if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty");
+        out = fdopen(dup(slave_), "w");
+        in = fdopen(dup(slave_), "r");
+        drain_ = std::thread([fd = master_] {
+            char buffer[4096];
+            while (read(fd, buffer, sizeof buffer) > 0) {
+            }
+        });
+    }
+    ~Pty() {
+        std::fclose(out);
+        std::fclose(in);
+        close(slave_);  // the reader sees the end once no one holds the terminal's side
+        drain_.join();
+        close(master_);
+    }
+    void SetSize(int rows, int columns) {
+        struct winsize size {static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
+        ioctl(slave_, TIOCSWINSZ, &size);
+    }
+
+    std::FILE* out = nullptr;
+    std::FILE* in = nullptr;
+
+private:
+    int master_ = -1, slave_ = -1;
+    std::thread drain_;
+};
+
+class CursesConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedLocale_ = std::setlocale(LC_CTYPE, nullptr);
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+    void TearDown() override { std::setlocale(LC_CTYPE, savedLocale_.c_str()); }
+
+    // Plays on the whole screen until the script's keys quit (or a minute of frames, then Esc, Enter).
+    int Play(const std::function<std::string(int)>& script) {
+        CursesConsole front(screen, false);
+        StopSignal stop;
+        ScriptedKeys* source = nullptr;
+        ScriptedKeys keys([&](int frame) {
+            // Esc, a quiet frame that makes it the Esc key, then Enter on the question.
+            if (frame >= kMinute) return std::string(frame % 3 == 0 ? "\x1b" : frame % 3 == 1 ? "" : "\r");
+            return script(frame);
+        });
+        source = &keys;
+        keys_ = &keys;
+        ConsoleRunner runner(*game.session, game.options, stop, [source] { return source->now; });
+        runner.Run(keys, front);
+        keys_ = nullptr;
+        return keys.frame;
+    }
+    double now() const { return game.session->world().clock().time(); }
+    std::string Row(int y) const { return screen.Row(y); }
+    std::string Letter() const { return std::string(1, static_cast<char>(std::toupper(game.RuleLetter()))); }
+    // A word the dictionary knows for the rule's letter.
+    std::string Word() const {
+        return game.session->dictionary()->GetRandomWord(static_cast<char32_t>(game.RuleLetter()), 4, 6).value_or("");
+    }
+
+    // The terminal changes size, and ncurses tells the front as it would: as a key.
+    void Resize(int rows, int columns) {
+        pty.SetSize(rows, columns);
+        screen.Resize(rows, columns);
+        keys_->pending.push_back(Key::Of(Key::Kind::Resize));
+    }
+
+    ScriptedKeys* keys_ = nullptr;
+    std::string savedLocale_;
+    Pty pty{24, 80};
+    CursesScreen screen{pty.out, pty.in, "xterm-256color", true};
+    ConsoleGame game;
+};
+
+TEST_F(CursesConsoleTest, NothingRunsBeforeEnterOnTheStartScreen) {
+    const double start = now();
+    double atEnter = -1;
+    std::string shown;
+    Play([&](int frame) -> std::string {
+        if (frame == 300) {
+            shown = screen.Text();
+            atEnter = now();
+            return "\r";
+        }
+        if (frame == 400) return "\x1b";
+        if (frame == 402) return "\r";
+        return "";
+    });
+    EXPECT_THAT(shown, HasSubstr(CursesConsole::startPrompt));
+    EXPECT_EQ(atEnter, start) << "five seconds on the start screen cost the game nothing";
+    EXPECT_GT(now(), start + 1.5) << "after Enter the game runs";
+}
+
+// What the screen shows at moments of a table game, each found by what the game is doing.
+TEST_F(CursesConsoleTest, TheScreenAtMomentsOfATurn) {
+    struct Moment {
+        const char* name;
+        std::function<bool()> now;
+        std::function<void()> check;
+        bool seen;
+    };
+    auto holder = [&]() -> ZorbelPlayer* {
+        Zorbel* z = game.session->controller();
+        return z && z->currentState() == Zorbel::State::WaitingForInput ? z->currentPlayer() : nullptr;
+    };
+    auto label = [&] { return game.session->world().FindObjectOfType<WordRuleLabel>(); };
+    std::string typed;
+    std::vector<Moment> moments = {
+        {"the round is announced",
+         [&] { return label() && RichText::PlainText(RichText::Parse(label()->label->text(), 36)).starts_with("Round 1"); },
+         [&] {
+             EXPECT_THAT(Row(0), HasSubstr("ZORBEL · Level 1 · table of 3 · Round 1, 10 s a turn"));
+             EXPECT_THAT(Row(0), HasSubstr(" coins"));
+             EXPECT_THAT(Row(4), HasSubstr("Round 1 started! Time: 10s"));
+         },
+         false},
+        {"a computer types, a second into its turn",
+         [&] {
+             ZorbelPlayer* seat = holder();
+             const ZorbelRound* round = seat ? game.session->controller()->currentRound() : nullptr;
+             return seat && seat->isAi && round->timer() <= round->duration() - 1.0f;
+         },
+         [&] {
+             const std::string name = holder()->myPlayerDetails->name;
+             EXPECT_THAT(Row(2), HasSubstr("▶" + name + " 0"));
+             EXPECT_THAT(Row(2), HasSubstr("Letter " + Letter()));
+             EXPECT_THAT(Row(4), HasSubstr(name + " is typing"));
+             EXPECT_THAT(Row(8), HasSubstr(name + " │ " + RichText::PlainText(RichText::Parse(holder()->displayedText(), 36))));
+         },
+         false},
+        {"the player's turn with 5 s left",
+         [&] { return holder() && !holder()->isAi && game.session->controller()->currentRound()->timer() <= 5.0f; },
+         [&] {
+             const ZorbelRound& round = *game.session->controller()->currentRound();
+             char seconds[16];
+             std::snprintf(seconds, sizeof seconds, "%4.1f s", std::floor(round.timer() * 10) / 10);
+             EXPECT_THAT(Row(2), HasSubstr("▶YOU 0"));
+             EXPECT_THAT(Row(4), HasSubstr("Type a word starting with: " + Letter()));
+             EXPECT_TRUE(Row(5).ends_with(seconds)) << Row(5);
+             const std::string bar = Row(5);
+             int full = 0, empty = 0;
+             for (std::size_t pos = 0; pos < bar.size();) {
+                 const char32_t c = utf8::Next(bar, pos);
+                 full += c == U'█';
+                 empty += c == U'░';
+             }
+             EXPECT_EQ(full, std::lround(round.roundT() * (full + empty))) << bar;
+             EXPECT_THAT(Row(8), HasSubstr("YOU │ " + Letter() + "_")) << "the pre-typed letter and the cursor";
+             EXPECT_THAT(Row(10), HasSubstr("Enter submits"));
+         },
+         false},
+    };
+    bool typing = false;
+    int quitting = 0;
+    Play([&](int frame) -> std::string {
+        if (frame == 0) return "\r";
+        for (Moment& m : moments)
+            if (!m.seen && m.now()) {
+                SCOPED_TRACE(m.name);
+                m.check();
+                m.seen = true;
+                if (&m == &moments.back()) typing = true;
+            }
+        if (typing && typed.empty()) {
+            typed = Word();
+            return typed;
+        }
+        if (!typed.empty() && typing) {
+            typing = false;
+            // The word in the bubble as it was typed, before it is submitted.
+            std::string upper = typed;
+            for (char& c : upper) c = static_cast<char>(std::toupper(c));
+            EXPECT_THAT(Row(8), HasSubstr(upper + "_"));
+            return "\r";
+        }
+        if (!typed.empty() && !quitting && ((holder() && holder()->isAi) || game.session->finishPanelShown())) {
+            quitting = frame;
+            return "\x1b";
+        }
+        if (quitting && frame == quitting + 2) return "\r";
+        return "";
+    });
+    for (const Moment& m : moments) EXPECT_TRUE(m.seen) << m.name;
+    ASSERT_FALSE(typed.empty());
+    EXPECT_THAT(screen.Text(), HasSubstr("YOU played \"" + typed + "\""));
+}
+
+TEST_F(CursesConsoleTest, CtrlUAndCtrlWKeepTheRulesLetterAndSayWhy) {
+    for (const char* key : {"\x15", "\x17"}) {
+        SCOPED_TRACE(key[0] == 0x15 ? "Ctrl-U" : "Ctrl-W");
+        ConsoleGame fresh;
+        std::swap(game.session, fresh.session);
+        int step = 0;
+        std::string bubble, hint, letter;
+        Play([&](int frame) -> std::string {
+            if (frame == 0) return "\r";
+            if (step == 3) return frame % 3 == 0 ? "\x1b" : frame % 3 == 1 ? "" : "\r";
+            if (!game.HumanTurn()) return "";
+            switch (step++) {
+                case 0: return Letter() + "ab";
+                case 1: return key;
+                case 2: bubble = Row(8); hint = Row(10); letter = Letter(); return "";
+            }
+            return "";
+        });
+        std::swap(game.session, fresh.session);
+        ASSERT_EQ(step, 3);
+        EXPECT_THAT(bubble, HasSubstr("YOU │ " + letter + "_"));
+        EXPECT_THAT(hint, HasSubstr(letter + " stays: every word this turn starts with " + letter));
+    }
+}
+
+TEST_F(CursesConsoleTest, EscAsksAndTheGameWaitsForTheAnswer) {
+    double asked = -1, answered = -1;
+    std::string question, after;
+    const int frames = Play([&](int frame) -> std::string {
+        switch (frame) {
+            case 0: return "\r";
+            case 100: return "\x1b";
+            case 101: asked = now(); return "";
+            case 400:
+                question = screen.Text();
+                answered = now();
+                return "\x1b";  // no: play on
+            case 401: return "";
+            case 500: after = screen.Text(); return "\x1b";
+            case 502: return "\r";  // yes
+        }
+        return "";
+    });
+    EXPECT_THAT(question, HasSubstr(CursesConsole::quitQuestion));
+    EXPECT_EQ(answered, asked) << "the clock stands still while the question is up";
+    EXPECT_THAT(after, Not(HasSubstr(CursesConsole::quitQuestion)));
+    EXPECT_GT(now(), answered + 1.0) << "Esc again plays on";
+    EXPECT_EQ(frames, 503) << "Enter on the question quits at once";
+}
+
+TEST_F(CursesConsoleTest, AResizeRedrawsAndATooSmallTerminalAsksForRoomWithTheGamePaused) {
+    std::string wide, small, back;
+    double shrunk = -1, grown = -1;
+    Play([&](int frame) -> std::string {
+        auto resize = [&](int rows, int columns) { Resize(rows, columns); };
+        switch (frame) {
+            case 0: return "\r";
+            case 60: resize(30, 100); return "";
+            case 61: wide = Row(0); resize(15, 50); return "";
+            case 62: shrunk = now(); return "";
+            case 300:
+                small = screen.Text();
+                grown = now();
+                resize(24, 80);
+                return "";
+            case 301: back = Row(0); return "\x1b";
+            case 303: return "\r";
+        }
+        return "";
+    });
+    // The coins sit at the right edge of whatever width the terminal has (a blank after them).
+    EXPECT_TRUE(wide.ends_with(" coins")) << wide;
+    EXPECT_EQ(utf8::Length(wide), 99u) << wide;
+    EXPECT_EQ(utf8::Length(back), 79u) << back;
+    EXPECT_THAT(small, HasSubstr("Make the terminal 60 x 20 or larger (now 50 x 15)"));
+    EXPECT_THAT(small, Not(HasSubstr("ZORBEL")));
+    EXPECT_EQ(grown, shrunk) << "the clock stands still while the terminal is too small";
+}
+
+TEST_F(CursesConsoleTest, WithoutColourEveryColourIsThePlainPair) {
+    Pty other(24, 80);
+    CursesScreen plain(other.out, other.in, "xterm-256color", false);
+    EXPECT_FALSE(plain.colour());
+    EXPECT_EQ(plain.Pair(0xff9e00), 0) << "without colour every colour is the plain pair";
+    EXPECT_TRUE(screen.colour());
+    EXPECT_NE(screen.Pair(0xff9e00), 0);
+    EXPECT_EQ(screen.Pair(0xff9e00), screen.Pair(0xff9e00)) << "a colour keeps its pair";
+}
+
+}  // namespace
+}  // namespace zorbel

@@ -279,7 +279,8 @@ void CursesConsole::DrawTimer(int y, Zorbel& z) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, " %4.1f s", left);
     const int width = COLS - 2 - Width(seconds);
-    const float share = std::clamp(round->roundT(), 0.f, 1.f);
+    // From the timer itself: the round's own share is only set once its countdown has ticked.
+    const float share = round->duration() > 0 ? std::clamp(round->timer() / round->duration(), 0.f, 1.f) : 0.f;
     const int full = static_cast<int>(std::lround(share * static_cast<float>(width)));
     // Green while there is time, then yellow, then red for the last quarter.
     const unsigned rgb = share > 0.5f ? 0x33cc33 : share > 0.25f ? 0xe6c619 : 0xe03c31;

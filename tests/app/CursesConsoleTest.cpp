@@ -188,7 +188,7 @@ TEST_F(CursesConsoleTest, TheScreenAtMomentsOfATurn) {
                  full += c == U'█';
                  empty += c == U'░';
              }
-             EXPECT_EQ(full, std::lround(round.roundT() * (full + empty))) << bar;
+             EXPECT_EQ(full, std::lround(round.timer() / round.duration() * (full + empty))) << bar;
              EXPECT_THAT(Row(8), HasSubstr("YOU │ " + Letter() + "_")) << "the pre-typed letter and the cursor";
              EXPECT_THAT(Row(10), HasSubstr("Enter submits"));
          },

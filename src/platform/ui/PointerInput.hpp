@@ -36,7 +36,10 @@ public:
 
     explicit PointerInput(World& world) : world_(world) {}
 
-    void SetPlacement(const ScreenPlacement& placement) { placement_ = placement; }
+    /// A scale at or below 0 (a window shrunk to nothing) is refused and the last placement stays.
+    void SetPlacement(const ScreenPlacement& placement) {
+        if (placement.scale > 0) placement_ = placement;
+    }
     const ScreenPlacement& placement() const { return placement_; }
     /// How far a pressed pointer moves, in reference units, before it drags rather than taps.
     float dragThreshold = 16;

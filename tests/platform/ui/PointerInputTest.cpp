@@ -153,6 +153,8 @@ TEST(PointerInputTest, TheFrameIsFoundWhereverTheWindowPlacesIt) {
     EXPECT_EQ(s.pointer.ElementAt({500 + 700.0f / 3, 100}), &s.over->gameObject());
     EXPECT_EQ(s.pointer.ElementAt({500 + 200.0f / 3, 100}), &s.under->gameObject());
     EXPECT_EQ(s.pointer.ElementAt({700.0f / 3, 100}), nullptr);  // where the frame would be unplaced
+    s.pointer.SetPlacement({0, {0, 0}});  // a minimised window: the last placement holds
+    EXPECT_EQ(s.pointer.ElementAt({500 + 700.0f / 3, 100}), &s.over->gameObject());
     // A canvas moved and rotated on the screen takes its elements along.
     s.canvas->transform().SetLocalEulerAngles({0, 0, 90});
     EXPECT_EQ(s.pointer.ElementAt({500 + 700.0f / 3, 100}), nullptr);

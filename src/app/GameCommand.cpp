@@ -31,7 +31,12 @@ namespace {
 
 std::optional<GameLayout> LoadLayout(const GameOptions& options, std::ostream& err) {
     try {
-        return GameLayout::Load(options.scenesDir ? SceneFiles::Folder(*options.scenesDir) : SceneFiles::Embedded());
+        const SceneFiles files = options.scenesDir ? SceneFiles::Folder(*options.scenesDir) : SceneFiles::Embedded();
+        GameLayout layout = GameLayout::Load(files);
+        if (options.demo && !layout.demo())
+            throw LayoutError(files.FileName(GameLayout::buildListName), "demo",
+                              "the name of the demo level that --demo plays (the field is missing)");
+        return layout;
     } catch (const LayoutError& e) {
         err << "zorbel: the game cannot start on its scene files:\n  " << e.what() << "\n";
         return std::nullopt;

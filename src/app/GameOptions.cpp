@@ -33,6 +33,9 @@ constexpr std::string_view kUsage =
     "  --data-dir DIR    keep the word files, stored values and analytics in DIR\n"
     "  --scenes-dir DIR  read the scene files (build.json, main.json, levels) from DIR\n"
     "  --dev             run as a development build (its development-only behaviour)\n"
+    "  --demo            play the scripted two-seat recording on the demo level (your\n"
+    "                    seat's words are typed for you); implies --dev, and leaves\n"
+    "                    your level, coins and settings as they are\n"
     "  --help            this text\n"
     "  --version         the program's version\n"
     "\n"
@@ -133,6 +136,9 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
             o.autoplay = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--demo") {
+            // The scripted mode exists in development builds only.
+            o.demo = o.dev = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -145,6 +151,10 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
     }
     if (o.plain && o.frontEnd == FrontEnd::Headless) {
         err << "zorbel: --plain is for the terminal game (--console)\n";
+        return std::nullopt;
+    }
+    if (o.demo && o.autoplay) {
+        err << "zorbel: --demo types your seat's words from its script; leave out --autoplay\n";
         return std::nullopt;
     }
     return o;

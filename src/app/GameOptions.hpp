@@ -18,6 +18,8 @@ struct GameOptions {
     /// The terminal game as lines of text rather than on the whole screen.
     bool plain = false;
     bool dev = false;
+    /// Plays the scripted recording on the demo level instead of the player's levels; implies dev.
+    bool demo = false;
     bool help = false;
     bool version = false;
     /// Game seconds per real second; absent: real time on the console, as fast as it goes headless.

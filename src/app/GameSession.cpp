@@ -38,9 +38,10 @@ GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
     store_.KeepHighest(LevelLoader::currentLevelPPKey);
     Random::InitState(seed_);
     CustomAnalyticsEvents::SetSdk(&analytics_);
-    world_.UseStore(store_);
+    // A recording plays on a store of its own: the player's level, coins and settings stay as they are.
+    world_.UseStore(options.demo ? static_cast<KeyValueStore&>(demoStore_) : store_);
     world_.application().SetDevelopmentBuild(options.dev);
-    world_.scenes().SetBuildList(layout.BuildList());
+    world_.scenes().SetBuildList(options.demo ? layout.DemoBuildList() : layout.BuildList());
 }
 
 GameSession::~GameSession() { CustomAnalyticsEvents::SetSdk(nullptr); }

@@ -3,6 +3,7 @@
 #include "flow/JsonLinesAnalytics.hpp"
 #include "layouts/GameLayout.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/store/MemoryStore.hpp"
 #include "platform/store/SqliteStore.hpp"
 
 #include <memory>
@@ -34,6 +35,7 @@ public:
     void Step(double seconds) { world_.Step(seconds); }
 
     World& world() { return world_; }
+    /// The player's stored values (with --demo the game plays on a store of its own instead).
     KeyValueStore& store() { return store_; }
     /// Saves what is unsaved; true when no Save of the run has failed, this one included.
     bool progressStored();
@@ -60,6 +62,7 @@ public:
 
 private:
     SqliteStore store_;
+    MemoryStore demoStore_;
     JsonLinesAnalytics analytics_;
     World world_;
     std::uint64_t seed_;

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.hpp"
 #include "players/PlayerAnimationsStates.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "players/ZorbelPlayerAutoInput.hpp"
 #include "screens/ChestAnimations.hpp"
 #include "screens/CoinToChestAnimator.hpp"
 
@@ -103,6 +104,9 @@ GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {
     auto& animator = body.AddComponent<Animator>();
     states.myAnimator = &animator;
     player.animationsStates = states;
+    auto& autoInput = seat.AddComponent<ZorbelPlayerAutoInput>();
+    autoInput.player = player;
+    player.autoInput = autoInput;
     DressSeat(w, seat, rig, player, name, animator);
     // Over the head, clear of the selection marker; the rule line reads it for "… is typing".
     player.nameLabel = Child(w, seat, "NameLabel", {0, 2.6f, 0}).AddComponent<Text>();

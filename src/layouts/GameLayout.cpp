@@ -9,12 +9,18 @@
 namespace zorbel {
 namespace {
 
-std::vector<std::string> ReadBuildList(const SceneFiles& files) {
+struct BuildNames {
+    std::vector<std::string> scenes;
+    std::string demo;  // empty: the files have no demo level
+};
+
+BuildNames ReadBuildList(const SceneFiles& files) {
     const nlohmann::json list = files.Parse(GameLayout::buildListName);
     const std::string file = files.FileName(GameLayout::buildListName);
     LayoutReader r(list, file);
     if (!r.Has("scenes")) r.Fail("scenes", "the list of scene names, the main scene first (the field is missing)");
     const nlohmann::json& scenes = r.Array("scenes");
+    const std::string demo = r.String("demo", "");
     r.Finish();
     if (scenes.size() < 2) r.Fail("scenes", "the main scene and at least one level");
     std::vector<std::string> names;
@@ -27,13 +33,17 @@ std::vector<std::string> ReadBuildList(const SceneFiles& files) {
             throw LayoutError(file, r.PathOf("scenes", i), "a scene not already in the list");
         names.push_back(name);
     }
-    return names;
+    // The recording's level stays out of the rotation, so no player's level number ever reaches it.
+    if (r.Has("demo") && (!SceneFiles::IsValidName(demo) || seen.count(demo)))
+        r.Fail("demo", "a scene name of lower-case letters, digits, '-' and '_' that is not in \"scenes\"");
+    return {names, demo};
 }
 
 }  // namespace
 
 GameLayout GameLayout::Load(const SceneFiles& files) {
-    const std::vector<std::string> names = ReadBuildList(files);
+    const BuildNames build = ReadBuildList(files);
+    const std::vector<std::string>& names = build.scenes;
     GameLayout layout;
     layout.mainName_ = names.front();
     layout.main_ = std::make_shared<MainSceneValues>(
@@ -43,6 +53,13 @@ GameLayout GameLayout::Load(const SceneFiles& files) {
     for (std::size_t i = 1; i < names.size(); ++i)
         layout.levels_->push_back(
             LevelLayout::Read(files.Parse(names[i]), names[i], files.FileName(names[i]), humanIndex));
+    if (!build.demo.empty()) {
+        LevelLayout demo = LevelLayout::Read(files.Parse(build.demo), build.demo, files.FileName(build.demo), humanIndex);
+        if (!demo.demo)
+            throw LayoutError(files.FileName(build.demo), "cpiVideoController",
+                              "the demo controller in the level named as \"demo\" (the field is missing)");
+        layout.demo_ = std::make_shared<LevelLayout>(std::move(demo));
+    }
     return layout;
 }
 
@@ -50,6 +67,13 @@ std::vector<std::string> GameLayout::sceneNames() const {
     std::vector<std::string> names{mainName_};
     for (const LevelLayout& level : *levels_) names.push_back(level.name);
     return names;
+}
+
+std::vector<SceneBuild> GameLayout::DemoBuildList() const {
+    if (!demo_) throw LayoutError(GameLayout::buildListName, "demo", "the name of the demo level (the field is missing)");
+    std::vector<SceneBuild> list{BuildList().front()};
+    list.push_back({demo_->name, [demo = demo_](World& world, Scene& scene) { demo->Build(world, scene); }});
+    return list;
 }
 
 std::vector<SceneBuild> GameLayout::BuildList() const {

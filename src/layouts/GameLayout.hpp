@@ -30,11 +30,17 @@ public:
     /// The build list for SceneManager: index 0 the main scene, then the levels. The entries share
     /// this layout's values, so they stay valid after the layout object itself is gone.
     std::vector<SceneBuild> BuildList() const;
+    /// The demo level named in the build list ("demo"), or null when there is none.
+    const LevelLayout* demo() const { return demo_.get(); }
+    /// The build list of a recording: the main scene, then the demo level as its one level, so the
+    /// loader plays it whatever level number it holds. Throws LayoutError when there is no demo level.
+    std::vector<SceneBuild> DemoBuildList() const;
 
 private:
     std::string mainName_;
     std::shared_ptr<MainSceneValues> main_;
     std::shared_ptr<std::vector<LevelLayout>> levels_;
+    std::shared_ptr<LevelLayout> demo_;
 };
 
 }  // namespace zorbel

@@ -4,6 +4,7 @@
 #include "game/BombContainer.hpp"
 #include "game/CenterPiece.hpp"
 #include "game/LayoutError.hpp"
+#include "game/LayoutReader.hpp"
 #include "game/PlayerArrangement.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRules.hpp"
@@ -12,8 +13,33 @@
 #include "platform/scene/World.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "players/CPIVideoController.hpp"
 
 namespace zorbel {
+namespace {
+
+constexpr const char* kDemoField = "cpiVideoController";
+
+// The controller's values are the level's; the demo controller is a component of its own.
+nlohmann::json WithoutDemo(const nlohmann::json& object) {
+    if (!object.is_object() || !object.contains(kDemoField)) return object;
+    nlohmann::json rest = object;
+    rest.erase(kDemoField);
+    return rest;
+}
+
+LevelLayout::Demo ReadDemo(const nlohmann::json& object, const std::string& file) {
+    LayoutReader top(object, file);
+    LayoutReader r = top.Object(kDemoField);
+    LevelLayout::Demo demo;
+    demo.fixedTurnDuration = r.Float("fixedTurnDuration", demo.fixedTurnDuration);
+    r.Finish();
+    if (demo.fixedTurnDuration != -1 && demo.fixedTurnDuration <= 0)
+        r.Fail("fixedTurnDuration", "a turn length in seconds above 0, or -1 for the usual timer");
+    return demo;
+}
+
+}  // namespace
 
 LevelLayout LevelLayout::Read(const nlohmann::json& object, const std::string& name, const std::string& file,
                               int playerStartDefaultIndex) {
@@ -25,8 +51,9 @@ LevelLayout LevelLayout::Read(const nlohmann::json& object, const std::string& n
                 throw LayoutError(file, field, "this field in every level file (it is missing)");
     LevelLayout level;
     level.name = name;
-    level.values = LevelValues::Read(object, file, playerStartDefaultIndex);
+    level.values = LevelValues::Read(WithoutDemo(object), file, playerStartDefaultIndex);
     level.playerStartDefaultIndex = playerStartDefaultIndex;
+    if (object.is_object() && object.contains(kDemoField)) level.demo = ReadDemo(object, file);
     return level;
 }
 
@@ -60,6 +87,7 @@ void LevelLayout::Build(World& world, Scene&) const {
     lookAt.transform().SetLocalPosition({0, 1, 0});
     container.cameraLookAtTarget = lookAt.transform();
     values.Apply(controller);
+    if (demo) root.AddComponent<CPIVideoController>().fixedTurnDuration = demo->fixedTurnDuration;
     DressLevel(world, root, *controller.playeContainer, effects, piece);
     for (PlayerArrangement* arrangement : root.GetComponents<PlayerArrangement>())
         arrangement->playerStartDefaultIndex = playerStartDefaultIndex;

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 
 namespace zorbel {
@@ -22,6 +23,12 @@ struct LevelLayout {
     LevelValues values;
     /// The human's position in the participant list, from the main scene's settings.
     int playerStartDefaultIndex = 1;
+    /// The scripted recording's first turn length, when the file places the demo controller
+    /// ("cpiVideoController"); the level then plays the script in a development build.
+    struct Demo {
+        float fixedTurnDuration = 4;
+    };
+    std::optional<Demo> demo;
 
     /// Reads and checks a level file. Throws LayoutError naming `file`, the field and what was expected.
     static LevelLayout Read(const nlohmann::json& object, const std::string& name, const std::string& file,

@@ -2,6 +2,7 @@
 
 #include "game/Zorbel.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/tween/TransformTweens.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/CPIVideoController.hpp"
@@ -108,6 +109,61 @@ void KeyboardInput::BuildKeyMap() {
         else if (char32_t letter = SingleLetter(label))
             keyboardButtons_[letter] = Ref<KeyboardButtonController>(key);
     }
+}
+
+void KeyboardInput::SimulateTap(const std::string& word) {
+    // The recording's level arrives after this component started, so the keys may not be mapped yet.
+    if (keyboardButtons_.empty()) BuildKeyMap();
+    Sequence taps = world().tweens().NewSequence(*this);
+    Ref<RectTransform> hand = tutorialHand;
+    taps.AppendCallback([hand] {
+        if (hand) hand->gameObject().SetActive(true);
+    });
+    taps.AppendInterval(startDelay);
+    AppendScale(taps, 1, tapScaleDuration);
+    const std::u32string letters = utf8::Decode(word);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const auto found = keyboardButtons_.find(letters[i]);
+        Ref<KeyboardButtonController> key = found != keyboardButtons_.end() ? found->second : Ref<KeyboardButtonController>();
+        if (i == 0 || letters[i] != letters[i - 1]) {
+            AppendMove(taps, key.get());
+            taps.AppendInterval(delay);
+        }
+        AppendScale(taps, 0.85f, tapScaleDuration);
+        const std::string letter = utf8::Encode(std::u32string(1, letters[i]));
+        // A letter with no key of its own still reaches the seat by the keyboard's path.
+        taps.AppendCallback([this, key, letter] { key ? key->AddLetter() : OnKeyPressed(letter); });
+        AppendScale(taps, 1, tapScaleDuration);
+        taps.AppendInterval(delay);
+    }
+    AppendMove(taps, enterKey_.get());
+    AppendScale(taps, 0.85f, tapScaleDuration);
+    Ref<KeyboardButtonController> enter = enterKey_;
+    taps.AppendCallback([this, enter] { enter ? enter->SubmitWord() : OnKeyboardSubmit(); });
+    AppendScale(taps, 1, tapScaleDuration);
+    taps.AppendInterval(delay);
+    AppendScale(taps, 0, 0.25);
+    taps.OnComplete([hand] {
+        if (hand) hand->gameObject().SetActive(false);
+    });
+}
+
+void KeyboardInput::AppendMove(Sequence& taps, const KeyboardButtonController* key) const {
+    if (!tutorialHand || !key || !keyboardHolder) {
+        taps.AppendInterval(moveDuration);
+        return;
+    }
+    glm::vec3 at = keyboardHolder->transform().InverseTransformPoint(key->transform().position());
+    at.z = 0;
+    taps.Append(TransformTweens::LocalMove(tutorialHand->transform(), at, moveDuration));
+}
+
+void KeyboardInput::AppendScale(Sequence& taps, float scale, double duration) const {
+    if (!tutorialHandScale) {
+        taps.AppendInterval(duration);
+        return;
+    }
+    taps.Append(TransformTweens::Scale(*tutorialHandScale, glm::vec3(scale), duration));
 }
 
 void KeyboardInput::ReadPhysicalKeyboard() {

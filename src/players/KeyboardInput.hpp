@@ -3,6 +3,7 @@
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Ref.hpp"
+#include "platform/tween/Sequence.hpp"
 
 #include <map>
 #include <string>
@@ -58,6 +59,11 @@ public:
     /// Clears what the last submission showed.
     void ResetWord();
 
+    /// Taps `word` and then Enter on the on-screen keys, as the pointing hand of the demo mode does:
+    /// after 0.4 s one letter every 0.55 s (none for a doubled letter's move), then Enter 0.3 s
+    /// later; each press takes the normal key path. The hand moves only when there is one.
+    void SimulateTap(const std::string& word);
+
     /// The letter keys by character; filled when the component starts, in the demo mode only.
     const std::map<char32_t, Ref<KeyboardButtonController>>& keyboardButtons() const { return keyboardButtons_; }
     /// The Enter key; found in the demo mode only.
@@ -74,6 +80,15 @@ private:
     ZorbelPlayer* SeatTakingKeys() const;
     void BuildKeyMap();
     void ReadPhysicalKeyboard();
+    /// Appends a hand move to the key (or the pause it takes, without a hand).
+    void AppendMove(Sequence& taps, const KeyboardButtonController* key) const;
+    /// Appends one half of a tap: the hand shrinking to `scale` (or the pause it takes).
+    void AppendScale(Sequence& taps, float scale, double duration) const;
+
+    float startDelay = 0.3f;
+    float delay = 0.075f;
+    float moveDuration = 0.2f;
+    float tapScaleDuration = 0.1f;
 
     std::map<char32_t, Ref<KeyboardButtonController>> keyboardButtons_;
     Ref<KeyboardButtonController> enterKey_;

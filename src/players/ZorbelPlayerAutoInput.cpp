@@ -1,15 +1,18 @@
 #include "players/ZorbelPlayerAutoInput.hpp"
 
+#include "platform/scene/World.hpp"
 #include "players/CPIVideoController.hpp"
+#include "players/KeyboardInput.hpp"
 
 namespace zorbel {
 
 void ZorbelPlayerAutoInput::DoPlayerMove() {
     CPIVideoController* script = CPIVideoController::Instance();
     if (!script) return;
-    // The taps go through the scene's on-screen keyboard, which arrives with the keyboard itself;
-    // the word is still taken so that the script stays in step with the computer seats.
-    (void)script->GetNextWord();
+    // Past the script's end nothing is tapped: the turn's timer runs out and the recording ends there.
+    const std::string word = script->GetNextWord();
+    KeyboardInput* keyboard = world().FindObjectOfType<KeyboardInput>();
+    if (!word.empty() && keyboard) keyboard->SimulateTap(word);
 }
 
 Routine ZorbelPlayerAutoInput::DoAIMove() { co_return; }

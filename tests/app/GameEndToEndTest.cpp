@@ -377,6 +377,21 @@ TEST_F(GameEndToEndTest, SceneFilesThatAreNoFilesAreRefusedByName) {
     EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
 }
 
+TEST_F(GameEndToEndTest, TheHeadlessDemoPlaysTheRecordingAndLeavesThePlayersLevel) {
+    {
+        std::filesystem::create_directories(data());
+        SqliteStore store(data() / "prefs.db");
+        store.SetInt("currentLevel", 3);
+        store.Save();
+    }
+    const Outcome r = Play({"--headless", "--demo", "--levels", "1", "--data-dir", data().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("[info] WIN"));
+    EXPECT_THAT(r.err, Not(HasSubstr("Loading scene at index 2")));
+    EXPECT_EQ(Stored("currentLevel"), 3);
+    EXPECT_EQ(Play({"--headless", "--demo", "--autoplay"}).code, 2);
+}
+
 TEST_F(GameEndToEndTest, RefusesBadOptionsWithUsageStatus) {
     const char* cases[][2] = {{"--speed", "0"}, {"--levels", "-1"}, {"--seed", "x"}, {"--frobnicate", ""}};
     for (const auto& c : cases) {

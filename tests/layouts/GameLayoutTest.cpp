@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -66,6 +67,12 @@ TEST(GameLayoutTest, RefusesABadFileNamingTheFileTheFieldAndWhatWasExpected) {
         {"build", R"({"scenes": ["main", "../../etc/passwd"]})", "build.json", "scenes[1]", "lower-case letters"},
         {"build", R"({"scenes": ["main", "table", "table"]})", "build.json", "scenes[2]", "not already in the list"},
         {"build", R"({"scenes": ["main", "nowhere"]})", "nowhere.json", "", "none was found"},
+        {"build", R"({"scenes": ["main", "table"], "demo": "table"})", "build.json", "demo", "not in \"scenes\""},
+        {"build", R"({"scenes": ["main", "table"], "demo": "main"})", "build.json", "demo", "not in \"scenes\""},
+        {"build", R"({"scenes": ["main", "table"], "demo": "nowhere"})", "nowhere.json", "", "none was found"},
+        {"table", R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {},
+                      "cpiVideoController": {"fixedTurnDuration": 0}})", "table.json",
+         "cpiVideoController.fixedTurnDuration", "above 0"},
         {"main", R"({"fakeFlags": {"sprites": ["a"]}})", "main.json", "gameSettings", "(the field is missing)"},
         {"table", R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {},
                       "fixedTimr": true})", "table.json", "fixedTimr", ""},
@@ -209,6 +216,32 @@ TEST_F(BuiltInScenesTest, TheLevelsMakeAGameThatGrowsHarder) {
         EXPECT_LT(rounds[i].mistakeChance, rounds[i - 1].mistakeChance) << i;
         EXPECT_GT(rounds[i].minRoundScore, rounds[i - 1].minRoundScore) << i;
     }
+}
+
+TEST(GameLayoutTest, TheDemoLevelPlaysAloneAndOnlyWithItsScript) {
+    const GameLayout shipped = GameLayout::Load(SceneFiles::Embedded());
+    ASSERT_NE(shipped.demo(), nullptr);
+    const auto names = shipped.sceneNames();
+    EXPECT_EQ(std::find(names.begin(), names.end(), shipped.demo()->name), names.end()) << "outside the rotation";
+    ASSERT_TRUE(shipped.demo()->demo);
+    const auto demoList = shipped.DemoBuildList();
+    ASSERT_EQ(demoList.size(), 2u);
+    EXPECT_EQ(demoList[0].name, names.front());
+    EXPECT_EQ(demoList[1].name, shipped.demo()->name);
+
+    auto files = GoodFiles();
+    files["build"] = R"({"scenes": ["main", "table"], "demo": "rec"})";
+    files["rec"] = files["table"];
+    try {
+        GameLayout::Load(SceneFiles::InMemory(files));
+        ADD_FAILURE() << "a demo level without its script";
+    } catch (const LayoutError& e) {
+        EXPECT_EQ(e.file(), "rec.json");
+        EXPECT_EQ(e.field(), "cpiVideoController");
+    }
+    files.erase("rec");
+    files["build"] = R"({"scenes": ["main", "table"]})";
+    EXPECT_THROW(GameLayout::Load(SceneFiles::InMemory(files)).DemoBuildList(), LayoutError);
 }
 
 TEST_F(BuiltInScenesTest, TheOpponentsNamesComeRoundAfterFortyOne) {

@@ -18,7 +18,9 @@ void CharacterLook::ApplyColor(const PlayerColors::PlayerColor& color) {
 
 void CharacterLook::LateUpdate() {
     if (const ZorbelPlayer* seat = player.get()) {
-        const PlayerColors::PlayerColor& c = seat->myColor;
+        const PlayerColors::PlayerColor unset;
+        const bool own = seat->myColor.baseColor == unset.baseColor && seat->myColor.shadowColor == unset.shadowColor;
+        const PlayerColors::PlayerColor& c = own ? modelColor : seat->myColor;
         if (!appliedOnce_ || c.baseColor != applied_.baseColor || c.shadowColor != applied_.shadowColor) ApplyColor(c);
     }
     // The cheer starts in the animator's update; this frame's late update sees it begin.

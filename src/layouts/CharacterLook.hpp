@@ -1,7 +1,8 @@
 #pragma once
-// Keeps a seat's model looking like its participant: the parts that take the
-// seat's colour are recoloured whenever the seat's colour changes (it is set
-// after the model is placed), and a cheer throws confetti over it.
+// Keeps a seat's model in its colours: the model's own, or the seat's colour
+// record once something stores one there (SetColor; the game itself leaves
+// it as it was made), recoloured whenever that changes. A cheer throws
+// confetti over it.
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
@@ -20,6 +21,8 @@ public:
     Ref<Animator> animator;
     Ref<ParticleSystem> confetti;
     std::vector<Ref<MeshRenderer>> tinted;
+    /// Worn while the seat's own colour record is left as it was made.
+    PlayerColors::PlayerColor modelColor;
 
     /// Gives every tinted part the seat's base and shadow colours now.
     void ApplyColor(const PlayerColors::PlayerColor& color);

@@ -37,6 +37,8 @@ void Cheeks(Mesh& head, float y, float spacing, float z) {
 
 CharacterParts Player() {
     CharacterParts p;
+    p.base = *ColorFromHex("#FF9E00");
+    p.shade = *ColorFromHex("#8A5500");
     Mesh torso;
     torso.Append(mb::Capsule(0.3f, 0.95f, 20, 6), At({0, 0.6f, 0}));
     for (float side : {-1.0f, 1.0f}) {
@@ -66,6 +68,8 @@ CharacterParts Player() {
 
 CharacterParts Robot() {
     CharacterParts p;
+    p.base = *ColorFromHex("#3FA7F5");
+    p.shade = *ColorFromHex("#1D5A8A");
     Mesh torso;
     torso.Append(mb::RoundedBox({0.62f, 0.62f, 0.44f}, 0.1f, 3), At({0, 0.66f, 0}));
     torso.Append(mb::RoundedBox({0.36f, 0.24f, 0.04f}, 0.03f, 2), At({0, 0.72f, 0.22f}), Own(70, 80, 100));
@@ -99,6 +103,8 @@ CharacterParts Robot() {
 
 CharacterParts Fox() {
     CharacterParts p;
+    p.base = *ColorFromHex("#F2643A");
+    p.shade = *ColorFromHex("#8A2A12");
     const glm::vec2 pear[] = {{0, 0.02f}, {0.2f, 0.04f}, {0.32f, 0.2f}, {0.34f, 0.42f}, {0.28f, 0.7f}, {0.2f, 0.9f}, {0.12f, 1.0f}, {0, 1.02f}};
     Mesh torso;
     torso.Append(mb::Lathe(pear, 20));
@@ -132,6 +138,8 @@ CharacterParts Fox() {
 
 CharacterParts Owl() {
     CharacterParts p;
+    p.base = *ColorFromHex("#A77BF3");
+    p.shade = *ColorFromHex("#55339A");
     Mesh torso;
     torso.Append(mb::Ellipsoid({0.38f, 0.52f, 0.34f}, 22, 12), At({0, 0.56f, 0}));
     torso.Append(mb::Ellipsoid({0.26f, 0.34f, 0.12f}, 16, 8), At({0, 0.48f, 0.24f}), Tint(255, 90));
@@ -166,6 +174,8 @@ CharacterParts Owl() {
 
 CharacterParts Bear() {
     CharacterParts p;
+    p.base = *ColorFromHex("#F07AB0");
+    p.shade = *ColorFromHex("#8A2E5A");
     Mesh torso;
     torso.Append(mb::Ellipsoid({0.42f, 0.46f, 0.38f}, 22, 12), At({0, 0.5f, 0}));
     torso.Append(mb::Ellipsoid({0.28f, 0.3f, 0.14f}, 16, 8), At({0, 0.45f, 0.27f}), Tint(255, 110));
@@ -195,6 +205,8 @@ CharacterParts Bear() {
 
 CharacterParts Cactus() {
     CharacterParts p;
+    p.base = *ColorFromHex("#7ED957");
+    p.shade = *ColorFromHex("#3E7A24");
     Mesh torso;
     const glm::vec2 pot[] = {{0, 0}, {0.24f, 0}, {0.24f, 0}, {0.3f, 0.3f}, {0.3f, 0.3f}, {0, 0.3f}};
     torso.Append(mb::Lathe(pot, 20), At({0, 0, 0}), Own(222, 110, 70));

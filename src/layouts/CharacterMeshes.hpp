@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/render/Mesh.hpp"
+#include "platform/ui/Color.hpp"
 
 #include <glm/glm.hpp>
 
@@ -23,6 +24,9 @@ struct CharacterParts {
     glm::vec3 neck{0, 1, 0};
     glm::vec3 rightHand{0.2f, 1, 0.28f};
     float shadowRadius = 0.45f;
+    /// The model's own colours for the parts that take the seat's: lit and in shade.
+    Color base{1};
+    Color shade{0.5f, 0.5f, 0.5f, 1};
 };
 
 class CharacterMeshes {

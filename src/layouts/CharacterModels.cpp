@@ -64,6 +64,7 @@ void DressSeat(World& w, GameObject& seat, GameObject& rig, ZorbelPlayer& player
     auto& look = seat.AddComponent<CharacterLook>();
     look.player = player;
     look.animator = animator;
+    look.modelColor = {parts.base, parts.shade};
     MeshRenderer& torso = kit::Draw(w, rig.transform(), "Torso", parts.torso);
     torso.castsBlobShadow = true;
     torso.shadowRadius = parts.shadowRadius;

@@ -98,7 +98,17 @@ TEST_F(ModelsTest, EveryModelHasItsPartsAndASilhouetteAndColoursOfItsOwn) {
     }
 }
 
-TEST_F(ModelsTest, TheSeatsColourReachesThePartsThatTakeIt) {
+TEST_F(ModelsTest, EachModelWearsItsOwnColoursUntilTheSeatIsGivenOne) {
+    std::set<std::tuple<float, float, float>> bases;
+    for (const std::string& model : CharacterModels::Names()) {
+        GameObject& seat = Seat(model);
+        const Color base = Part(seat, kParts[0])->baseColor;
+        for (const char* path : kParts) EXPECT_EQ(Part(seat, path)->baseColor, base) << model << " " << path;
+        EXPECT_LT(std::min({base.r, base.g, base.b}), 0.6f) << model << " is saturated, not white";
+        bases.insert({base.r, base.g, base.b});
+    }
+    EXPECT_EQ(bases.size(), CharacterModels::Names().size());
+
     GameObject& seat = Seat("models/fox");
     PlayerColors::PlayerColor blue{{0.25f, 0.65f, 0.96f, 1}, {0.11f, 0.35f, 0.54f, 1}};
     seat.GetComponent<ZorbelPlayer>()->SetColor(blue);

@@ -15,6 +15,8 @@
 #include "app/TerminalMode.hpp"
 #include "game/LayoutError.hpp"
 #include "layouts/GameLayout.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/files/FolderLock.hpp"
 #include "platform/log/Log.hpp"
 
 #include <unistd.h>
@@ -95,6 +97,17 @@ int GameCommand::Run(std::span<const std::string_view> args) {
         Log::SetMinimumLevel(LogLevel::Warning);
     std::optional<GameLayout> layout = LoadLayout(*options, err_);
     if (!layout) return kExitFailure;
+    // Two games on one data folder would each write their own progress over the other's.
+    const std::filesystem::path data = options->dataDir.value_or(Files::DataPath());
+    FolderLock lock;
+    std::string problem;
+    const FolderLock::Result locked = lock.Acquire(data, FolderLock::Mode::Exclusive, problem);
+    if (locked == FolderLock::Result::Busy) {
+        err_ << "zorbel: another Zorbel is using " << data.string() << "\n";
+        return kExitFailure;
+    }
+    // A folder that cannot even hold the lock file is the store's to report; the game plays on.
+    if (locked == FolderLock::Result::Failed) Log::Warning("Cannot lock the data folder: {0}", problem);
     StopSignal stop;
     GameSession session(*options, *layout);
     if (!StartSession(session, err_)) return kExitFailure;

@@ -2,15 +2,21 @@
 
 #include "app/CommandLine.hpp"
 #include "platform/files/Files.hpp"
+#include "platform/files/FolderLock.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/store/MemoryStore.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "words/Utf8.hpp"
 #include "words/ZorbelDictionary.hpp"
 
+#include <cstdlib>
 #include <iterator>
 #include <istream>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <system_error>
 
 namespace zorbel {
 namespace {
@@ -34,10 +40,31 @@ constexpr std::string_view kHelp =
     "  --              treat every later argument as a word\n"
     "\n"
     "Like the game, it reads the word files in DIR/Dictionary/ and copies them there\n"
-    "from the ones built in when they are missing or the list is out of date.\n"
+    "from the ones built in when they are missing or the list is out of date. While a\n"
+    "game is playing on DIR it answers from the built-in word files and writes nothing there.\n"
     "\n"
     "Exit status: 0 when every word is known, 1 when some word is not, 2 for a usage\n"
     "error, 3 when the word files cannot be loaded.\n";
+
+// A folder under the system's temporary one, removed with what is in it; an empty path
+// when it could not be made.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zorbel-words-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 // Restores the data folder and the log level when the command ends, so that an
 // in-process run leaves the program as it found it.
@@ -101,11 +128,32 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     }
     if (!verbose) Log::SetMinimumLevel(LogLevel::Warning);
 
+    // A game playing on the data folder owns it: the answers then come from the word files
+    // built in, copied to a folder of this command's own, and nothing of the game's is touched.
+    const std::filesystem::path data = Files::DataPath();
+    FolderLock lock;
+    std::string problem;
+    std::optional<ScratchFolder> scratch;
+    if (lock.Acquire(data, FolderLock::Mode::Shared, problem) == FolderLock::Result::Busy) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            err_ << "zorbel words: another Zorbel is using " << data.string()
+                 << ", and no folder of its own could be made for the built-in word files\n";
+            return kExitFailure;
+        }
+        Log::Info("Another Zorbel is using {0}; answering from the built-in word files", data.string());
+        settings.SetDataDir(scratch->path());
+    }
+    std::unique_ptr<KeyValueStore> store;
+    if (scratch)
+        store = std::make_unique<MemoryStore>();
+    else
+        store = std::make_unique<SqliteStore>();
+
     // The game's own start step, run the way the engine runs it: the service in
     // an object of a world, started by the world's first frame.
-    SqliteStore store;
     World world;
-    auto& dictionary = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(store);
+    auto& dictionary = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(*store);
     world.Step(0.0);
     if (!dictionary.Loaded()) {
         err_ << "zorbel words: the game's word files could not be loaded:\n";

@@ -2,6 +2,7 @@
 // headless games with the bot at the keys, a run killed in mid-level, and
 // scene files the game must refuse.
 #include "VtScreen.hpp"
+#include "platform/files/FolderLock.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "words/WordListTestSupport.hpp"
 
@@ -318,6 +319,19 @@ TEST_F(GameEndToEndTest, OnATerminalTheScreenPlaysATurnAndEscThenEnterQuits) {
     run.Type("\r");
     EXPECT_EQ(run.Exit(10), 0);
     EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 1."));
+}
+
+// Two games on one data folder each wrote their progress over the other's: the second
+// now stops before it reads or writes anything there.
+TEST_F(GameEndToEndTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
+    FolderLock first;
+    std::string problem;
+    ASSERT_EQ(first.Acquire(data(), FolderLock::Mode::Exclusive, problem), FolderLock::Result::Locked) << problem;
+    const Outcome second = Play(Headless(1, 1));
+    EXPECT_EQ(second.code, 3) << second.err;
+    EXPECT_THAT(second.err, HasSubstr("another Zorbel is using " + data().string()));
+    EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
+    EXPECT_FALSE(std::filesystem::exists(data() / "Dictionary"));
 }
 
 TEST_F(GameEndToEndTest, ABadLevelFileStopsTheGameBeforeItStarts) {

@@ -4,6 +4,7 @@
 #include "words/Utf8.hpp"
 
 #include "platform/files/Files.hpp"
+#include "platform/files/FolderLock.hpp"
 #include "platform/files/Resources.hpp"
 #include "platform/store/SqliteStore.hpp"
 
@@ -78,6 +79,18 @@ TEST_F(WordsCommandTest, StartsLikeTheGameOnTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(dir / "Dictionary" / "en-US.dic"));
     zorbel::SqliteStore store(dir / "prefs.db");
     EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+}
+
+TEST_F(WordsCommandTest, WhileAGameHoldsTheDataFolderItAnswersWithoutWritingThere) {
+    zorbel::FolderLock game;
+    std::string problem;
+    ASSERT_EQ(game.Acquire(dir, zorbel::FolderLock::Mode::Exclusive, problem), zorbel::FolderLock::Result::Locked);
+    const auto r = Words({"apple", "zygote", "qzxv"});
+    EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\n");
+    EXPECT_EQ(r.code, 1);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{zorbel::FolderLock::kFileName});
 }
 
 TEST_F(WordsCommandTest, UsesTheWordFilesAlreadyInTheDataFolder) {

@@ -158,7 +158,6 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     if (!dictionary.Loaded()) {
         err_ << "zorbel words: the game's word files could not be loaded:\n";
         for (const auto& failure : dictionary.LoadFailures()) err_ << "  " << failure.message << "\n";
-        err_ << "Deleting a damaged file makes the next run copy a fresh one.\n";
         return kExitFailure;
     }
 

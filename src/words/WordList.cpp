@@ -50,6 +50,14 @@ void WordList::AddLine(std::string_view rawLine) {
     groupedDictionary_.Add(std::string(word));
 }
 
+bool WordList::HoldsAPlayableWord() const {
+    return std::any_of(baseWords_.begin(), baseWords_.end(), [](const std::string& word) {
+        for (std::size_t pos = 0; pos < word.size();)
+            if (!utf8::IsLetter(utf8::Next(word, pos))) return false;
+        return true;
+    });
+}
+
 bool WordList::HasIgnoredCharacters(std::string_view word) const {
     if (!ignoredCharacters_) return false;
     return std::any_of(ignoredCharacters_->begin(), ignoredCharacters_->end(),

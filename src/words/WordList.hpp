@@ -35,6 +35,8 @@ public:
     std::vector<char32_t> ValidLetters() const { return groupedDictionary_.Keys(); }
 
     std::size_t Count() const { return baseWords_.size(); }
+    /// Whether some word is made of letters only, as every word a player can type is.
+    bool HoldsAPlayableWord() const;
     const std::filesystem::path& path() const { return dictionaryFile_; }
     const GroupedDictionary& groupedDictionary() const { return groupedDictionary_; }
 

@@ -70,7 +70,10 @@ void ZorbelDictionary::Start() {
 }
 
 void ZorbelDictionary::InitFullDictionary() {
-    if (!DictionaryFileExists()) CopyDictionary();
+    if (!DictionaryFileExists())
+        CopyDictionary();
+    else if (DictionaryCopyDiffers() && KeepAside(finalDictionaryPath(), "it differs from the built-in dictionary"))
+        CopyDictionary();
     const auto path = finalDictionaryPath();
     auto dictionary = std::make_unique<WordDictionary>(path);
     try {
@@ -84,26 +87,67 @@ void ZorbelDictionary::InitFullDictionary() {
     }
 }
 
-void ZorbelDictionary::InitWordList() {
-    // The version is not read when the file is missing.
-    if (!WordListFileExists() || WordListVersionSmaller()) CopyWordList();
-    const auto path = finalWordListPath();
-    auto list = std::make_unique<WordList>(path, std::vector<char32_t>(ignoredCharacters.begin(), ignoredCharacters.end()));
+std::unique_ptr<WordList> ZorbelDictionary::LoadWordList(std::string& problem) {
+    auto list = std::make_unique<WordList>(finalWordListPath(),
+                                           std::vector<char32_t>(ignoredCharacters.begin(), ignoredCharacters.end()));
     try {
         list->Initialize();
     } catch (const std::exception& e) {
-        loadFailures_.push_back({path, e.what()});
-        Log::Error("Could not load the word list {0}: {1}", path.string(), e.what());
-        return;
+        problem = e.what();
+        return nullptr;
     }
     // Without a word there is no letter to ask for and no word for an opponent to
     // type: the game cannot be played on it, so it is a failure like a missing file.
     if (list->Count() == 0) {
-        loadFailures_.push_back({path, path.string() + ": the word list holds no words"});
-        Log::Error("Could not load the word list {0}: it holds no words", path.string());
-        return;
+        problem = "it holds no words";
+        return nullptr;
     }
-    wordList_ = std::move(list);
+    if (!list->HoldsAPlayableWord()) {
+        problem = "it holds no word made of letters only";
+        return nullptr;
+    }
+    return list;
+}
+
+void ZorbelDictionary::InitWordList() {
+    // The version is not read when the file is missing.
+    const bool copied = !WordListFileExists() || WordListVersionSmaller();
+    if (copied) CopyWordList();
+    const auto path = finalWordListPath();
+    std::string problem;
+    wordList_ = LoadWordList(problem);
+    // A copy made just now is the built-in list itself: copying it again would change nothing.
+    if (!wordList_ && !copied && Files::Exists(path) && KeepAside(path, problem)) {
+        CopyWordList();
+        problem.clear();
+        wordList_ = LoadWordList(problem);
+    }
+    if (wordList_) return;
+    // A file error names the file itself.
+    loadFailures_.push_back({path, problem.starts_with(path.string()) ? problem : path.string() + ": " + problem});
+    Log::Error("Could not load the word list {0}: {1}", path.string(), problem);
+}
+
+bool ZorbelDictionary::DictionaryCopyDiffers() const {
+    const auto bytes = builtIn(dictionaryFileName);
+    if (!bytes) return false;
+    // The copy is read whole once more than the load reads it; at well under a megabyte
+    // that is cheaper than a hash kept beside it, and nothing can fall out of step.
+    const auto copy = Files::ReadAllBytes(finalDictionaryPath());
+    return copy && *copy != *bytes;
+}
+
+bool ZorbelDictionary::KeepAside(const std::filesystem::path& copy, const std::string& problem) {
+    std::string error;
+    const std::filesystem::path aside = Files::KeepAside(copy, error);
+    if (aside.empty()) {
+        Log::Error("The word file {0} is damaged ({1}) and could not be kept aside ({2}); it is used as it is",
+                   copy.string(), problem, error);
+        return false;
+    }
+    Log::Error("The word file {0} is damaged ({1}); kept it as {2} and copied the built-in one again",
+               copy.string(), problem, aside.string());
+    return true;
 }
 
 bool ZorbelDictionary::DictionaryFileExists() const { return Files::Exists(finalDictionaryPath()); }
@@ -126,7 +170,7 @@ bool ZorbelDictionary::VersionSmaller(std::string_view stored) {
 
 bool ZorbelDictionary::CopyResource(std::string_view name, const std::filesystem::path& destination,
                                     const char* missingLine) {
-    const auto bytes = Resources::Find(name);
+    const auto bytes = builtIn(name);
     if (!bytes) {
         Log::Write(LogLevel::Error, missingLine);
         return false;

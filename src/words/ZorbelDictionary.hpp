@@ -13,15 +13,20 @@
 // with an exception out of the frame loop: that source stays unloaded, an
 // error line is written, and the failure is kept in LoadFailures() for the
 // game to report (Loaded() is false). An unloaded source knows no words and no
-// letters, so every question still gets a safe answer. A damaged copy in the
-// data folder is not replaced behind the player's back: deleting it makes the
-// next start copy a fresh one.
+// letters, so every question still gets a safe answer.
+//
+// A damaged copy is never used for ever: a dictionary copy that differs from the
+// built-in one, and a word list that does not load or holds no word a player
+// could type, are kept aside under a new name with an error line and copied
+// again. A word list of a newer version than the game's is otherwise kept.
+#include "platform/files/Resources.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "words/WordDictionary.hpp"
 #include "words/WordList.hpp"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +57,10 @@ public:
 
     /// The store keeps the copied word list's version; it must outlive the component.
     explicit ZorbelDictionary(KeyValueStore& store);
+
+    /// Where the built-in word files come from, by resource name: the embedded resources.
+    /// Tests put small files in their place before the start step.
+    std::function<std::optional<std::string_view>(std::string_view name)> builtIn = &Resources::Find;
 
     /// Whether the word list or the full dictionary knows the word (exactly, so callers
     /// pass it in lower case). `possibles` becomes a new list: empty when the word list
@@ -100,6 +109,9 @@ private:
     void CopyDictionary();
     void CopyWordList();
     bool CopyResource(std::string_view name, const std::filesystem::path& destination, const char* missingLine);
+    bool DictionaryCopyDiffers() const;
+    bool KeepAside(const std::filesystem::path& copy, const std::string& problem);
+    std::unique_ptr<WordList> LoadWordList(std::string& problem);
 
     KeyValueStore& store_;
     std::unique_ptr<WordDictionary> wordDictionary_;

@@ -6,6 +6,7 @@
 #include "platform/files/Files.hpp"
 #include "platform/files/FolderLock.hpp"
 #include "platform/files/Resources.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/store/SqliteStore.hpp"
 
 #include <gmock/gmock.h>
@@ -93,16 +94,72 @@ TEST_F(WordsCommandTest, WhileAGameHoldsTheDataFolderItAnswersWithoutWritingTher
     EXPECT_EQ(names, std::vector<std::string>{zorbel::FolderLock::kFileName});
 }
 
-TEST_F(WordsCommandTest, UsesTheWordFilesAlreadyInTheDataFolder) {
-    Place("Dictionary/en-US.dic", "[Suffix]\nS Y 1\nS 0 s .\n[Words]\nzorbel/S\n");
+// A word list of the game's version is used as it stands, even a short one; the
+// dictionary copy must be the built-in one.
+TEST_F(WordsCommandTest, UsesTheWordListAlreadyInTheDataFolder) {
     Place("Dictionary/oxford5000.txt", "bomb\n");
     {
         zorbel::SqliteStore store(dir / "prefs.db");
         store.SetString("wordListVersion", "1.3");
         ASSERT_TRUE(store.Save());
     }
-    const auto r = Words({"bomb", "zorbels", "apple"});
-    EXPECT_EQ(r.out, "bomb\tlist\nzorbels\tdictionary\napple\tunknown\n");
+    const auto r = Words({"bomb", "apple", "qzxv"});
+    EXPECT_EQ(r.out, "bomb\tlist\napple\tdictionary\nqzxv\tunknown\n");
+}
+
+// Damaged copies in the data folder answered every word "unknown", or played garbage
+// words, for ever: each is kept aside as it was, with an error line naming both
+// names, and copied again from the built-in file.
+TEST_F(WordsCommandTest, DamagedWordFilesAreKeptAsideAndCopiedAgain) {
+    const std::string dictionary(*zorbel::Resources::Find("en-US"));
+    std::string noise(6000, '\0');
+    std::uint32_t state = 20241230;
+    for (char& c : noise) c = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        const char* version;  // stored word-list version
+    };
+    const Case cases[] = {
+        {"empty dictionary", "en-US.dic", "", "1.3"},
+        {"truncated dictionary", "en-US.dic", dictionary.substr(0, dictionary.size() / 2), "1.3"},
+        {"random-bytes dictionary", "en-US.dic", noise, "1.3"},
+        {"empty word list", "oxford5000.txt", "", "1.3"},
+        {"random-bytes word list", "oxford5000.txt", noise, "1.3"},
+        // A newer game's list is kept, but not when it is no list at all.
+        {"random-bytes word list of a newer version", "oxford5000.txt", noise, "2.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        ASSERT_EQ(Words({"apple"}).code, 0);
+        Place(std::string("Dictionary/") + c.file, c.bytes);
+        {
+            zorbel::SqliteStore store(dir / "prefs.db");
+            store.SetString("wordListVersion", c.version);
+        }
+        zorbel::LogCapture log;
+        const auto r = Words({"apple", "zygote"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\n");
+        const std::filesystem::path copy = dir / "Dictionary" / c.file;
+        EXPECT_EQ(zorbel::Files::ReadAllBytes(copy), zorbel::Resources::Find(std::filesystem::path(c.file).stem().string()));
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "Dictionary"))
+            if (entry.path().filename().string().starts_with(std::string(c.file) + ".corrupt-")) aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(zorbel::Files::ReadAllBytes(aside[0]), c.bytes);
+        int errors = 0;
+        for (const auto& line : log.Lines()) {
+            errors += line.level == zorbel::LogLevel::Error && line.text.find(copy.string()) != std::string::npos &&
+                      line.text.find(aside[0].string()) != std::string::npos;
+            // Bytes of the file quoted in a warning never reach the terminal raw.
+            for (const char ch : line.text)
+                EXPECT_FALSE((static_cast<unsigned char>(ch) < 0x20 && ch != '\t') || ch == '\x7f') << line.text;
+        }
+        EXPECT_EQ(errors, 1);
+    }
 }
 
 TEST_F(WordsCommandTest, ReadsOneWordPerLineFromStandardInput) {
@@ -158,12 +215,12 @@ TEST_F(WordsCommandTest, TakesEverythingAfterTwoDashesAsAWord) {
 }
 
 TEST_F(WordsCommandTest, ReportsWordFilesThatCannotBeLoaded) {
-    Place("Dictionary/en-US.dic", "[Words]\nzorbel\nzorbel\n");
+    // A folder where the dictionary's copy belongs can be neither read nor replaced.
+    std::filesystem::create_directories(dir / "Dictionary" / "en-US.dic");
     const auto r = Words({"apple"});
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.out, "");
-    EXPECT_THAT(r.err, HasSubstr((dir / "Dictionary" / "en-US.dic").string() + ":3:"));
-    EXPECT_THAT(r.err, HasSubstr("Deleting a damaged file"));
+    EXPECT_THAT(r.err, HasSubstr((dir / "Dictionary" / "en-US.dic").string()));
 }
 
 TEST_F(WordsCommandTest, HelpAndVersionTellTheTruth) {

@@ -77,6 +77,7 @@ TEST_F(WordListTest, AWordMustStartWithAUnicodeLetter) {
     struct Case {
         const char* line;
         bool kept;
+        const char* logged = nullptr;  // how the warning quotes the line, when not as it stands
     };
     const Case cases[] = {
         {"2nd", false},
@@ -89,14 +90,15 @@ TEST_F(WordListTest, AWordMustStartWithAUnicodeLetter) {
         {"\xC3\xA9" "cole", true},     // école
         {"\xE4\xB8\xAD\xE6\x96\x87", true},  // 中文
         {"\xF0\x9D\x90\x80x", true},   // a letter outside the first plane
-        {"\xFF" "bad", false},         // a byte that starts no character
+        {"\xFF" "bad", false, "\\xffbad"},  // a byte that starts no character, escaped in the log
         {"Zebra", true},
     };
     for (const auto& c : cases) {
         log.Clear();
         const auto list = Load(std::string(c.line) + "\n");
         EXPECT_EQ(list.Contains(c.line), c.kept) << c.line;
-        EXPECT_EQ(log.Has(LogLevel::Warning, std::string("Word does not start with letter on line ") + c.line),
+        EXPECT_EQ(log.Has(LogLevel::Warning,
+                          std::string("Word does not start with letter on line ") + (c.logged ? c.logged : c.line)),
                   !c.kept)
             << c.line;
     }

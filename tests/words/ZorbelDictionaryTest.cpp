@@ -38,16 +38,23 @@ protected:
     void TearDown() override { Files::SetDataPath({}); }
 
     /// Puts the service in a fresh object and runs the frame in which it starts.
-    ZorbelDictionary& StartService() {
-        auto& service = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(store);
+    ZorbelDictionary& StartService(zorbel::KeyValueStore* with = nullptr) {
+        auto& service = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(with ? *with : store);
+        service.builtIn = [this](std::string_view name) -> std::optional<std::string_view> {
+            if (name == "en-US" && builtInDictionary) return *builtInDictionary;
+            if (name == "oxford5000" && builtInList) return *builtInList;
+            return zorbel::Resources::Find(name);
+        };
         world.Step(1.0 / 60);
         return service;
     }
 
-    /// Small word files in the data folder, as an earlier start would have left them.
+    /// Small word files in the data folder, as an earlier start would have left them from
+    /// built-in files of the same small size.
     void PlaceFiles(const std::string& dictionary, const std::string& list, const char* version = "1.3") {
         folder.Write("Dictionary/en-US.dic", dictionary);
         folder.Write("Dictionary/oxford5000.txt", list);
+        builtInDictionary = dictionary;
         if (version) store.SetString("wordListVersion", version);
     }
 
@@ -57,6 +64,9 @@ protected:
     LogCapture log;
     MemoryStore store;
     zorbel::World world;
+    // What the service takes for its built-in files; the embedded ones when unset.
+    std::optional<std::string> builtInDictionary;
+    std::optional<std::string> builtInList;
 };
 
 TEST_F(ZorbelDictionaryTest, PathsAreInTheDataFoldersDictionaryFolder) {
@@ -105,10 +115,10 @@ TEST_F(ZorbelDictionaryTest, TheStoredVersionDecidesWhetherTheListIsCopiedAgain)
         const std::string marker = "marker\n";
         folder.Write("Dictionary/en-US.dic", kTinyDictionary);
         folder.Write("Dictionary/oxford5000.txt", marker);
+        builtInDictionary = kTinyDictionary;
         if (c.stored) fresh.SetString("wordListVersion", c.stored);
         log.Clear();
-        world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(fresh);
-        world.Step(1.0 / 60);
+        StartService(&fresh);
         const bool copied = Read(ZorbelDictionary::finalWordListPath()) != marker;
         EXPECT_EQ(copied, c.copied);
         EXPECT_EQ(fresh.GetString("wordListVersion"), c.copied ? "1.3" : c.stored);
@@ -127,6 +137,7 @@ TEST_F(ZorbelDictionaryTest, AVersionStoredAsANumberCountsAsAbsent) {
 
 TEST_F(ZorbelDictionaryTest, ADeletedWordListIsCopiedAgainWhateverTheVersion) {
     folder.Write("Dictionary/en-US.dic", kTinyDictionary);
+    builtInDictionary = kTinyDictionary;
     store.SetString("wordListVersion", "1.3");
     StartService();
     EXPECT_EQ(Read(ZorbelDictionary::finalWordListPath()), *zorbel::Resources::Find("oxford5000"));
@@ -220,8 +231,11 @@ TEST_F(ZorbelDictionaryTest, ADamagedDictionaryIsReportedAndTheListStillAnswers)
     EXPECT_THAT(service.GetValidLetters(), ElementsAre(U'b', U'a'));
 }
 
+// Even copied again from the built-in list (here as empty as the copy), a list without
+// a word leaves the service without letters.
 TEST_F(ZorbelDictionaryTest, AWordListWithoutWordsIsReportedAndLeavesNoLetters) {
     PlaceFiles(kTinyDictionary, "// nothing here\n2nd\n");
+    builtInList = "// nothing here\n2nd\n";
     auto& service = StartService();
     EXPECT_FALSE(service.Loaded());
     ASSERT_EQ(service.LoadFailures().size(), 1u);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <ctime>
 #include <system_error>
 
 #include <fcntl.h>
@@ -70,6 +72,37 @@ void Files::WriteAllBytes(const std::filesystem::path& path, std::string_view by
         Log::Warning("Wrote {0} but could not sync its folder: {1}", path.string(), std::strerror(errno));
 }
 
+std::filesystem::path Files::KeepAside(const std::filesystem::path& path, std::string& error) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        std::string aside = path.string() + ".corrupt-" + stamp;
+        if (attempt > 1) aside += "-" + std::to_string(attempt);
+        // link() refuses a name that is taken, so a file kept aside by another run survives.
+        if (::link(path.c_str(), aside.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            // A file system without hard links: rename, after looking that the name is free.
+            std::error_code ec;
+            if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
+            if (std::rename(path.c_str(), aside.c_str()) != 0) {
+                error = std::strerror(errno);
+                return {};
+            }
+        } else if (::unlink(path.c_str()) != 0) {
+            error = std::strerror(errno);
+            ::unlink(aside.c_str());
+            return {};
+        }
+        SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+        return aside;
+    }
+    error = "no free name to keep it under";
+    return {};
+}
+
 bool Files::SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -86,11 +119,10 @@ void Files::WatchFolderSyncs(std::function<void(const std::filesystem::path&)> w
 }
 
 std::optional<std::string> Files::ReadAllBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+    // A folder or a device in the file's place is a file that cannot be read, not an
+    // exception out of a stream.
+    std::string problem;
+    return ReadRegularFile(path, std::numeric_limits<std::size_t>::max(), problem);
 }
 
 std::optional<std::string> Files::ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,

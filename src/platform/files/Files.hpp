@@ -37,13 +37,17 @@ public:
     /// mid-write leaves either the old file or the new one; the folder is synced after
     /// the rename, so power loss cannot bring the old one back. Throws FileError.
     static void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
+    /// Renames a damaged file to a name no file has yet, "<name>.corrupt-<UTC time>", then
+    /// "-2", "-3"..., never replacing a file kept aside earlier, and syncs the folder.
+    /// Returns the new path, or an empty path with `error` set.
+    static std::filesystem::path KeepAside(const std::filesystem::path& path, std::string& error);
     /// Makes the folder's entries (names made, renamed or removed in it) durable. False
     /// when the folder cannot be opened or synced; the caller decides whether that matters.
     static bool SyncFolder(const std::filesystem::path& folder);
     /// Called with the folder after every SyncFolder that succeeded; for tests, which cannot
     /// cut the power to see that a rename was made durable. An empty function stops it.
     static void WatchFolderSyncs(std::function<void(const std::filesystem::path&)> watcher);
-    /// The whole file, or nullopt when it cannot be read.
+    /// The whole file, or nullopt when it cannot be read or is not a regular file.
     static std::optional<std::string> ReadAllBytes(const std::filesystem::path& path);
     /// The whole of a regular file (a symbolic link to one is fine) of at most maxBytes.
     /// Nullopt with `problem` empty when there is no such file, or with `problem` saying

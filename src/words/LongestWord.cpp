@@ -38,16 +38,17 @@ std::size_t LongestWord::Length(WordDictionary* dictionary, const WordList* list
     std::size_t longest = list ? LongestInList(*list) : 0;
     if (!dictionary) return longest;
     const WordTable& bases = dictionary->BaseWords();
-    std::vector<std::pair<std::size_t, std::size_t>> byLength;  // (characters, index), longest first
-    byLength.reserve(bases.Count());
-    for (std::size_t i = 0; i < bases.Count(); ++i) byLength.emplace_back(utf8::Length(bases.At(i).Text), i);
-    std::sort(byLength.begin(), byLength.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    // A prefix and a suffix may both apply to one base word.
+    std::vector<std::size_t> lengths(bases.Count());
+    for (std::size_t i = 0; i < bases.Count(); ++i) {
+        lengths[i] = utf8::Length(bases.At(i).Text);
+        longest = std::max(longest, lengths[i]);
+    }
+    // Only a base word within a prefix's and a suffix's growth of the longest can derive a longer
+    // form, so a large dictionary costs a pass over its words and a few expansions.
     const std::size_t growth = MostGrowth(dictionary->PrefixRules()) + MostGrowth(dictionary->SuffixRules());
-    for (const auto& [characters, index] : byLength) {
-        if (characters + growth <= longest) break;
-        longest = std::max(longest, characters);
-        for (const std::string& form : dictionary->ExpandWord(bases.WordAt(index)))
+    for (std::size_t i = 0; i < bases.Count(); ++i) {
+        if (lengths[i] + growth <= longest) continue;
+        for (const std::string& form : dictionary->ExpandWord(bases.WordAt(i)))
             longest = std::max(longest, utf8::Length(form));
     }
     return longest;

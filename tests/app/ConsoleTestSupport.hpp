@@ -10,6 +10,7 @@
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRules.hpp"
 #include "layouts/GameLayout.hpp"
+#include "platform/store/SqliteStore.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "words/WordListTestSupport.hpp"
 
@@ -53,9 +54,17 @@ private:
 /// The game as the program starts it, on the built-in scenes and a data folder of its own.
 class ConsoleGame {
 public:
-    explicit ConsoleGame(std::uint64_t seed = 1) {
+    /// From the stored `level` (the shipped build list's second level is a tournament of 4).
+    explicit ConsoleGame(std::uint64_t seed = 1, int level = 1, bool autoplay = false) {
         options.dataDir = folder.path() / "data";
         options.seed = seed;
+        options.autoplay = autoplay;
+        if (level != 1) {
+            std::filesystem::create_directories(*options.dataDir);
+            SqliteStore store(*options.dataDir / SqliteStore::kDefaultFileName);
+            store.SetInt("currentLevel", level);
+            store.Save();
+        }
         layout = std::make_unique<GameLayout>(GameLayout::Load(SceneFiles::Embedded()));
         session = std::make_unique<GameSession>(options, *layout);
         session->Start();

@@ -9,6 +9,7 @@
 #include "ConsoleTestSupport.hpp"
 #include "game/PlayerDetails.hpp"
 #include "game/WordRuleLabel.hpp"
+#include "screens/LookingForOpponents.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/RichText.hpp"
 #include "words/Utf8.hpp"
@@ -78,13 +79,14 @@ protected:
     void TearDown() override { std::setlocale(LC_CTYPE, savedLocale_.c_str()); }
 
     // Plays on the whole screen until the script's keys quit (or a minute of frames, then Esc, Enter).
-    int Play(const std::function<std::string(int)>& script) {
-        CursesConsole front(screen, false);
+    int Play(const std::function<std::string(int)>& script, ConsoleGame* other = nullptr, int limit = kMinute) {
+        ConsoleGame& game = other ? *other : this->game;
+        CursesConsole front(screen, game.options.autoplay);
         StopSignal stop;
         ScriptedKeys* source = nullptr;
         ScriptedKeys keys([&](int frame) {
             // Esc, a quiet frame that makes it the Esc key, then Enter on the question.
-            if (frame >= kMinute) return std::string(frame % 3 == 0 ? "\x1b" : frame % 3 == 1 ? "" : "\r");
+            if (frame >= limit) return std::string(frame % 3 == 0 ? "\x1b" : frame % 3 == 1 ? "" : "\r");
             return script(frame);
         });
         source = &keys;
@@ -233,7 +235,7 @@ TEST_F(CursesConsoleTest, CtrlUAndCtrlWKeepTheRulesLetterAndSayWhy) {
     for (const char* key : {"\x15", "\x17"}) {
         SCOPED_TRACE(key[0] == 0x15 ? "Ctrl-U" : "Ctrl-W");
         ConsoleGame fresh;
-        std::swap(game.session, fresh.session);
+        std::swap(game.session, fresh.session);  // Row() and Letter() read the fixture's game
         int step = 0;
         std::string bubble, hint, letter;
         Play([&](int frame) -> std::string {
@@ -306,6 +308,62 @@ TEST_F(CursesConsoleTest, AResizeRedrawsAndATooSmallTerminalAsksForRoomWithTheGa
     EXPECT_THAT(small, HasSubstr("Make the terminal 60 x 20 or larger (now 50 x 15)"));
     EXPECT_THAT(small, Not(HasSubstr("ZORBEL")));
     EXPECT_EQ(grown, shrunk) << "the clock stands still while the terminal is too small";
+}
+
+// A tournament of 4 with the bot at the player's seat: the search reveals the rows one by
+// one at the bracket screen's pace, the bracket marks the player's match, and the match's
+// end shows the results with the losers struck through.
+TEST_F(CursesConsoleTest, ATournamentShowsTheSearchTheBracketAndTheResults) {
+    // The bot wins its semifinal and the results come up; nobody at the keys loses it.
+    for (const bool bot : {true, false}) {
+        SCOPED_TRACE(bot ? "the bot plays" : "nobody types");
+        ConsoleGame tournament(3, 2, bot);
+        auto nameRows = [&] {
+            int n = 0;
+            for (int y = 4; y < 20; ++y) n += Row(y).find_first_not_of(' ') < 24;
+            return n;
+        };
+        std::vector<double> revealedAt;  // game time of each row count's first frame
+        bool searching = false, matchMarked = false;
+        std::string results, end;
+        int quitting = 0;
+        Play([&](int frame) -> std::string {
+            if (frame == 0) return "\r";
+            const double t = tournament.session->world().clock().time();
+            // The last row comes in the frame the caption turns into the round's name.
+            const bool search = Row(2).find(LookingForOpponents::lookingForPlayersLabel) != std::string::npos;
+            if (search || (searching && Row(2).find("SEMIFINALS") != std::string::npos)) {
+                const int n = nameRows();
+                if (n > static_cast<int>(revealedAt.size())) revealedAt.push_back(t);
+            }
+            searching = search;
+            for (int y = 4; y < 20 && Row(2).find("SEMIFINALS") != std::string::npos; ++y)
+                matchMarked = matchMarked || (Row(y).find("YOU") != std::string::npos && Row(y).ends_with("<- your match"));
+            // The last frame of the results, when every strike-through has filled.
+            if (tournament.session->roundResultsButton()) results = screen.Text();
+            if (!quitting && tournament.session->finishPanelShown()) {
+                end = screen.Text();
+                quitting = frame;
+                return "\x1b";
+            }
+            if (quitting && frame == quitting + 2) return "\r";
+            return "";
+        }, &tournament, 10 * kMinute);
+        ASSERT_EQ(revealedAt.size(), 4u) << "the player's row, then the three opponents'";
+        for (std::size_t i = 2; i < revealedAt.size(); ++i)
+            EXPECT_NEAR(revealedAt[i] - revealedAt[i - 1], 1.5 / 3, 2.0 / 60) << "row " << i;
+        EXPECT_TRUE(matchMarked);
+        const std::string strike = utf8::Encode(std::u32string(1, U'\u0336'));
+        if (bot) {
+            EXPECT_THAT(results, HasSubstr("The next match comes in a moment"));
+            EXPECT_THAT(results, HasSubstr(strike)) << "the semifinals' losers are struck through";
+        } else {
+            EXPECT_EQ(results, "") << "no results after a lost match";
+            EXPECT_THAT(end, HasSubstr("You made it to SEMIFINALS!"));
+            EXPECT_THAT(end, HasSubstr(" won the tournament"));
+            EXPECT_THAT(end, HasSubstr("Y" + strike + "O" + strike + "U" + strike)) << end;
+        }
+    }
 }
 
 TEST_F(CursesConsoleTest, WithoutColourEveryColourIsThePlainPair) {

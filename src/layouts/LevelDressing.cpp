@@ -75,7 +75,9 @@ void DressLevel(World& world, GameObject& root, Transform& seats, BombContainer&
         if (fit > 0) table.transform().SetLocalScale({fit, 1, fit});
     }
     if (root.GetComponent<LinePlayerArrangement>()) {
-        const glm::vec3 front(0, 0, -(PropMeshes::tableRadius + 0.05f));
+        // Small and close, so that it sits between the pair and clear of the keyboard below.
+        const glm::vec3 front(0, 0, -0.6f);
+        table.transform().SetLocalScale({0.8f, 1, 0.8f});
         table.transform().SetLocalPosition(front);
         piece.transform().SetLocalPosition(piece.transform().localPosition() + front);
     }

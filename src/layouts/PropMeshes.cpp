@@ -164,7 +164,8 @@ std::shared_ptr<const Mesh> PropMeshes::SeatMarker() {
 std::shared_ptr<const Mesh> PropMeshes::Pointer() {
     static const std::shared_ptr<const Mesh> mesh = [] {
         Mesh m;
-        const Color32 colour = Own(255, 255, 255);
+        // Coral, to stand out on the cream table top.
+        const Color32 colour = Own(255, 105, 80);
         m.Append(mb::Cone(0.11f, 0.22f, 3), At({0, 0, 0.6f}, {90, 0, 0}, {1, 1, 0.25f}), colour);
         m.Append(mb::RoundedBox({0.07f, 0.03f, 0.2f}, 0.012f, 2), At({0, 0, 0.42f}), colour);
         return Share(std::move(m));

@@ -152,6 +152,34 @@ GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::s
     return v;
 }
 
+LevelAISettings GameSettings::ReadLevelAISettings(LayoutReader& level, bool isTournament) {
+    LevelAISettings v;
+    if (level.Has("changeForWrongWord")) {
+        if (isTournament)
+            level.Fail("changeForWrongWord", "no such value in a tournament level (its chance is the mistakeChance "
+                                             "of tournamentAISettings)");
+        v.changeForWrongWord = level.Float("changeForWrongWord", 0.0f);
+        if (*v.changeForWrongWord < 0.0f || *v.changeForWrongWord > 1.0f)
+            level.Fail("changeForWrongWord", "a chance from 0 to 1");
+    }
+    if (level.Has("aIRoundSettings")) {
+        if (isTournament)
+            level.Fail("aIRoundSettings", "no such table in a tournament level (its opponents read tournamentAISettings)");
+        v.aIRoundSettings = ReadRoundTable(level, "aIRoundSettings");
+    }
+    if (level.Has("tournamentAISettings")) {
+        if (!isTournament)
+            level.Fail("tournamentAISettings", "no such table in a table game (its opponents read aIRoundSettings)");
+        const nlohmann::json& table = level.Array("tournamentAISettings");
+        if (table.empty())
+            level.Fail("tournamentAISettings", "at least one entry: the computer opponents read this table in every match");
+        for (std::size_t i = 0; i < table.size(); ++i)
+            v.tournamentAISettings.push_back(
+                ReadTournamentRound(table[i], level.file(), level.PathOf("tournamentAISettings", i)));
+    }
+    return v;
+}
+
 void GameSettings::Load(const nlohmann::json& object, const std::string& file, const std::string& path) {
     SetValues(Read(object, file, path));
 }
@@ -162,15 +190,23 @@ int GameSettings::TableIndex(int count, int round) {
     return std::clamp(round - 1, 1, count - 2);
 }
 
-const TournamentAISettings* GameSettings::GetTournamentSettings(const ZorbelTournament& tournament) const {
-    const int i = TableIndex(static_cast<int>(tournamentAISettings.size()), tournament.roundNumber);
-    return i < 0 ? nullptr : &tournamentAISettings[static_cast<std::size_t>(i)];
+const std::vector<TournamentAISettings>& GameSettings::TournamentTable(const LevelAISettings* level) const {
+    return level && !level->tournamentAISettings.empty() ? level->tournamentAISettings : tournamentAISettings;
 }
 
-const AIRoundSettings* GameSettings::GetAISettings(const ZorbelTournament* tournament, int roundNumber) const {
-    const std::vector<AIRoundSettings>* table = &aIRoundSettings;
+const TournamentAISettings* GameSettings::GetTournamentSettings(const ZorbelTournament& tournament,
+                                                                const LevelAISettings* level) const {
+    const std::vector<TournamentAISettings>& table = TournamentTable(level);
+    const int i = TableIndex(static_cast<int>(table.size()), tournament.roundNumber);
+    return i < 0 ? nullptr : &table[static_cast<std::size_t>(i)];
+}
+
+const AIRoundSettings* GameSettings::GetAISettings(const ZorbelTournament* tournament, int roundNumber,
+                                                   const LevelAISettings* level) const {
+    const std::vector<AIRoundSettings>* table =
+        level && !level->aIRoundSettings.empty() ? &level->aIRoundSettings : &aIRoundSettings;
     if (tournament) {
-        const TournamentAISettings* stage = GetTournamentSettings(*tournament);
+        const TournamentAISettings* stage = GetTournamentSettings(*tournament, level);
         if (!stage) return nullptr;
         table = &stage->tournamentRoundSettings;
     }
@@ -197,32 +233,34 @@ const TournamentAISettings& OrDefault(const TournamentAISettings* found, const Z
 
 }  // namespace
 
-float GameSettings::GetRandomActionDelay(const ZorbelTournament* tournament, int roundNumber) const {
-    const AIRoundSettings& s = OrDefault(GetAISettings(tournament, roundNumber), tournament, roundNumber);
+float GameSettings::GetRandomActionDelay(const ZorbelTournament* tournament, int roundNumber,
+                                         const LevelAISettings* level) const {
+    const AIRoundSettings& s = OrDefault(GetAISettings(tournament, roundNumber, level), tournament, roundNumber);
     return Random::Range(s.minWaitPercentage, s.maxWaitPercentage);
 }
 
-glm::vec2 GameSettings::GetWordLengthForAI(const ZorbelTournament* tournament, int roundNumber) const {
-    const AIRoundSettings& s = OrDefault(GetAISettings(tournament, roundNumber), tournament, roundNumber);
+glm::vec2 GameSettings::GetWordLengthForAI(const ZorbelTournament* tournament, int roundNumber,
+                                           const LevelAISettings* level) const {
+    const AIRoundSettings& s = OrDefault(GetAISettings(tournament, roundNumber, level), tournament, roundNumber);
     return {static_cast<float>(s.minWordLength), static_cast<float>(s.maxWordLength)};
 }
 
 float GameSettings::GetRandomTypingDelay() const { return Random::Range(aiMinTypingDelay, aiMaxTypingDelay); }
 
-float GameSettings::GetChanceForWrongWord(const ZorbelTournament* tournament) const {
-    if (!tournament) return changeForWrongWord;
-    return OrDefault(GetTournamentSettings(*tournament), *tournament).mistakeChance;
+float GameSettings::GetChanceForWrongWord(const ZorbelTournament* tournament, const LevelAISettings* level) const {
+    if (!tournament) return level && level->changeForWrongWord ? *level->changeForWrongWord : changeForWrongWord;
+    return OrDefault(GetTournamentSettings(*tournament, level), *tournament).mistakeChance;
 }
 
-glm::vec2 GameSettings::GetAIScoreRange(const ZorbelTournament* tournament) const {
+glm::vec2 GameSettings::GetAIScoreRange(const ZorbelTournament* tournament, const LevelAISettings* level) const {
     // The bracket asks only for its own range; without one, the first round's range stands in.
     if (!tournament) {
-        const int i = TableIndex(static_cast<int>(tournamentAISettings.size()), 1);
-        const TournamentAISettings& s =
-            i < 0 ? kDefaultTournamentRound : tournamentAISettings[static_cast<std::size_t>(i)];
+        const std::vector<TournamentAISettings>& table = TournamentTable(level);
+        const int i = TableIndex(static_cast<int>(table.size()), 1);
+        const TournamentAISettings& s = i < 0 ? kDefaultTournamentRound : table[static_cast<std::size_t>(i)];
         return {static_cast<float>(s.minRoundScore), static_cast<float>(s.maxRoundScore)};
     }
-    const TournamentAISettings& s = OrDefault(GetTournamentSettings(*tournament), *tournament);
+    const TournamentAISettings& s = OrDefault(GetTournamentSettings(*tournament, level), *tournament);
     return {static_cast<float>(s.minRoundScore), static_cast<float>(s.maxRoundScore)};
 }
 

@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,18 @@ struct TournamentAISettings {
     int maxRoundScore = 20;
     /// By the game's round within this tournament round.
     std::vector<AIRoundSettings> tournamentRoundSettings;
+};
+
+/// A level's own computer-opponent values, which stand in for the main
+/// scene's while that level is played: one level can then be gentler or
+/// harsher than the rest without every level of its kind changing with it.
+/// A table left empty, or no chance given, keeps the main scene's.
+struct LevelAISettings {
+    std::optional<float> changeForWrongWord;
+    std::vector<AIRoundSettings> aIRoundSettings;
+    std::vector<TournamentAISettings> tournamentAISettings;
+
+    bool empty() const { return !changeForWrongWord && aIRoundSettings.empty() && tournamentAISettings.empty(); }
 };
 
 /// The designer-set values, apart from the component so that a file can be
@@ -91,30 +104,43 @@ public:
     void Load(const nlohmann::json& object, const std::string& file, const std::string& path = "");
     void SetValues(const GameSettingsValues& values) { static_cast<GameSettingsValues&>(*this) = values; }
 
+    /// Reads a level file's own computer-opponent values (all optional), checked as the main
+    /// scene's are; a table the level never reads (the tournament table of a table game, or the
+    /// other way round) is refused. Call before the level reader's Finish().
+    static LevelAISettings ReadLevelAISettings(LayoutReader& level, bool isTournament);
+
+    // Each reader below takes the level's own values, when it has any, in place of these.
+
     /// The AI's wait as a fraction of the turn length, uniform in the round's range.
-    float GetRandomActionDelay(const ZorbelTournament* tournament, int roundNumber) const;
+    float GetRandomActionDelay(const ZorbelTournament* tournament, int roundNumber,
+                               const LevelAISettings* level = nullptr) const;
     /// (minWordLength, maxWordLength) of the round's settings.
-    glm::vec2 GetWordLengthForAI(const ZorbelTournament* tournament, int roundNumber) const;
+    glm::vec2 GetWordLengthForAI(const ZorbelTournament* tournament, int roundNumber,
+                                 const LevelAISettings* level = nullptr) const;
     /// Seconds between two typed letters, uniform in [aiMinTypingDelay, aiMaxTypingDelay].
     float GetRandomTypingDelay() const;
     /// changeForWrongWord outside tournaments, the tournament round's mistakeChance in one.
-    float GetChanceForWrongWord(const ZorbelTournament* tournament) const;
+    float GetChanceForWrongWord(const ZorbelTournament* tournament, const LevelAISettings* level = nullptr) const;
     /// (minRoundScore, maxRoundScore) of the tournament round.
-    glm::vec2 GetAIScoreRange(const ZorbelTournament* tournament) const;
+    glm::vec2 GetAIScoreRange(const ZorbelTournament* tournament, const LevelAISettings* level = nullptr) const;
 
     /// The entry a 1-based round number picks from a table of `count` entries:
     /// 0 for one or two entries, else clamp(round - 1, 1, count - 2). -1 for an empty table.
     static int TableIndex(int count, int round);
     /// The record the AI acts on in this game round; nullptr when a table it needs is empty.
-    const AIRoundSettings* GetAISettings(const ZorbelTournament* tournament, int roundNumber) const;
+    const AIRoundSettings* GetAISettings(const ZorbelTournament* tournament, int roundNumber,
+                                         const LevelAISettings* level = nullptr) const;
     /// The tournament round's record; nullptr when the table is empty.
-    const TournamentAISettings* GetTournamentSettings(const ZorbelTournament& tournament) const;
+    const TournamentAISettings* GetTournamentSettings(const ZorbelTournament& tournament,
+                                                      const LevelAISettings* level = nullptr) const;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    const std::vector<TournamentAISettings>& TournamentTable(const LevelAISettings* level) const;
+
     static GameSettings* _instance;
 };
 

@@ -1,6 +1,7 @@
 #include "game/LevelValues.hpp"
 
 #include "game/CirclePlayerArrangement.hpp"
+#include "game/GameSettings.hpp"
 #include "game/LayoutReader.hpp"
 #include "game/LinePlayerArrangement.hpp"
 #include "game/PlayerRoster.hpp"
@@ -65,6 +66,8 @@ LevelValues LevelValues::Read(const nlohmann::json& object, const std::string& f
     v.fixedTimer = level.Bool("fixedTimer", v.fixedTimer);
     v.winnerStealsCoins = level.Bool("winnerStealsCoins", v.winnerStealsCoins);
     ReadArrangements(level, v);
+    if (LevelAISettings ai = GameSettings::ReadLevelAISettings(level, v.isTournament); !ai.empty())
+        v.aiSettings = std::make_shared<const LevelAISettings>(std::move(ai));
     level.Finish();
     CheckCounts(level, v);
     PlayerRoster::CheckLevel(file, v.isTournament, v.tournamentPlayerCount, playerStartDefaultIndex);
@@ -80,6 +83,7 @@ void LevelValues::Apply(Zorbel& controller) const {
     controller.useRandomLetter = useRandomLetter;
     controller.fixedTimer = fixedTimer;
     controller.winnerStealsCoins = winnerStealsCoins;
+    controller.aiSettings = aiSettings;
     GameObject& object = controller.gameObject();
     if (circle.enabled) {
         auto& c = object.AddComponent<CirclePlayerArrangement>();

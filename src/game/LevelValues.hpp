@@ -1,11 +1,13 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 
 namespace zorbel {
 
 class GameObject;
+struct LevelAISettings;
 class Zorbel;
 
 /// A level's designer values for its game controller and seat arrangements,
@@ -33,6 +35,8 @@ struct LevelValues {
         bool enabled = false;
         float spacing = 1.f;
     } line;
+    /// The level's own computer-opponent values; null when the file gives none.
+    std::shared_ptr<const LevelAISettings> aiSettings;
 
     /// Reads and checks a level object; throws LayoutError naming `file` and the field.
     static LevelValues Read(const nlohmann::json& object, const std::string& file, int playerStartDefaultIndex = 1);

@@ -73,6 +73,7 @@ std::pair<PlayerDetailsPtr, PlayerDetailsPtr> Zorbel::GetCurrentTournamentRoundP
 void Zorbel::ShowLookingForOpponents() {
     ChoosePlayerDetails();
     currentTournament_ = std::make_unique<ZorbelTournament>(playerDetails_, winnerStealsCoins);
+    currentTournament_->aiSettings = aiSettings;
     if (uiManager_) uiManager_->ShowLookingForOpponents(*currentTournament_, CallbackOnce(&Zorbel::FinishedLookingForOpponents));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameSettings.hpp"
 #include "game/ZorbelRound.hpp"
 #include "platform/event/Event.hpp"
 #include "platform/routine/Routine.hpp"
@@ -57,6 +58,8 @@ public:
     int tournamentPlayerCount = 5;
     bool fixedTimer = false;
     bool winnerStealsCoins = true;
+    /// The level's own computer-opponent values; null, or empty tables, leave the main scene's.
+    std::shared_ptr<const LevelAISettings> aiSettings;
 
     // Set by the level wiring before InitDictionary.
     Ref<ZorbelDictionary> dictionary;

@@ -49,7 +49,7 @@ void ZorbelTournament::PlayerLost() { AdvancePlayers(false); }
 void ZorbelTournament::AdvancePlayers(bool actualPlayerWon) {
     std::vector<PlayerDetailsPtr> winners;
     // Without settings the made-up scores come from the first round's defaults.
-    const glm::vec2 range = GameSettings::Instance() ? GameSettings::Instance()->GetAIScoreRange(this)
+    const glm::vec2 range = GameSettings::Instance() ? GameSettings::Instance()->GetAIScoreRange(this, aiSettings.get())
                                                      : glm::vec2{TournamentAISettings{}.minRoundScore,
                                                                  TournamentAISettings{}.maxRoundScore};
     const int lo = static_cast<int>(range.x);

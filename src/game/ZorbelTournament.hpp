@@ -5,11 +5,14 @@
 // coin toss with made-up scores. The pairs are drawn again before each round.
 #include "game/PlayerDetails.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zorbel {
+
+struct LevelAISettings;
 
 /// One match of a round: two participants.
 struct Match {
@@ -61,6 +64,8 @@ public:
     /// The tournament round, from 1. The controller counts it up after a won match that is
     /// not the final (it may call Advance, or do the three steps itself).
     int roundNumber = 1;
+    /// The level's own computer-opponent values, for the made-up scores; null leaves the main scene's.
+    std::shared_ptr<const LevelAISettings> aiSettings;
 
     const std::vector<PlayerDetailsPtr>& startingPlayers() const { return startingPlayers_; }
     const std::vector<PlayerDetailsPtr>& players() const { return players_; }

@@ -100,7 +100,8 @@ float ZorbelPlayer::ComputerThinkingTime() const {
     Zorbel* game = zorbel.get();
     if (!game || !game->currentRound() || !Settings()) return 0;
     const ZorbelRound& round = *game->currentRound();
-    return Settings()->GetRandomActionDelay(game->currentTournament(), round.number()) * round.duration();
+    return Settings()->GetRandomActionDelay(game->currentTournament(), round.number(), game->aiSettings.get()) *
+           round.duration();
 }
 
 void ZorbelPlayer::PlayerTypedLetter(const std::string& c) {
@@ -360,7 +361,8 @@ bool ZorbelPlayer::ChooseWord(std::string& word) {
     Zorbel* game = zorbel.get();
     if (!game || !game->dictionary || !Settings()) return false;
     const int roundNumber = game->currentRound() ? game->currentRound()->number() : 0;
-    const auto lengths = Settings()->GetWordLengthForAI(game->currentTournament(), roundNumber);
+    const auto lengths =
+        Settings()->GetWordLengthForAI(game->currentTournament(), roundNumber, game->aiSettings.get());
     int min = static_cast<int>(lengths.x);
     const int max = static_cast<int>(lengths.y);
     const char32_t letter = StartingChar();
@@ -382,7 +384,8 @@ bool ZorbelPlayer::MakesMistake(bool demo) const {
     Zorbel* game = zorbel.get();
     float r = Random::Value();
     if (demo) r = game && game->currentRound() && game->currentRound()->number() < 2 ? 10.0f : 0.0f;
-    const float chance = Settings() && game ? Settings()->GetChanceForWrongWord(game->currentTournament()) : 0;
+    const float chance =
+        Settings() && game ? Settings()->GetChanceForWrongWord(game->currentTournament(), game->aiSettings.get()) : 0;
     return r < chance;
 }
 

@@ -1,6 +1,9 @@
 #include "game/LevelValues.hpp"
 
 #include "game/CirclePlayerArrangement.hpp"
+#include "game/GameSettings.hpp"
+#include "game/support/JsonFixture.hpp"
+#include "game/ZorbelTournament.hpp"
 #include "game/LayoutError.hpp"
 #include "game/LinePlayerArrangement.hpp"
 #include "game/Zorbel.hpp"
@@ -62,6 +65,95 @@ TEST(LevelValuesTest, RefusesLevelsTheGameCannotPlayNamingTheField) {
             EXPECT_EQ(e.file(), "level_3.json");
             EXPECT_NE(e.field().find(c.field), std::string::npos) << e.what();
             EXPECT_FALSE(e.expected().empty());
+        }
+    }
+}
+
+// A level's own opponent values replace the main scene's for that level
+// only, table by table: what it leaves out stays the main scene's.
+TEST(LevelValuesTest, ALevelsOwnOpponentValuesStandInForTheMainScenesOnThatLevel) {
+    World world;
+    GameSettings& main = world.CreateObject("settings").AddComponent<GameSettings>();
+    main.Load(ReadFixture("settings_tables.json"), "settings_tables.json");
+
+    const LevelValues table = LevelValues::Read(nlohmann::json::parse(R"({
+        "isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {},
+        "changeForWrongWord": 0.9,
+        "aIRoundSettings": [ { "minWaitPercentage": 0.9, "maxWaitPercentage": 0.9, "minWordLength": 8, "maxWordLength": 9 } ] })"),
+                                                "level_own.json");
+    Zorbel& z = world.CreateObject("Level").AddComponent<Zorbel>();
+    table.Apply(z);
+    ASSERT_NE(z.aiSettings, nullptr);
+    for (int round : {1, 4, 9}) {
+        EXPECT_EQ(main.GetWordLengthForAI(nullptr, round, z.aiSettings.get()), glm::vec2(8, 9));
+        EXPECT_FLOAT_EQ(main.GetRandomActionDelay(nullptr, round, z.aiSettings.get()), 0.9f);
+    }
+    EXPECT_FLOAT_EQ(main.GetChanceForWrongWord(nullptr, z.aiSettings.get()), 0.9f);
+    // Another level, and the main scene's own readers, still see the main scene's table.
+    EXPECT_EQ(main.GetWordLengthForAI(nullptr, 1), glm::vec2(3, 4));
+    const LevelValues plain = LevelValues::Read(Fixture("level_table5.json"), "level_table5.json");
+    EXPECT_EQ(plain.aiSettings, nullptr);
+
+    const LevelValues cup = LevelValues::Read(nlohmann::json::parse(R"({
+        "isTournament": true, "playerCount": 2, "tournamentPlayerCount": 4, "line": {},
+        "tournamentAISettings": [ { "mistakeChance": 0.05, "minRoundScore": 50, "maxRoundScore": 60,
+            "tournamentRoundSettings": [ { "minWaitPercentage": 0.1, "maxWaitPercentage": 0.2, "minWordLength": 6, "maxWordLength": 6 } ] } ] })"),
+                                              "level_cup.json");
+    Zorbel& t = world.CreateObject("Cup").AddComponent<Zorbel>();
+    cup.Apply(t);
+    std::vector<PlayerDetailsPtr> players;
+    for (int i = 0; i < 4; ++i) {
+        players.push_back(std::make_shared<PlayerDetails>());
+        players.back()->isAi = i != 1;
+    }
+    ZorbelTournament bracket(players, true);
+    bracket.aiSettings = t.aiSettings;
+    for (int stage : {1, 2}) {
+        bracket.roundNumber = stage;
+        EXPECT_FLOAT_EQ(main.GetChanceForWrongWord(&bracket, t.aiSettings.get()), 0.05f);
+        EXPECT_EQ(main.GetAIScoreRange(&bracket, t.aiSettings.get()), glm::vec2(50, 60));
+        EXPECT_EQ(main.GetWordLengthForAI(&bracket, 3, t.aiSettings.get()), glm::vec2(6, 6));
+    }
+    // The made-up scores of the other matches come from the level's range too.
+    bracket.roundNumber = 1;
+    bracket.AdvancePlayers(true);
+    int scored = 0;
+    for (const PlayerDetailsPtr& p : bracket.startingPlayers()) {
+        if (!p->isAi || p->currentScore == 0) continue;
+        ++scored;
+        EXPECT_GE(p->currentScore, 50);
+    }
+    EXPECT_EQ(scored, 1);  // the winner of the match between two computer opponents
+}
+
+TEST(LevelValuesTest, RefusesOpponentValuesTheLevelWouldNeverReadOrCouldNotActOn) {
+    const std::string table = R"("isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {})";
+    const std::string cup = R"("isTournament": true, "playerCount": 2, "tournamentPlayerCount": 4, "line": {})";
+    const std::string round = R"({ "minWaitPercentage": 0.2, "maxWaitPercentage": 0.5, "minWordLength": 3, "maxWordLength": 5 })";
+    struct Case {
+        std::string json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"{" + cup + R"(, "aIRoundSettings": [)" + round + "]}", "aIRoundSettings"},
+        {"{" + cup + R"(, "changeForWrongWord": 0.5})", "changeForWrongWord"},
+        {"{" + table + R"(, "tournamentAISettings": [{ "tournamentRoundSettings": [)" + round + "]}]}",
+         "tournamentAISettings"},
+        {"{" + table + R"(, "aIRoundSettings": []})", "aIRoundSettings"},
+        {"{" + table + R"(, "changeForWrongWord": 1.5})", "changeForWrongWord"},
+        {"{" + table + R"(, "aIRoundSettings": [{ "minWaitPercentage": 0.6, "maxWaitPercentage": 0.5 }]})",
+         "aIRoundSettings[0].maxWaitPercentage"},
+        {"{" + cup + R"(, "tournamentAISettings": []})", "tournamentAISettings"},
+        {"{" + cup + R"(, "tournamentAISettings": [{ "mistakeChance": 0.5, "tournamentRoundSettings": [] }]})",
+         "tournamentAISettings[0].tournamentRoundSettings"},
+    };
+    for (const Case& c : cases) {
+        try {
+            LevelValues::Read(nlohmann::json::parse(c.json), "level_4.json");
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const LayoutError& e) {
+            EXPECT_EQ(e.file(), "level_4.json");
+            EXPECT_EQ(e.field(), c.field) << e.what();
         }
     }
 }

@@ -257,6 +257,18 @@ TEST_F(SeatFixture, TheComputerShowsDotsThenTypesLetterByLetterAndSubmits) {
     EXPECT_LE(reports[0].at, 0.2 * word.size() + 0.1 + 0.05);
 }
 
+TEST_F(SeatFixture, TheComputerLooksForWordsOfItsLevelsOwnTableWhenTheLevelHasOne) {
+    auto own = std::make_shared<LevelAISettings>();
+    own->aIRoundSettings = {AIRoundSettings{0.1f, 0.2f, 3, 3}};
+    controller->aiSettings = own;
+    ZorbelPlayer& seat = MakeSeat(true);
+    Give(seat);
+    while (reports.empty() && world.clock().time() < 5) world.Step(0.005);
+    ASSERT_EQ(reports.size(), 1u);
+    // The main scene's table asks for 4 or 5 letters; the level's for 3: red or rat.
+    EXPECT_TRUE(reports[0].word == "red" || reports[0].word == "rat") << reports[0].word;
+}
+
 TEST_F(SeatFixture, WaitingDotsCycleBehindTheGreyLetterUntilTypingBegins) {
     // No word starts with q, so this computer never gets to type: the dots run on.
     SetLetter(U'q');

@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 
+#include "app/BalanceCommand.hpp"
 #include "app/GameCommand.hpp"
 #include "app/WordsCommand.hpp"
 
@@ -13,6 +14,7 @@ int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std
     if (args.empty() || args.front().starts_with("-")) return GameCommand(in, out, err).Run(args);
     const std::string_view command = args.front();
     if (command == "words") return WordsCommand(in, out, err).Run(args.subspan(1));
+    if (command == "balance") return BalanceCommand(out, err).Run(args.subspan(1));
     err << "zorbel: unknown command '" << command << "'. Run 'zorbel --help' for the commands.\n";
     return kExitUsage;
 }

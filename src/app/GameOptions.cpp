@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: zorbel [--console | --headless] [OPTIONS]\n"
     "       zorbel words [--phonetic] [--bases] [--data-dir DIR] [WORD...]\n"
+    "       zorbel balance [--games N] [--model slow|typical|fast] [--levels A-B] [--seed S] [--csv]\n"
     "       zorbel --help | --version\n"
     "\n"
     "Plays the game. With no front end named, it plays in the terminal (--console).\n"

@@ -16,6 +16,12 @@ void CharacterLook::ApplyColor(const PlayerColors::PlayerColor& color) {
     appliedOnce_ = true;
 }
 
+void CharacterLook::Start() {
+    // Seats of one model would breathe in step; each starts its idle at a point of its own.
+    const ZorbelPlayer* seat = player.get();
+    if (Animator* a = animator.get(); a && seat) a->Play(clips::kIdle, 0, 0.61f * static_cast<float>(seat->index));
+}
+
 void CharacterLook::LateUpdate() {
     if (const ZorbelPlayer* seat = player.get()) {
         const PlayerColors::PlayerColor unset;

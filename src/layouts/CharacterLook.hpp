@@ -28,6 +28,7 @@ public:
     void ApplyColor(const PlayerColors::PlayerColor& color);
 
 protected:
+    void Start() override;
     void LateUpdate() override;
 
 private:

@@ -119,6 +119,19 @@ TEST_F(ModelsTest, EachModelWearsItsOwnColoursUntilTheSeatIsGivenOne) {
     }
 }
 
+TEST_F(ModelsTest, SeatsOfOneModelDoNotBreatheInStep) {
+    std::vector<Transform*> rigs;
+    for (int index = 0; index < 3; ++index) {
+        World::BuildScope scope(world);
+        GameObject& seat = CharacterModels::Find("models/owl")->Instantiate(world);
+        seat.GetComponent<ZorbelPlayer>()->index = index;
+        rigs.push_back(seat.transform().Find("Body/Rig"));
+    }
+    world.Advance(0.5);
+    EXPECT_NE(rigs[0]->localScale().y, rigs[1]->localScale().y);
+    EXPECT_NE(rigs[1]->localScale().y, rigs[2]->localScale().y);
+}
+
 TEST_F(ModelsTest, TheSeatsTriggersPlayTheirMotionsAndTheIdleComesBack) {
     GameObject& seat = Seat("models/bear");
     auto* states = seat.transform().Find("Body")->gameObject().GetComponent<PlayerAnimationsStates>();

@@ -45,11 +45,16 @@ const AnimationClip* Animator::FindClip(const std::string& name) const {
     return nullptr;
 }
 
-void Animator::Play(const std::string& clip, float fadeSeconds) {
+void Animator::Play(const std::string& clip, float fadeSeconds, float startSeconds) {
+    started_ = true;
     // The fade starts from wherever the parts are now, even half way through another fade.
     fadeFrom_ = applied_;
-    current_ = FindClip(clip) ? clip : std::string();
+    const AnimationClip* playing = FindClip(clip);
+    current_ = playing ? clip : std::string();
     clipTime_ = 0;
+    if (playing && startSeconds > 0)
+        clipTime_ = playing->loop ? std::fmod(startSeconds, std::max(playing->duration, 1e-4f))
+                                  : std::min(startSeconds, playing->duration);
     fadeElapsed_ = 0;
     fadeDuration_ = std::max(fadeSeconds, 0.0f);
 }
@@ -161,10 +166,7 @@ void Animator::Apply(const Pose& pose) {
 void Animator::Update() {
     if (clips_.empty()) return;
     if (needsBind_) Bind();
-    if (!started_) {
-        started_ = true;
-        Play(defaultClip_);
-    }
+    if (!started_) Play(defaultClip_);
     TakeTriggers();
     Advance(static_cast<float>(world().clock().deltaTime()));
     Apply(Sample());

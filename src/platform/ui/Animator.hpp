@@ -37,8 +37,10 @@ public:
     void SetDefaultClip(const std::string& name);
     /// Setting `trigger` fades from the current pose into `clip` over `fadeSeconds`.
     void AddTransition(const std::string& trigger, const std::string& clip, float fadeSeconds = 0.15f);
-    /// Fades into the clip now (no trigger); an unknown name rests in the built pose.
-    void Play(const std::string& clip, float fadeSeconds = 0);
+    /// Fades into the clip now (no trigger), `startSeconds` into it; an unknown name rests in the
+    /// built pose. Played before the first Update, it is what the animator starts with instead
+    /// of the default clip.
+    void Play(const std::string& clip, float fadeSeconds = 0, float startSeconds = 0);
 
     /// The clip playing or being faded into; empty when resting in the built pose.
     const std::string& currentClip() const { return current_; }

@@ -125,6 +125,15 @@ TEST_F(AnimatorTest, AFinalClipStaysDownWhateverComesAfter) {
     EXPECT_FALSE(animator->IsTriggerSet("Wave")) << "a dropped trigger does not wait to replay later";
 }
 
+TEST_F(AnimatorTest, APlayBeforeTheFirstUpdateStartsWhereItSaysInsteadOfTheDefault) {
+    animator->Play("Idle", 0, 2.5f);
+    world.Advance(step, step);
+    EXPECT_NEAR(animator->clipTime(), 0.5f + step, 1e-4f) << "a loop's start wraps round its length";
+    EXPECT_NEAR(ArmY(), 0.1f, 0.01f);
+    animator->Play("Wave", 0, 9);
+    EXPECT_NEAR(animator->clipTime(), 0.5f, 1e-6f) << "a one-shot's start stops at its end";
+}
+
 TEST_F(AnimatorTest, TriggersWithoutATransitionStayPendingAndAClipAddedLaterKeepsTheRest) {
     world.Advance(0.5, step);
     animator->SetTrigger("Open");

@@ -41,6 +41,8 @@ public:
     void Update(GameSession& session) override;
     bool holding() const override { return waitingToStart_ || asking_ || tooSmall_; }
     void LetterKept(GameSession& session, char32_t letter) override;
+    /// The events told so far (the newest last; the oldest go after a couple of hundred).
+    const std::deque<std::string>& transcript() const { return transcript_; }
 
 private:
     void TakeEvents(GameSession& session);

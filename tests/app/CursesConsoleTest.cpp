@@ -5,6 +5,7 @@
 #include "app/ConsoleRunner.hpp"
 #include "app/CursesConsole.hpp"
 #include "app/CursesScreen.hpp"
+#include "app/PlainConsole.hpp"
 #include "app/StopSignal.hpp"
 #include "ConsoleTestSupport.hpp"
 #include "game/PlayerDetails.hpp"
@@ -24,6 +25,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <deque>
+#include <sstream>
 #include <thread>
 
 namespace zorbel {
@@ -79,7 +82,8 @@ protected:
     void TearDown() override { std::setlocale(LC_CTYPE, savedLocale_.c_str()); }
 
     // Plays on the whole screen until the script's keys quit (or a minute of frames, then Esc, Enter).
-    int Play(const std::function<std::string(int)>& script, ConsoleGame* other = nullptr, int limit = kMinute) {
+    int Play(const std::function<std::string(int)>& script, ConsoleGame* other = nullptr, int limit = kMinute,
+             std::deque<std::string>* transcript = nullptr) {
         ConsoleGame& game = other ? *other : this->game;
         CursesConsole front(screen, game.options.autoplay);
         StopSignal stop;
@@ -94,6 +98,7 @@ protected:
         ConsoleRunner runner(*game.session, game.options, stop, [source] { return source->now; });
         runner.Run(keys, front);
         keys_ = nullptr;
+        if (transcript) *transcript = front.transcript();
         return keys.frame;
     }
     double now() const { return game.session->world().clock().time(); }
@@ -364,6 +369,59 @@ TEST_F(CursesConsoleTest, ATournamentShowsTheSearchTheBracketAndTheResults) {
             EXPECT_THAT(end, HasSubstr("Y" + strike + "O" + strike + "U" + strike)) << end;
         }
     }
+}
+
+// The screen's transcript holds the events the plain lines tell of the same game, without
+// the lines the screen shows in place (the letters as typed, the last seconds).
+TEST_F(CursesConsoleTest, TheTranscriptTellsTheEventsThePlainLinesTell) {
+    // Both fronts on one game: the screen runs it, the lines are told beside it.
+    struct Both : ConsoleFront {
+        CursesConsole& screen;
+        PlainConsole& lines;
+        Both(CursesConsole& s, PlainConsole& l) : screen(s), lines(l) {}
+        void Begin(GameSession& g) override { screen.Begin(g), lines.Begin(g); }
+        Taken TakeKey(const Key& k, GameSession& g) override { return screen.TakeKey(k, g); }
+        void Update(GameSession& g) override { screen.Update(g), lines.Update(g); }
+        bool holding() const override { return screen.holding(); }
+        void LetterKept(GameSession& g, char32_t c) override { screen.LetterKept(g, c), lines.LetterKept(g, c); }
+        void End(GameSession& g) override { screen.End(g), lines.End(g); }
+    };
+    std::ostringstream out;
+    CursesConsole screenFront(screen, false);
+    PlainConsole linesFront(out, false);
+    Both both(screenFront, linesFront);
+    bool typed = false, ruleKept = false;
+    int quit = 0;
+    ScriptedKeys keys([&](int frame) -> std::string {
+        if (frame == 0) return "\r";
+        if (quit) return frame == quit + 2 ? "\r" : "";
+        if (game.session->finishPanelShown() || now() > 40) {
+            quit = frame;
+            return "\x1b";
+        }
+        if (typed || !game.HumanTurn()) return "";
+        if (!ruleKept) return ruleKept = true, "\x15";  // told under the word on the screen, not in its transcript
+        typed = true;
+        return Word() + "\r";
+    });
+    StopSignal stop;
+    ConsoleRunner(*game.session, game.options, stop, [&keys] { return keys.now; }).Run(keys, both);
+    std::vector<std::string> expected;
+    std::istringstream plain(out.str());
+    for (std::string line; std::getline(plain, line);) {
+        const bool letters = line.starts_with("  ") && line.find(": ") != std::string::npos &&
+                             !line.starts_with("  Refused: ");
+        const bool seconds = line.starts_with("  ") && line.ends_with(" s left");
+        const bool kept = line.find(" stays: every word this turn starts with ") != std::string::npos;
+        if (!line.empty() && !letters && !seconds && !kept && !line.starts_with("Zorbel: ") && !line.starts_with("Letters type") &&
+            !line.starts_with("Bye.") && !line.starts_with("Press Enter"))
+            expected.push_back(line);
+    }
+    ASSERT_TRUE(typed);
+    const auto& told = screenFront.transcript();
+    EXPECT_THAT(std::vector<std::string>(told.begin(), told.end()), ::testing::ElementsAreArray(expected)) << out.str();
+    EXPECT_THAT(expected, ::testing::Contains(HasSubstr("YOU played \"")));
+    EXPECT_THAT(out.str(), HasSubstr(" stays: every word this turn starts with "));
 }
 
 TEST_F(CursesConsoleTest, WithoutColourEveryColourIsThePlainPair) {

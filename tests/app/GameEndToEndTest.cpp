@@ -92,13 +92,14 @@ std::string ReadUntil(int fd, const std::function<bool(const std::string&)>& unt
 // screen; stderr goes to a file, so the log stays off the screen and keeps every line.
 class TerminalRun {
 public:
-    TerminalRun(const std::vector<std::string>& args, const std::filesystem::path& log) : screen(24, 80) {
+    TerminalRun(const std::vector<std::string>& args, const std::filesystem::path& log, const char* term = "vt100")
+        : screen(24, 80) {
         struct winsize size {24, 80, 0, 0};
         pid_ = forkpty(&master_, nullptr, nullptr, &size);
         if (pid_ == 0) {
             const int e = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(e, STDERR_FILENO);
-            setenv("TERM", "vt100", 1);
+            setenv("TERM", term, 1);
             setenv("LC_ALL", "C.UTF-8", 1);
             unsetenv("NO_COLOR");
             std::vector<char*> argv;
@@ -332,6 +333,15 @@ TEST_F(GameEndToEndTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
     EXPECT_THAT(second.err, HasSubstr("another Zorbel is using " + data().string()));
     EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
     EXPECT_FALSE(std::filesystem::exists(data() / "Dictionary"));
+}
+
+TEST_F(GameEndToEndTest, ADumbTerminalGetsTheLines) {
+    TerminalRun run({"--console", "--seed", "1", "--data-dir", data().string()}, folder.path() / "log.txt", "dumb");
+    ASSERT_TRUE(run.WaitFor("has the bomb", 30)) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Zorbel: type a word that starts with the rule's letter"));
+    EXPECT_THAT(run.output, Not(HasSubstr("\x1b["))) << "no screen drawing";
+    run.Type("\x1b");
+    EXPECT_EQ(run.Exit(10), 0) << "Esc quits the lines at once";
 }
 
 TEST_F(GameEndToEndTest, ABadLevelFileStopsTheGameBeforeItStarts) {

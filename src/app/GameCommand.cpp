@@ -12,11 +12,14 @@
 #include "app/StopSignal.hpp"
 #include "app/StreamKeySource.hpp"
 #include "app/TerminalKeySource.hpp"
+#include "app/TemporaryFolder.hpp"
 #include "app/TerminalMode.hpp"
+#include "app/WindowRunner.hpp"
 #include "game/LayoutError.hpp"
 #include "layouts/GameLayout.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/files/FolderLock.hpp"
+#include "platform/backends/GameFonts.hpp"
 #include "platform/log/Log.hpp"
 
 #include <unistd.h>
@@ -70,6 +73,12 @@ bool ColourWanted() {
     return !noColor || !*noColor;
 }
 
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
 }  // namespace
 
 int GameCommand::Run(std::span<const std::string_view> args) {
@@ -84,6 +93,8 @@ int GameCommand::Run(std::span<const std::string_view> args) {
         return kExitOk;
     }
     if (options->plain) options->frontEnd = GameOptions::FrontEnd::Console;
+    if (options->frontEnd == GameOptions::FrontEnd::Default && HasDisplay())
+        options->frontEnd = GameOptions::FrontEnd::Window;
     if (options->frontEnd == GameOptions::FrontEnd::Default) {
         if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
             err_ << "zorbel: no terminal to play in; use --headless (with --autoplay for a bot at your seat)\n";
@@ -97,6 +108,9 @@ int GameCommand::Run(std::span<const std::string_view> args) {
         Log::SetMinimumLevel(LogLevel::Warning);
     std::optional<GameLayout> layout = LoadLayout(*options, err_);
     if (!layout) return kExitFailure;
+    // A screenshot is nobody's game: it plays from a data folder of its own and leaves the player's alone.
+    std::optional<TemporaryFolder> scratch;
+    if (options->screenshot && !options->dataDir) options->dataDir = scratch.emplace("zorbel-shot").path();
     // Two games on one data folder would each write their own progress over the other's.
     const std::filesystem::path data = options->dataDir.value_or(Files::DataPath());
     FolderLock lock;
@@ -109,11 +123,28 @@ int GameCommand::Run(std::span<const std::string_view> args) {
     // A folder that cannot even hold the lock file is the store's to report; the game plays on.
     if (locked == FolderLock::Result::Failed) Log::Warning("Cannot lock the data folder: {0}", problem);
     StopSignal stop;
+    // The real face is installed before the scene's texts are first laid out.
+    std::optional<GameFonts> fonts;
+    if (options->frontEnd == GameOptions::FrontEnd::Window) {
+        try {
+            fonts.emplace();
+        } catch (const FontError& e) {
+            Log::Error("No font for the window, texts are drawn as boxes: {0}", e.what());
+        }
+    }
     GameSession session(*options, *layout);
     if (!StartSession(session, err_)) return kExitFailure;
-    const int status = options->frontEnd == GameOptions::FrontEnd::Headless
-                           ? HeadlessRunner(session, *options, stop).Run(out_, err_)
-                           : PlayInTerminal(session, *options, stop);
+    if (options->level && !session.PlayLevel(*options->level)) {
+        err_ << "zorbel: level " << *options->level << " could not be started\n";
+        return kExitFailure;
+    }
+    int status = kExitOk;
+    if (options->frontEnd == GameOptions::FrontEnd::Window)
+        status = WindowRunner(session, *options, stop, fonts ? &*fonts : nullptr).Run(out_, err_);
+    else if (options->frontEnd == GameOptions::FrontEnd::Headless)
+        status = HeadlessRunner(session, *options, stop).Run(out_, err_);
+    else
+        status = PlayInTerminal(session, *options, stop);
     if (!session.progressStored() && status == kExitOk) {
         err_ << "zorbel: the progress could not be stored in " << session.storePath().string()
              << " (see the error lines above)\n";

@@ -9,12 +9,13 @@ namespace zorbel {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: zorbel [--console | --headless] [OPTIONS]\n"
+    "Usage: zorbel [--window | --console | --headless] [OPTIONS]\n"
     "       zorbel words [--phonetic] [--bases] [--data-dir DIR] [WORD...]\n"
     "       zorbel balance [--games N] [--model slow|typical|fast] [--levels A-B] [--seed S] [--csv]\n"
     "       zorbel --help | --version\n"
     "\n"
-    "Plays the game. With no front end named, it plays in the terminal (--console).\n"
+    "Plays the game. With no front end named, it opens a window where there is a\n"
+    "display (DISPLAY or WAYLAND_DISPLAY), else it plays in the terminal (--console).\n"
     "\n"
     "Front ends:\n"
     "  --console         play in this terminal in real time, on the whole screen: type\n"
@@ -24,9 +25,17 @@ constexpr std::string_view kUsage =
     "  --plain           with --console: one line per event instead of the screen, for\n"
     "                    screen readers and pipes (the default when stdout is not a\n"
     "                    terminal or TERM is dumb); Esc quits at once\n"
+    "  --window          play in a window: mouse, touch and keyboard; F11 full screen,\n"
+    "                    Esc or closing the window saves and quits\n"
     "  --headless        run without a screen on a fixed 1/60 s clock, as fast as it goes\n"
     "\n"
     "Options:\n"
+    "  --level N         play level N (as the development level menu does); the\n"
+    "                    stored level is not changed\n"
+    "  --offscreen       the window without a display (SDL's offscreen driver)\n"
+    "  --screenshot FILE write the frame at game time --at to FILE (PNG) and stop;\n"
+    "                    runs offscreen on a fixed clock with a data folder of its own\n"
+    "  --at SECONDS      the game time of --screenshot (default 5)\n"
     "  --autoplay        a bot types for your seat (real words, and now and then a miss)\n"
     "  --speed X         run X times faster than real time (X > 0)\n"
     "  --levels N        stop after N finished levels (N >= 1)\n"
@@ -74,6 +83,21 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
         std::uint64_t seed = 0;
         if (ParseNumber(value, seed)) return o.seed = seed, true;
         err << "zorbel: --seed needs a whole number of at least 0, not '" << value << "'\n";
+    } else if (option == "--level") {
+        int level = 0;
+        if (ParseNumber(value, level) && level >= 1) return o.level = level, true;
+        err << "zorbel: --level needs a whole number of at least 1, not '" << value << "'\n";
+    } else if (option == "--at") {
+        double at = 0;
+        if (ParseSpeed(value, at) || value == "0") return o.at = at, true;
+        err << "zorbel: --at needs a number of seconds, not '" << value << "'\n";
+    } else if (option == "--screenshot") {
+        if (value.empty()) {
+            err << "zorbel: --screenshot needs a file\n";
+            return false;
+        }
+        o.screenshot = std::filesystem::path(value);
+        return true;
     } else if (option == "--data-dir" || option == "--scenes-dir") {
         if (value.empty()) {
             err << "zorbel: " << option << " needs a folder\n";
@@ -87,12 +111,12 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
 
 bool TakesValue(std::string_view option) {
     return option == "--speed" || option == "--levels" || option == "--seed" || option == "--data-dir" ||
-           option == "--scenes-dir";
+           option == "--scenes-dir" || option == "--level" || option == "--at" || option == "--screenshot";
 }
 
 bool SetFrontEnd(GameOptions& o, GameOptions::FrontEnd f, std::ostream& err) {
     if (o.frontEnd != GameOptions::FrontEnd::Default && o.frontEnd != f) {
-        err << "zorbel: --console and --headless cannot be used together\n";
+        err << "zorbel: choose one of --window, --console and --headless\n";
         return false;
     }
     o.frontEnd = f;
@@ -133,6 +157,10 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
             ok = SetFrontEnd(o, FrontEnd::Console, err);
         } else if (a == "--plain") {
             o.plain = true;
+        } else if (a == "--window") {
+            ok = SetFrontEnd(o, FrontEnd::Window, err);
+        } else if (a == "--offscreen") {
+            o.offscreen = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--dev") {
@@ -158,6 +186,9 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
         err << "zorbel: --demo types your seat's words from its script; leave out --autoplay\n";
         return std::nullopt;
     }
+    // A picture needs the window, and without a display it can only be the offscreen one.
+    if ((o.offscreen || o.screenshot) && !SetFrontEnd(o, FrontEnd::Window, err)) return std::nullopt;
+    if (o.screenshot) o.offscreen = true;
     return o;
 }
 

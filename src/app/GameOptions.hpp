@@ -11,7 +11,7 @@ namespace zorbel {
 /// The game modes' command line, parsed and checked. A bad option is a usage
 /// message, never a half-started game.
 struct GameOptions {
-    enum class FrontEnd { Default, Headless, Console };
+    enum class FrontEnd { Default, Headless, Console, Window };
 
     FrontEnd frontEnd = FrontEnd::Default;
     bool autoplay = false;
@@ -30,6 +30,13 @@ struct GameOptions {
     std::optional<std::filesystem::path> dataDir;
     /// Scene files from this folder instead of the ones built in.
     std::optional<std::filesystem::path> scenesDir;
+    /// Play this level the way the development level menu does; the stored level stays as it is.
+    std::optional<int> level;
+    /// The window on SDL's offscreen driver: no display needed, nothing shown.
+    bool offscreen = false;
+    /// Write the frame at game time `at` to this PNG file and stop.
+    std::optional<std::filesystem::path> screenshot;
+    double at = 5.0;
 
     /// Parses the arguments after the program's name; nullopt after writing what is wrong to `err`.
     static std::optional<GameOptions> Parse(std::span<const std::string_view> args, std::ostream& err);

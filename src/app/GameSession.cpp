@@ -56,6 +56,20 @@ void GameSession::Start() {
     startLevel_ = currentLevel();
 }
 
+bool GameSession::PlayLevel(int level) {
+    const int levels = world_.scenes().sceneCountInBuildSettings() - 1;
+    if (levels <= 0 || level < 1) return false;
+    // The loader is already loading the stored level; the menu's load waits for that to be done,
+    // or the loader turns it away.
+    auto settled = [] { return LevelLoader::Instance() && !LevelLoader::Instance()->isLoading(); };
+    for (int frame = 0; frame < 600 && !settled(); ++frame) Step(1.0 / 60.0);
+    if (!settled()) return false;
+    LevelLoader::DebugLoadLevel((level - 1) % levels + 1);
+    // Levels finished count from the one asked for, not from the stored one.
+    startLevel_ = currentLevel();
+    return true;
+}
+
 Zorbel* GameSession::controller() const {
     auto* references = world_.FindObjectOfType<SetLevelReferences>();
     return references ? references->controller() : nullptr;

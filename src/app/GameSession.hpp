@@ -31,6 +31,10 @@ public:
 
     /// Loads the main scene, whose loader starts the stored level.
     void Start();
+    /// Plays level `level` (counted from 1, round the build list past its end) as the development
+    /// level menu does, once the stored level has loaded; the stored level is not changed.
+    /// False when no level loaded within a few seconds of game time.
+    bool PlayLevel(int level);
     /// One frame of `seconds` game time.
     void Step(double seconds) { world_.Step(seconds); }
 

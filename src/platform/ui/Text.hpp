@@ -35,6 +35,8 @@ public:
     /// Lays out with these metrics instead of the installed ones; nullptr goes back to those.
     /// The metrics must outlive the text.
     void SetFontMetrics(const FontMetrics* metrics);
+    /// The metrics the text is laid out with: its own, else the installed ones.
+    const FontMetrics& fontMetrics() const { return metrics_ ? *metrics_ : FontMetrics::Active(); }
 
     /// The string split into runs of equal colour and size.
     const std::vector<TextRun>& runs() const;

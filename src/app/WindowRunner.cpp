@@ -1,0 +1,96 @@
+#include "app/WindowRunner.hpp"
+
+#include "app/CommandLine.hpp"
+#include "app/GameOptions.hpp"
+#include "app/GameSession.hpp"
+#include "app/FrameStep.hpp"
+#include "app/StopSignal.hpp"
+#include "app/WindowInput.hpp"
+#include "platform/backends/GameFonts.hpp"
+#include "platform/backends/sdl/SdlWindow.hpp"
+#include "platform/render/gles/FrameCapture.hpp"
+#include "platform/render/gles/Renderer.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+
+namespace zorbel {
+namespace {
+
+void Unusable(std::ostream& err, const std::string& why) {
+    err << "zorbel: cannot draw a window here (" << why << "); play in the terminal with --console\n";
+}
+
+}  // namespace
+
+int WindowRunner::Run(std::ostream& out, std::ostream& err) {
+    std::string error;
+    SdlWindow::Options windowOptions;
+    windowOptions.offscreen = options_.offscreen;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
+    if (!window) {
+        Unusable(err, error);
+        return kExitFailure;
+    }
+    auto renderer = std::make_unique<Renderer>();
+    if (!renderer->valid()) {
+        Unusable(err, "its shaders did not build");
+        return kExitFailure;
+    }
+    if (fonts_) renderer->SetGlyphs(&fonts_->atlas());
+    FrameStep frame(session_, options_);
+    WindowInput input(session_, options_.autoplay);
+
+    if (options_.screenshot) {
+        // A fixed clock: the same command writes the same picture.
+        while (session_.world().clock().time() + FrameStep::seconds * 0.5 < options_.at) frame.Run(true);
+        const glm::ivec2 size = window->drawableSize();
+        renderer->Render(session_.world(), size.x, size.y);
+        const CapturedFrame picture = CaptureFrame(size.x, size.y);
+        if (!WritePng(picture, *options_.screenshot)) {
+            err << "zorbel: could not write " << options_.screenshot->string() << "\n";
+            return kExitFailure;
+        }
+        out << "Wrote " << options_.screenshot->string() << " (" << size.x << "x" << size.y << ") at "
+            << session_.world().clock().time() << " s of game time; seed " << session_.seed() << "\n";
+        return kExitOk;
+    }
+
+    SDL_StartTextInput();
+    const double speed = options_.speed.value_or(1.0);
+    auto last = std::chrono::steady_clock::now();
+    double owed = 0;
+    while (!input.quit() && !frame.Over(stop_)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) input.Handle(event, *window, renderer->screen().frame(), frame.pacer());
+        const auto now = std::chrono::steady_clock::now();
+        if (input.paused()) {
+            // Away time is not game time: nothing is owed for it on return.
+            last = now;
+            owed = 0;
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        owed += std::chrono::duration<double>(now - last).count() * speed;
+        last = now;
+        // At most a few steps to catch up: a long stall (a dragged window) is dropped, not replayed.
+        for (int n = 0; owed >= FrameStep::seconds && n < 4; ++n, owed -= FrameStep::seconds) {
+            input.DeliverPointer();
+            frame.Run(options_.autoplay);
+            if (frame.Over(stop_)) break;
+        }
+        if (owed > FrameStep::seconds) owed = 0;
+        const glm::ivec2 size = window->drawableSize();
+        renderer->Render(session_.world(), size.x, size.y);
+        window->Swap();
+    }
+    SDL_StopTextInput();
+    session_.store().Save();
+    out << "Bye. You reached level " << session_.currentLevel() << ".\n";
+    return kExitOk;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,57 @@
+#pragma once
+// Draws one frame of a world into the current GL context: the backdrop, the
+// scene through the main camera, then the screen layer over it. Every pass
+// sets the GL state it needs, never trusting what the last one left. The
+// renderer owns its GL objects, so it must be made and destroyed while its
+// context is current.
+#include "platform/render/gles/SpriteSource.hpp"
+#include "platform/ui/GlyphAtlas.hpp"
+#include "platform/render/gles/ScreenBatch.hpp"
+#include "platform/ui/Color.hpp"
+
+#include <memory>
+
+namespace zorbel {
+
+class ScreenRenderer;
+class World;
+
+/// What a frame cost the GPU's front end: draw calls and triangles submitted.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// False when a shader would not build; such a renderer draws only the clear colour.
+    bool valid() const;
+
+    void SetGlyphs(const GlyphAtlas* glyphs);
+    void SetSprites(const SpriteSource* sprites);
+
+    /// Draws the world into a target of `width` × `height` pixels; the main camera is told the
+    /// size first, so that what it projects matches what is drawn.
+    FrameStats Render(World& world, int width, int height);
+    /// Only clears the target: the floor a frame's cost is measured against.
+    FrameStats Clear(int width, int height);
+
+    /// The screen layer as the last frame built it.
+    const ScreenBatch& screen() const { return batch_; }
+
+private:
+    int DrawBackdrop(int width, int height);
+
+    std::unique_ptr<ScreenRenderer> screenRenderer_;
+    ScreenBatch batch_;
+    ScreenBatch backdrop_;
+    const GlyphAtlas* glyphs_ = nullptr;
+    const SpriteSource* sprites_ = nullptr;
+};
+
+}  // namespace zorbel

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -31,13 +34,23 @@ public:
     CapturedFrame Draw(World& world) {
         const glm::ivec2 size = window->drawableSize();
         stats = renderer->Render(world, size.x, size.y);
-        return CaptureFrame(size.x, size.y);
+        scene = renderer->sceneStats();
+        CapturedFrame frame = CaptureFrame(size.x, size.y);
+        // ZORBEL_RENDER_TEST_DUMP=DIR keeps each test's frame as a PNG there, to look at.
+        if (const char* dir = std::getenv("ZORBEL_RENDER_TEST_DUMP")) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".png";
+            std::replace(name.begin(), name.end(), '/', '_');
+            WritePng(frame, std::filesystem::path(dir) / name);
+        }
+        return frame;
     }
 
     std::string error;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<Renderer> renderer;
     FrameStats stats;
+    FrameStats scene;
 };
 
 /// The pixel's colour, from the lower left, as floats.

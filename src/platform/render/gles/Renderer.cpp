@@ -2,10 +2,13 @@
 
 #include "platform/camera/Camera.hpp"
 #include "platform/render/gles/GlProgram.hpp"
+#include "platform/render/gles/ScenePass.hpp"
 #include "platform/render/gles/ScreenRenderer.hpp"
 #include "platform/scene/World.hpp"
 
 #include <GLES3/gl3.h>
+
+#include <cmath>
 
 namespace zorbel {
 namespace {
@@ -25,11 +28,11 @@ ScreenVertex Flat(glm::vec2 position, const Color& color) {
 
 }  // namespace
 
-Renderer::Renderer() : screenRenderer_(std::make_unique<ScreenRenderer>()) {}
+Renderer::Renderer() : screenRenderer_(std::make_unique<ScreenRenderer>()), scene_(std::make_unique<ScenePass>()) {}
 
 Renderer::~Renderer() = default;
 
-bool Renderer::valid() const { return screenRenderer_->valid(); }
+bool Renderer::valid() const { return screenRenderer_->valid() && scene_->valid(); }
 
 void Renderer::SetGlyphs(const GlyphAtlas* glyphs) {
     glyphs_ = glyphs;
@@ -84,10 +87,24 @@ int Renderer::DrawBackdrop(int width, int height) {
 FrameStats Renderer::Render(World& world, int width, int height) {
     FrameStats stats = Clear(width, height);
     if (!valid()) return stats;
-    Camera* camera = Camera::Main(world);
-    if (camera) camera->SetPixelSize(width, height);
     stats.drawCalls += DrawBackdrop(width, height);
     stats.triangles += backdrop_.quadCount() * 2;
+    // The scene fills the play area, whose shape is the camera's: the camera keeps measuring in
+    // reference units, so what it projects lands where the screen layer expects it.
+    Camera* camera = Camera::Main(world);
+    sceneStats_ = {};
+    const ScreenFrame& f = backdrop_.frame();
+    if (camera && scene_->valid()) {
+        camera->SetPixelSize(static_cast<int>(ScreenFrame::referenceWidth), static_cast<int>(ScreenFrame::referenceHeight));
+        glViewport(static_cast<GLint>(std::lround(f.offset.x)), static_cast<GLint>(std::lround(f.offset.y)),
+                   static_cast<GLsizei>(std::lround(ScreenFrame::referenceWidth * f.scale)),
+                   static_cast<GLsizei>(std::lround(ScreenFrame::referenceHeight * f.scale)));
+        const ScenePass::Stats scene = scene_->Draw(world, *camera);
+        sceneStats_ = {scene.drawCalls, scene.triangles};
+        stats.drawCalls += scene.drawCalls;
+        stats.triangles += scene.triangles;
+        glViewport(0, 0, width, height);
+    }
     batch_.Begin(width, height);
     batch_.AddWorld(world, camera);
     stats.drawCalls += screenRenderer_->Draw(batch_, glyphs_, sprites_);

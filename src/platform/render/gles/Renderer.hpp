@@ -13,6 +13,7 @@
 
 namespace zorbel {
 
+class ScenePass;
 class ScreenRenderer;
 class World;
 
@@ -35,12 +36,14 @@ public:
     void SetGlyphs(const GlyphAtlas* glyphs);
     void SetSprites(const SpriteSource* sprites);
 
-    /// Draws the world into a target of `width` × `height` pixels; the main camera is told the
-    /// size first, so that what it projects matches what is drawn.
+    /// Draws the world into a target of `width` × `height` pixels: the backdrop over the whole
+    /// target, the scene through the main camera in the play area, the screen layer on top.
     FrameStats Render(World& world, int width, int height);
     /// Only clears the target: the floor a frame's cost is measured against.
     FrameStats Clear(int width, int height);
 
+    /// What the last frame's scene pass alone cost.
+    const FrameStats& sceneStats() const { return sceneStats_; }
     /// The screen layer as the last frame built it.
     const ScreenBatch& screen() const { return batch_; }
 
@@ -48,8 +51,10 @@ private:
     int DrawBackdrop(int width, int height);
 
     std::unique_ptr<ScreenRenderer> screenRenderer_;
+    std::unique_ptr<ScenePass> scene_;
     ScreenBatch batch_;
     ScreenBatch backdrop_;
+    FrameStats sceneStats_;
     const GlyphAtlas* glyphs_ = nullptr;
     const SpriteSource* sprites_ = nullptr;
 };

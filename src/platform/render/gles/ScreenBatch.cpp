@@ -107,7 +107,8 @@ void ScreenBatch::AddWorld(const World& world, const Camera* camera) {
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
     // Seat labels are sized for the camera at its usual height over a table.
     for (const Placed& p : placed) {
-        glm::mat4 m = glm::translate(glm::mat4(1), glm::vec3(glm::vec2(p.screen), 0));
+        // The camera measures in reference units, as the screen layer does.
+        glm::mat4 m = glm::translate(glm::mat4(1), glm::vec3(frame_.ToPixels(glm::vec2(p.screen)), 0));
         m = glm::scale(m, glm::vec3(frame_.scale, frame_.scale, 1) * p.graphic->transform().localScale());
         AddElement(p.graphic->gameObject(), m);
     }

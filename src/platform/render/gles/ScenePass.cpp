@@ -1,0 +1,366 @@
+#include "platform/render/gles/ScenePass.hpp"
+
+#include "platform/camera/Camera.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/scene/World.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <tuple>
+
+namespace zorbel {
+namespace {
+
+const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aBase;
+layout(location = 8) in vec4 aShade;
+layout(location = 9) in vec4 aParams;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vLit;
+out vec4 vShade;
+flat out float vUnlit;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(model) * aNormal;
+    // The vertex alpha says how far the renderer's colours tint the vertex's own.
+    float tint = aColor.a;
+    vLit = vec4(aColor.rgb * mix(vec3(1.0), aBase.rgb, tint), aBase.a);
+    vShade = vec4(aColor.rgb * mix(vec3(1.0), aShade.rgb, tint), aShade.a);
+    vUnlit = aParams.x;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kLitFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vLit;
+in vec4 vShade;
+flat in float vUnlit;
+uniform vec3 uLight;
+uniform vec3 uEye;
+uniform vec3 uRim;
+out vec4 outColor;
+void main() {
+    if (vUnlit > 0.5) {
+        outColor = vLit;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uEye - vWorld);
+    // Toon light: lit and shaded sides meet in a narrow soft band rather than a gradient.
+    float facing = dot(n, uLight);
+    float lit = smoothstep(-0.05, 0.12, facing);
+    // Without a shade colour of its own, the shaded side is the lit one darker and cooler.
+    vec3 shade = vShade.a > 0.0 ? vShade.rgb : vLit.rgb * vec3(0.66, 0.64, 0.86);
+    vec3 color = mix(shade, vLit.rgb, lit);
+    // A little more light straight on, so round shapes still read as round.
+    color *= 0.94 + 0.1 * smoothstep(0.55, 0.95, facing);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    color += uRim * smoothstep(0.35, 0.75, rim) * 0.35;
+    outColor = vec4(color, vLit.a);
+}
+)";
+
+const char* kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aBase;
+uniform mat4 uViewProjection;
+out vec2 vLocal;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vLocal = aPosition.xz;
+    vColor = aBase;
+    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kShadowFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vLocal;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    float d = length(vLocal);
+    float a = 1.0 - smoothstep(0.35, 1.0, d);
+    outColor = vec4(vColor.rgb, vColor.a * a * a);
+}
+)";
+
+// The key light comes from above, over the viewer's left shoulder.
+const glm::vec3 kLight = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.55f));
+const glm::vec3 kRim{0.85f, 0.9f, 1.0f};
+const glm::vec4 kShadowColor{0.16f, 0.09f, 0.32f, 0.42f};
+constexpr std::uint64_t kKeepUnusedFrames = 600;
+
+struct PackedVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    Color32 color;
+};
+
+float WidestHalfExtent(const Mesh& mesh, const glm::mat4& model) {
+    const glm::vec3 size = mesh.bounds().size();
+    const float sx = glm::length(glm::vec3(model[0])), sz = glm::length(glm::vec3(model[2]));
+    return std::max(size.x * sx, size.z * sz) * 0.5f;
+}
+
+}  // namespace
+
+glm::mat4 ViewProjection(const Camera& camera) {
+    const Transform& t = camera.transform();
+    // Camera space: x right, y up, z forward, as the Camera measures.
+    const glm::mat4 view = glm::mat4_cast(glm::inverse(t.rotation())) * glm::translate(glm::mat4(1), -t.position());
+    const float n = camera.nearClipPlane(), f = camera.farClipPlane();
+    glm::mat4 p(0);
+    if (camera.orthographic()) {
+        const float h = camera.orthographicSize();
+        p[0][0] = 1 / (h * camera.aspect());
+        p[1][1] = 1 / h;
+        p[2][2] = 2 / (f - n);
+        p[3][2] = -(f + n) / (f - n);
+        p[3][3] = 1;
+    } else {
+        const float h = std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
+        p[0][0] = 1 / (h * camera.aspect());
+        p[1][1] = 1 / h;
+        // Clip w is the depth in front of the camera, which grows along +Z.
+        p[2][2] = (f + n) / (f - n);
+        p[2][3] = 1;
+        p[3][2] = -2 * f * n / (f - n);
+    }
+    return p * view;
+}
+
+ScenePass::ScenePass()
+    : lit_("scene", kLitVertex, kLitFragment), shadow_("blob shadow", kShadowVertex, kShadowFragment) {
+    glGenBuffers(1, &instanceVbo_);
+    // The shadow's quad: a square of side 2 on the ground, its own coordinates the distance out.
+    const glm::vec3 quad[6] = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    glBindVertexArray(0);
+}
+
+ScenePass::~ScenePass() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &quadVbo_);
+    glDeleteVertexArrays(1, &quadVao_);
+}
+
+ScenePass::GpuMesh& ScenePass::Upload(const Mesh& mesh) {
+    GpuMesh& g = meshes_[mesh.id()];
+    g.lastFrame = frame_;
+    if (g.vao && g.version == mesh.version()) return g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    std::vector<PackedVertex> packed(mesh.vertexCount());
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        packed[i].position = mesh.positions[i];
+        packed[i].normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        packed[i].color = i < mesh.colors.size() ? mesh.colors[i] : Color32{};
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), at(offsetof(PackedVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), at(offsetof(PackedVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PackedVertex), at(offsetof(PackedVertex, color)));
+    glBindVertexArray(0);
+    g.version = mesh.version();
+    g.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    return g;
+}
+
+void ScenePass::BindInstances(std::size_t first) {
+    // The bound vertex array reads its per-copy attributes from the frame's instance buffer,
+    // starting at this batch's first copy.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const std::size_t base = first * sizeof(Instance);
+    auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+    for (int column = 0; column < 4; ++column) {
+        const GLuint location = 3 + static_cast<GLuint>(column);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              at(offsetof(Instance, model) + sizeof(glm::vec4) * column));
+        glVertexAttribDivisor(location, 1);
+    }
+    const std::size_t rest[3] = {offsetof(Instance, base), offsetof(Instance, shade), offsetof(Instance, params)};
+    for (int i = 0; i < 3; ++i) {
+        const GLuint location = 7 + static_cast<GLuint>(i);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(rest[i]));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
+void ScenePass::StreamInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const std::size_t bytes = instances_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = bytes * 3 / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
+    Stats stats;
+    ++frame_;
+    if (!valid()) return stats;
+    const glm::mat4 viewProjection = ViewProjection(camera);
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 forward = camera.transform().rotation() * glm::vec3(0, 0, 1);
+
+    // The render list: opaque copies grouped by mesh and sidedness, blended ones one by one.
+    std::map<std::tuple<std::uint64_t, bool>, std::vector<Instance>> opaque;
+    std::map<std::uint64_t, const Mesh*> meshOf;
+    struct Blended {
+        const Mesh* mesh;
+        bool doubleSided;
+        float depth;
+        Instance instance;
+    };
+    std::vector<Blended> blended;
+    std::vector<Instance> shadows;
+    for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
+        if (!r->enabled || !r->mesh || r->mesh->indices.empty() || r->baseColor.a <= 0) continue;
+        const glm::mat4 model = r->transform().localToWorldMatrix();
+        const Instance instance{model, glm::vec4(r->baseColor), glm::vec4(r->shadeColor),
+                                glm::vec4(r->unlit ? 1 : 0, 0, 0, 0)};
+        if (r->baseColor.a < 1) {
+            blended.push_back({r->mesh.get(), r->doubleSided, glm::dot(glm::vec3(model[3]) - eye, forward), instance});
+        } else {
+            opaque[{r->mesh->id(), r->doubleSided}].push_back(instance);
+            meshOf[r->mesh->id()] = r->mesh.get();
+        }
+        if (r->castsBlobShadow) {
+            const float radius = r->shadowRadius > 0 ? r->shadowRadius : WidestHalfExtent(*r->mesh, model);
+            const glm::vec3 at(model[3].x, r->shadowGroundY + 0.01f, model[3].z);
+            glm::mat4 m = glm::translate(glm::mat4(1), at);
+            m = glm::scale(m, glm::vec3(radius, 1, radius));
+            shadows.push_back({m, kShadowColor, glm::vec4(0), glm::vec4(0)});
+        }
+    }
+    std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+
+    instances_.clear();
+    batches_.clear();
+    for (auto& [key, copies] : opaque) {
+        batches_.push_back({meshOf[std::get<0>(key)], std::get<1>(key), false, 0, instances_.size(), copies.size()});
+        instances_.insert(instances_.end(), copies.begin(), copies.end());
+    }
+    const std::size_t shadowFirst = instances_.size();
+    instances_.insert(instances_.end(), shadows.begin(), shadows.end());
+    for (const Blended& b : blended) {
+        batches_.push_back({b.mesh, b.doubleSided, true, b.depth, instances_.size(), 1});
+        instances_.push_back(b.instance);
+    }
+    StreamInstances();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glUseProgram(lit_.id());
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(lit_.Uniform("uLight"), 1, glm::value_ptr(kLight));
+    glUniform3fv(lit_.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(lit_.Uniform("uRim"), 1, glm::value_ptr(kRim));
+    auto drawBatch = [&](const Batch& b) {
+        GpuMesh& g = Upload(*b.mesh);
+        glBindVertexArray(g.vao);
+        BindInstances(b.first);
+        if (b.doubleSided) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+        ++stats.drawCalls;
+        stats.triangles += g.indexCount / 3 * static_cast<int>(b.count);
+    };
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Batch& b : batches_)
+        if (!b.blended) drawBatch(b);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (!shadows.empty()) {
+        glDisable(GL_CULL_FACE);
+        glUseProgram(shadow_.id());
+        glUniformMatrix4fv(shadow_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glBindVertexArray(quadVao_);
+        BindInstances(shadowFirst);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
+        ++stats.drawCalls;
+        stats.triangles += 2 * static_cast<int>(shadows.size());
+        glUseProgram(lit_.id());
+    }
+    for (const Batch& b : batches_)
+        if (b.blended) drawBatch(b);
+
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    // Meshes nobody drew for a while (a level unloaded) give their buffers back.
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastFrame > kKeepUnusedFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return stats;
+}
+
+}  // namespace zorbel

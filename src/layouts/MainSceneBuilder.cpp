@@ -296,6 +296,12 @@ void BuildCameras(World& w) {
         set.container = container;
         set.playerZoomInCamera = shot(container, std::string(name) + " player");
         set.playerZoomOutCamera = shot(container, std::string(name) + " table");
+        // The table shot sits a little above the level's follow target, looking down on the
+        // table; the player shot watches the seat from over the near side of the table.
+        set.playerZoomOutCamera->SetFollowOffset({0, 1.5f, 0});
+        set.playerZoomOutCamera->SetFieldOfView(50);
+        set.playerZoomInCamera->transform().SetPosition({0, 4.5f, -5.5f});
+        set.playerZoomInCamera->SetFieldOfView(32);
         switcher.cameraSets.push_back(set);
     }
 }

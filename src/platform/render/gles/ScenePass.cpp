@@ -3,9 +3,11 @@
 #include "platform/camera/Camera.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleVertex.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/ui/ParticleSystem.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -113,6 +115,37 @@ void main() {
 }
 )";
 
+const char* kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSoftness;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vSoftness;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vSoftness = aSoftness;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in float vSoftness;
+out vec4 outColor;
+void main() {
+    float d = length(vUv * 2.0 - 1.0);
+    float a = vSoftness > 0.0 ? 1.0 - smoothstep(1.0 - vSoftness, 1.0, d) : 1.0;
+    // Premultiplied: an additive particle carries alpha 0 and only adds its light.
+    outColor = vColor * a;
+}
+)";
+
 // The key light comes from above, over the viewer's left shoulder.
 const glm::vec3 kLight = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.55f));
 const glm::vec3 kRim{0.85f, 0.9f, 1.0f};
@@ -159,7 +192,26 @@ glm::mat4 ViewProjection(const Camera& camera) {
 }
 
 ScenePass::ScenePass()
-    : lit_("scene", kLitVertex, kLitFragment), shadow_("blob shadow", kShadowVertex, kShadowFragment) {
+    : lit_("scene", kLitVertex, kLitFragment),
+      shadow_("blob shadow", kShadowVertex, kShadowFragment),
+      particles_("particles", kParticleVertex, kParticleFragment) {
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glGenBuffers(1, &particleIbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIbo_);
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), at(offsetof(ParticleVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), at(offsetof(ParticleVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ParticleVertex), at(offsetof(ParticleVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), at(offsetof(ParticleVertex, softness)));
+    glBindVertexArray(0);
+
     glGenBuffers(1, &instanceVbo_);
     // The shadow's quad: a square of side 2 on the ground, its own coordinates the distance out.
     const glm::vec3 quad[6] = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
@@ -180,6 +232,9 @@ ScenePass::~ScenePass() {
         glDeleteBuffers(1, &m.ibo);
     }
     glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &particleVbo_);
+    glDeleteBuffers(1, &particleIbo_);
+    glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &quadVao_);
 }
@@ -249,6 +304,42 @@ void ScenePass::StreamInstances() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_DYNAMIC_DRAW);
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+void ScenePass::DrawParticles(const World& world, const Camera& camera, const glm::mat4& viewProjection,
+                              Stats& stats) {
+    particleVertices_.clear();
+    const glm::quat turn = camera.transform().rotation();
+    const glm::vec3 right = turn * glm::vec3(1, 0, 0), up = turn * glm::vec3(0, 1, 0);
+    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>())
+        if (system->enabled()) system->AppendQuads(right, up, particleVertices_);
+    if (particleVertices_.empty() || !particles_.valid()) return;
+    const std::size_t quads = particleVertices_.size() / 4;
+    // The quads' indices only grow with the largest burst seen; they never change otherwise.
+    while (particleIndices_.size() < quads * 6) {
+        const auto base = static_cast<std::uint32_t>(particleIndices_.size() / 6 * 4);
+        particleIndices_.insert(particleIndices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    const std::size_t bytes = particleVertices_.size() * sizeof(ParticleVertex);
+    if (bytes > particleCapacity_) {
+        particleCapacity_ = bytes * 3 / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleCapacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), particleVertices_.data());
+    if (particleIndices_.size() > particleIndexCount_) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleIndices_.size() * sizeof(std::uint32_t)),
+                     particleIndices_.data(), GL_STATIC_DRAW);
+        particleIndexCount_ = particleIndices_.size();
+    }
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(particles_.id());
+    glUniformMatrix4fv(particles_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(quads * 2);
 }
 
 ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
@@ -344,6 +435,7 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
     }
     for (const Batch& b : batches_)
         if (b.blended) drawBatch(b);
+    DrawParticles(world, camera, viewProjection, stats);
 
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

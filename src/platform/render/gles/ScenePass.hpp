@@ -8,7 +8,9 @@
 // one key light falling off in a soft band to the shade colour, a cool rim
 // light on the edges away from the camera, and the vertex colours tinted as
 // Mesh::colors says. GPU copies of the meshes are kept by mesh id and
-// version and dropped once a mesh has not been drawn for a while.
+// version and dropped once a mesh has not been drawn for a while. Particles
+// come last, every system's camera-facing quads in one draw.
+#include "platform/render/ParticleVertex.hpp"
 #include "platform/render/gles/GlProgram.hpp"
 
 #include <glm/mat4x4.hpp>
@@ -72,11 +74,20 @@ private:
     };
 
     GpuMesh& Upload(const Mesh& mesh);
+    void DrawParticles(const World& world, const Camera& camera, const glm::mat4& viewProjection, Stats& stats);
     void BindInstances(std::size_t first);
     void StreamInstances();
 
     GlProgram lit_;
     GlProgram shadow_;
+    GlProgram particles_;
+    GLuint particleVao_ = 0;
+    GLuint particleVbo_ = 0;
+    GLuint particleIbo_ = 0;
+    std::size_t particleCapacity_ = 0;
+    std::size_t particleIndexCount_ = 0;
+    std::vector<ParticleVertex> particleVertices_;
+    std::vector<std::uint32_t> particleIndices_;
     GLuint instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
     GLuint quadVao_ = 0;

@@ -13,9 +13,8 @@ function(zorbel_library name)
 endfunction()
 
 # One GoogleTest program per folder of tests/, named after the library it tests.
-# ENV adds NAME=VALUE pairs to the tests' environment.
 function(zorbel_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
   if(NOT sources)
@@ -27,7 +26,7 @@ function(zorbel_tests name)
   gtest_discover_tests(zorbel_${name}_tests
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ZORBEL_TEST_BIN_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
+    PROPERTIES ENVIRONMENT "ZORBEL_TEST_BIN_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
 # Embeds every file under resources/ into the binary with .incbin, which costs

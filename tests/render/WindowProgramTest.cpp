@@ -37,7 +37,9 @@ struct Outcome {
 Outcome Zorbel(const testing::TempFolder& folder, const std::string& args) {
     const auto out = folder.path() / "out.txt", err = folder.path() / "err.txt";
     // No display for the run, whatever the machine running the tests has.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Program().string() + " " + args + " </dev/null >" +
+    // The leak checker of a sanitized build hears of the GL driver's own leftovers.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=suppressions=" ZORBEL_GL_SUPPRESSIONS " " +
+                                Program().string() + " " + args + " </dev/null >" +
                                 out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};

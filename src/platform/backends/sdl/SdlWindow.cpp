@@ -3,8 +3,28 @@
 #include <SDL.h>
 #include <GLES3/gl3.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace zorbel {
 namespace {
+
+// Under the leak checker only: every library the GL context brought in stays mapped until the
+// process ends. Mesa keeps some allocations for good; reported from an unloaded library they
+// carry no name, and the GL tests' suppressions, which name only the driver's libraries, could
+// not tell them from ours.
+void KeepDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 void AskForContext(int samples) {
     SDL_GL_ResetAttributes();
@@ -60,6 +80,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
+    KeepDriverLoaded();
     // The game paces itself; a blocked swap on a driver without a display would only stall it.
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     GLint samples = 0;

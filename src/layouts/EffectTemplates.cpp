@@ -18,18 +18,19 @@ ParticleSettings Once(int count, float minLife, float maxLife) {
 }  // namespace
 
 ParticleSettings Fireball() {
-    ParticleSettings s = Once(22, 0.35f, 0.7f);
+    ParticleSettings s = Once(26, 0.35f, 0.7f);
     s.minSpeed = 2;
     s.maxSpeed = 5;
     s.coneAngle = 180;
     s.drag = 3;
     s.minSize = 0.5f;
     s.maxSize = 1.0f;
-    // Added light piles up where the puffs overlap: kept dim so the heart reads orange, not white.
-    s.startColors = {{0.7f, 0.5f, 0.15f, 1}, {0.7f, 0.32f, 0.08f, 1}, {0.65f, 0.2f, 0.1f, 1}};
-    s.colorOverLife = {{0, {1, 1, 1, 1}}, {0.6f, {1, 0.7f, 0.5f, 0.8f}}, {1, {0.6f, 0.3f, 0.2f, 0}}};
+    // Painted, not added: on the game's light floor added light would vanish, and piled up it
+    // turns white; solid puffs of flame colour read as a blast on any background.
+    s.startColors = {{1, 0.86f, 0.3f, 1}, {1, 0.6f, 0.15f, 1}, {1, 0.4f, 0.2f, 1}};
+    s.colorOverLife = {{0, {1, 1, 1, 1}}, {0.5f, {1, 0.75f, 0.6f, 0.9f}}, {1, {0.7f, 0.4f, 0.3f, 0}}};
     s.sizeOverLife = {{0, 0.5f}, {0.3f, 1.2f}, {1, 0.8f}};
-    s.additive = true;
+    s.softness = 0.5f;
     return s;
 }
 

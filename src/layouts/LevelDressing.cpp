@@ -31,7 +31,7 @@ void DressBomb(World& world, BombContainer& bomb) {
     bomb.explosionTemplate = effects::ExplosionTemplate();
     bomb.appearTemplate = effects::AppearTemplate();
     // The effects are made for a bomb at full size; the game's own scale keeps them to the table.
-    bomb.explosionScale = glm::vec3(0.6f);
+    bomb.explosionScale = glm::vec3(0.9f);
 }
 
 void DressCenterPiece(World& world, CenterPiece& piece) {

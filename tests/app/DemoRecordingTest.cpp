@@ -91,7 +91,11 @@ TEST_F(DemoRecordingTest, TheFourWordsPlayInOrderAndTheNextHolderRunsOutOfTime) 
     ASSERT_NE(z, nullptr);
     EXPECT_THAT(z->words(), ElementsAre("lover", "romantic", "couple", "emotion"));
     ASSERT_EQ(turns.size(), 5u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(turns[i].ai, i % 2 == 0) << "the computer opens, the seats alternate";
+    const char* script[] = {"lover", "romantic", "couple", "emotion"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(turns[i].ai, i % 2 == 0) << "the computer opens, the seats alternate";
+        EXPECT_EQ(turns[i].word, script[i]) << "played in the turn of seat " << i % 2;
+    }
     // Thinking times 0.75 s and 1.6 s from the script; the second letter (the first is the rule's,
     // already shown) comes after two typing pauses of 0.15-0.2 s.
     for (auto [turn, thinking] : {std::pair{0, 0.75}, std::pair{2, 1.6}}) {

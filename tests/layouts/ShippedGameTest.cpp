@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -229,8 +230,11 @@ TEST_F(ShippedGameTest, LettersPastTheLongestWordAreIgnored) {
     // What a 4 s turn allows, a burst of deletes, empties it again.
     for (std::size_t i = 0; i < longest; ++i) Press(KeyboardController::deleteLabel);
     EXPECT_EQ(Human()->displayedLength(), 1) << "back to the grey starting letter";
-    Press("b");
-    EXPECT_EQ(Human()->displayedLength(), 2);
+    // Typing the rule's own letter only turns the grey letter into a typed one, so type another.
+    const std::string shown = Human()->displayedText();
+    ASSERT_FALSE(shown.empty());
+    Press(std::tolower(static_cast<unsigned char>(shown.back())) == 'b' ? "c" : "b");
+    EXPECT_EQ(Human()->displayedLength(), 2) << shown;
 }
 
 TEST_F(ShippedGameTest, EverySeatWearsItsNameAndTheRuleLineSaysWhoIsTyping) {

@@ -37,7 +37,7 @@ constexpr std::string_view kUsage =
     "                    runs offscreen on a fixed clock with a data folder of its own\n"
     "  --at SECONDS      the game time of --screenshot (default 5)\n"
     "  --autoplay        a bot types for your seat (real words, and now and then a miss)\n"
-    "  --speed X         run X times faster than real time (X > 0)\n"
+    "  --speed X         run X times faster than real time (X from 0.01 to 10000)\n"
     "  --levels N        stop after N finished levels (N >= 1)\n"
     "  --seed N          seed the game's random numbers, so a run can be repeated\n"
     "  --data-dir DIR    keep the word files, stored values and analytics in DIR\n"
@@ -63,7 +63,7 @@ bool ParseSpeed(std::string_view text, double& value) {
     try {
         std::size_t used = 0;
         value = std::stod(std::string(text), &used);
-        return used == text.size() && std::isfinite(value) && value > 0;
+        return used == text.size() && value >= GameOptions::minSpeed && value <= GameOptions::maxSpeed;
     } catch (const std::exception&) {
         return false;
     }
@@ -74,7 +74,7 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
     if (option == "--speed") {
         double speed = 0;
         if (ParseSpeed(value, speed)) return o.speed = speed, true;
-        err << "zorbel: --speed needs a number above 0, not '" << value << "'\n";
+        err << "zorbel: --speed needs a number from 0.01 to 10000, not '" << value << "'\n";
     } else if (option == "--levels") {
         int levels = 0;
         if (ParseNumber(value, levels) && levels >= 1) return o.levels = levels, true;

@@ -22,8 +22,12 @@ struct GameOptions {
     bool demo = false;
     bool help = false;
     bool version = false;
-    /// Game seconds per real second; absent: real time on the console, as fast as it goes headless.
+    /// Game seconds per real second, from minSpeed to maxSpeed; absent: real time on the
+    /// console, as fast as it goes headless.
     std::optional<double> speed;
+    /// Slower than this one frame takes minutes of real time; faster, no clock keeps up.
+    static constexpr double minSpeed = 0.01;
+    static constexpr double maxSpeed = 10000;
     /// Stop after this many finished levels; absent: play on until quit.
     std::optional<int> levels;
     std::optional<std::uint64_t> seed;

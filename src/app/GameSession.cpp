@@ -53,7 +53,11 @@ bool GameSession::progressStored() {
 
 void GameSession::Start() {
     world_.scenes().LoadScene(0);
-    startLevel_ = currentLevel();
+}
+
+int GameSession::levelsFinished() const {
+    const LevelLoader* loader = LevelLoader::Instance();
+    return loader ? loader->levelsAdvanced() : 0;
 }
 
 bool GameSession::PlayLevel(int level) {
@@ -64,9 +68,8 @@ bool GameSession::PlayLevel(int level) {
     auto settled = [] { return LevelLoader::Instance() && !LevelLoader::Instance()->isLoading(); };
     for (int frame = 0; frame < 600 && !settled(); ++frame) Step(1.0 / 60.0);
     if (!settled()) return false;
+    // The loader counts the levels it moves on from, so they count from the one asked for.
     LevelLoader::DebugLoadLevel((level - 1) % levels + 1);
-    // Levels finished count from the one asked for, not from the stored one.
-    startLevel_ = currentLevel();
     return true;
 }
 

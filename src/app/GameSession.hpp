@@ -53,8 +53,8 @@ public:
     ZorbelDictionary* dictionary() const;
     /// The level number the loader holds now.
     int currentLevel() const;
-    /// Levels finished and left since Start: each one raised the stored number.
-    int levelsFinished() const { return currentLevel() - startLevel_; }
+    /// Levels finished and left for the next one since Start.
+    int levelsFinished() const;
     /// True while the finish panel is up at the end of the current level's game.
     bool finishPanelShown() const;
     /// The finish panel's next-level button; null when there is none.
@@ -70,7 +70,6 @@ private:
     JsonLinesAnalytics analytics_;
     World world_;
     std::uint64_t seed_;
-    int startLevel_ = 1;
 };
 
 }  // namespace zorbel

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 
 namespace zorbel {
@@ -20,6 +21,13 @@ public:
         : session_(session), options_(options), stop_(stop) {}
     /// Plays until done; returns the exit status. A summary line goes to `out`.
     int Run(std::ostream& out, std::ostream& err);
+
+    /// Sleeps until `deadline` (seconds on the `now` clock) in slices of at most `slice`
+    /// seconds, returning as soon as `stop` is requested, so that Ctrl-C ends even a slow
+    /// run's long frame at once.
+    static constexpr double slice = 0.05;
+    static void SleepUntil(double deadline, const StopSignal& stop, const std::function<double()>& now,
+                           const std::function<void(double)>& sleep);
 
 private:
     GameSession& session_;

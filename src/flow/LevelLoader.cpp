@@ -40,6 +40,7 @@ int LevelLoader::currentLevelIndex() const {
 void LevelLoader::IncrementCurrentScene() {
     // The number only grows; at the top of the range it stays there rather than wrap.
     if (currentLevel < std::numeric_limits<int>::max()) ++currentLevel;
+    ++levelsAdvanced_;
     KeyValueStore& store = world().store();
     store.SetInt(currentLevelPPKey, currentLevel);
     store.Save();

@@ -40,6 +40,9 @@ public:
     int currentLevelIndex() const;
     /// Adds one to the level number, writes it and flushes the store.
     void IncrementCurrentScene();
+    /// Levels left for the next one since this loader woke. Counted, not taken from the
+    /// level number, which stops growing at the top of its range.
+    int levelsAdvanced() const { return levelsAdvanced_; }
     /// Always false outside the editor, and this game never runs inside one.
     bool SceneAlreadyLoadedInEditor() const;
     /// True from a load's request (its delay included) until its routine has ended.
@@ -63,6 +66,7 @@ private:
     static LevelLoader* TakingRequests(const char* request);
 
     bool loading_ = false;
+    int levelsAdvanced_ = 0;
 
     inline static Ref<LevelLoader> instance_;
 };

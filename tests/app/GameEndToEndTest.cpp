@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -174,15 +175,25 @@ std::string WordFor(char letter) {
 
 class GameEndToEndTest : public ::testing::Test {
 protected:
-    Outcome Play(std::vector<std::string> args) {
+    // A run still going after `limit` seconds is a fault of its own (a loop that never
+    // ends): it is killed and reported with code -1 rather than hang the suite.
+    Outcome Play(std::vector<std::string> args, int limit = 600) {
         Outcome r;
         int err = -1;
         const std::filesystem::path out = folder.path() / "stdout.txt";
         const pid_t pid = Spawn(args, err, out);
+        const pid_t watchdog = fork();
+        if (watchdog == 0) {
+            sleep(static_cast<unsigned>(limit));
+            kill(pid, SIGKILL);
+            _exit(0);
+        }
         r.err = ReadUntil(err, [](const std::string&) { return false; });
         close(err);
         int status = 0;
         waitpid(pid, &status, 0);
+        kill(watchdog, SIGKILL);
+        waitpid(watchdog, nullptr, 0);
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.out = ReadFile(out);
         return r;
@@ -268,16 +279,16 @@ TEST_F(GameEndToEndTest, ProgressThatCannotBeStoredIsNeverReportedAsDone) {
         ASSERT_EQ(sqlite3_open((data() / "prefs.db").c_str(), &db), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db,
                                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER) STRICT;"
-                               "INSERT INTO prefs VALUES ('currentLevel', 5), ('inGameCurrency', 70);",
+                               "INSERT INTO prefs VALUES ('currentLevel', 8), ('inGameCurrency', 70);",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
     }
     const Outcome strict = Play(Headless(1, 3));
     EXPECT_EQ(strict.code, 0) << strict.err;
-    EXPECT_THAT(strict.out, HasSubstr("starting at level 5"));
+    EXPECT_THAT(strict.out, HasSubstr("starting at level 8"));
     EXPECT_THAT(strict.err, HasSubstr("not a store of this game"));
-    EXPECT_EQ(Stored("currentLevel"), 6);
+    EXPECT_EQ(Stored("currentLevel"), 9);
     EXPECT_GE(Stored("inGameCurrency"), 70);
 
     std::filesystem::remove_all(data());
@@ -417,14 +428,32 @@ TEST_F(GameEndToEndTest, TheHeadlessDemoPlaysTheRecordingAndLeavesThePlayersLeve
 }
 
 TEST_F(GameEndToEndTest, RefusesBadOptionsWithUsageStatus) {
-    const char* cases[][2] = {{"--speed", "0"}, {"--levels", "-1"}, {"--seed", "x"}, {"--frobnicate", ""}};
+    // 1e-3 made a frame sleep 16.7 s, deaf to SIGTERM; 1e-300 overflowed the deadline.
+    const char* cases[][2] = {{"--speed", "0"},      {"--speed", "1e-3"}, {"--speed", "1e-300"},
+                              {"--speed", "10001"},  {"--speed", "inf"},  {"--speed", "nan"},
+                              {"--levels", "-1"},    {"--seed", "x"},     {"--frobnicate", ""}};
     for (const auto& c : cases) {
-        std::vector<std::string> args{"--headless", c[0]};
+        std::vector<std::string> args{"--headless", "--levels", "1", "--data-dir", data().string(), c[0]};
         if (*c[1]) args.push_back(c[1]);
-        const Outcome r = Play(args);
-        EXPECT_EQ(r.code, 2) << c[0];
+        const Outcome r = Play(args, 20);
+        EXPECT_EQ(r.code, 2) << c[0] << " " << c[1];
         EXPECT_THAT(r.err, HasSubstr(c[0]));
     }
+    EXPECT_THAT(Play({"--headless", "--speed", "1e-3"}, 20).err, HasSubstr("a number from 0.01 to 10000"));
+}
+
+// At the top of the int range the level number stops growing, so counting levels as the
+// difference of two numbers never reached --levels and the run went on for ever.
+TEST_F(GameEndToEndTest, LevelsAreCountedAtTheTopOfTheLevelRangeToo) {
+    {
+        SqliteStore store(data() / "prefs.db");
+        store.SetInt("currentLevel", std::numeric_limits<int>::max());
+    }
+    const Outcome r = Play(Headless(2, 4), 300);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("Finished 2 level(s), starting at level " +
+                                 std::to_string(std::numeric_limits<int>::max())));
+    EXPECT_EQ(Stored("currentLevel"), std::numeric_limits<int>::max());
 }
 
 }  // namespace

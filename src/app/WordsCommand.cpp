@@ -10,7 +10,9 @@
 #include "words/Utf8.hpp"
 #include "words/ZorbelDictionary.hpp"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <istream>
 #include <memory>
@@ -27,7 +29,9 @@ constexpr std::string_view kHelp =
     "Says whether the game knows each WORD, looking it up as the game does: in lower\n"
     "case (as the game lowers what is typed), in the common-word list first, then in\n"
     "the full dictionary. With no WORD it reads one word per line from standard input\n"
-    "until its end; blank lines are skipped and spaces around a word are dropped.\n"
+    "until its end (a byte-order mark is skipped; LF, CR and CR LF end a line); blank\n"
+    "lines are skipped and spaces around a word are dropped. A word longer than 256\n"
+    "characters is answered 'unknown' without a lookup.\n"
     "\n"
     "One line per word: the word looked up, a tab, and 'list', 'dictionary' or 'unknown'.\n"
     "  --phonetic      then a tab and the word's phonetic code\n"
@@ -44,7 +48,8 @@ constexpr std::string_view kHelp =
     "game is playing on DIR it answers from the built-in word files and writes nothing there.\n"
     "\n"
     "Exit status: 0 when every word is known, 1 when some word is not, 2 for a usage\n"
-    "error, 3 when the word files cannot be loaded.\n";
+    "error, 3 when the word files cannot be loaded, 4 when the answers could not be\n"
+    "written (a full disk, a closed output).\n";
 
 // A folder under the system's temporary one, removed with what is in it; an empty path
 // when it could not be made.
@@ -93,6 +98,11 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
         if (optionsDone || !a.starts_with("-") || a == "-") {
+            // A blank line of input is skipped; a blank argument is a slip of the shell.
+            if (utf8::Trim(a).empty()) {
+                err_ << "zorbel words: an empty word was given\n";
+                return kExitUsage;
+            }
             words.push_back(a);
         } else if (a == "--") {
             optionsDone = true;
@@ -162,32 +172,50 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     }
 
     std::string buffer;
-    auto flushIfFull = [&] {
-        if (buffer.size() >= (1 << 16)) {
-            out_.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            buffer.clear();
-        }
+    // A full disk or a closed output loses the answers: that is no success.
+    auto write = [&](bool last) {
+        if (!last && buffer.size() < (1 << 16)) return true;
+        errno = 0;
+        out_.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
+        if (last) out_.flush();
+        if (out_) return true;
+        err_ << "zorbel words: the answers could not be written"
+             << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << "\n";
+        return false;
     };
     if (!words.empty()) {
-        for (std::string_view w : words) Answer(dictionary, w, buffer);
+        for (std::string_view w : words) {
+            Answer(dictionary, w, buffer);
+            if (!write(false)) return kExitOutput;
+        }
     } else {
+        // The game's own line reader: a byte-order mark skipped, LF, CR and CR LF all end a line.
         const std::string input((std::istreambuf_iterator<char>(in_)), std::istreambuf_iterator<char>());
-        std::size_t start = 0;
-        while (start < input.size()) {
-            std::size_t end = input.find('\n', start);
-            if (end == std::string::npos) end = input.size();
-            const std::string_view word = utf8::Trim(std::string_view(input).substr(start, end - start));
+        LineReader reader = LineReader::FromText(input);
+        std::string line;
+        while (reader.ReadLine(line)) {
+            const std::string_view word = utf8::Trim(line);
             if (!word.empty()) Answer(dictionary, word, buffer);
-            flushIfFull();
-            start = end + 1;
+            if (!write(false)) return kExitOutput;
         }
     }
-    out_.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out_.flush();
+    if (!write(true)) return kExitOutput;
     return anyUnknown_ ? kExitNotFound : kExitOk;
 }
 
 void WordsCommand::Answer(ZorbelDictionary& dictionary, std::string_view word, std::string& buffer) {
+    // No word the game knows comes near this length; the lookups and the phonetic code
+    // of a line of megabytes would only cost time.
+    if (utf8::Length(word) > kLongestWord) {
+        anyUnknown_ = true;
+        buffer += utf8::ToLower(word);
+        buffer += "\tunknown";
+        if (phonetic_) buffer += '\t';
+        if (bases_) buffer += '\t';
+        buffer += '\n';
+        return;
+    }
     const std::string lookup = utf8::ToLower(word);
     const bool known = dictionary.CheckWord(lookup, possibles_);
     const char* status = !known ? "unknown" : dictionary.wordList()->Contains(lookup) ? "list" : "dictionary";

@@ -4,6 +4,7 @@
 // folder (copying the embedded word files there when they are missing, as a
 // first start of the game would) and asks it each word in lower case: the word
 // list first, then the full dictionary.
+#include <cstddef>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -18,8 +19,12 @@ class WordsCommand {
 public:
     WordsCommand(std::istream& in, std::ostream& out, std::ostream& err) : in_(in), out_(out), err_(err) {}
 
+    /// Words longer than this, in characters, are answered "unknown" without a lookup.
+    static constexpr std::size_t kLongestWord = 256;
+
     /// Runs with the arguments after "words". Exit code: 0 when every word is known, 1
-    /// when some word is not, 2 for a usage error, 3 when the word files cannot be loaded.
+    /// when some word is not, 2 for a usage error, 3 when the word files cannot be loaded,
+    /// 4 when the answers could not be written.
     int Run(std::span<const std::string_view> args);
 
 private:

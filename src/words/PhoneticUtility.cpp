@@ -8,13 +8,17 @@
 namespace zorbel {
 namespace {
 
-bool Fires(const PhoneticRule& rule, std::u32string_view remaining, std::size_t wordLength) {
+// The text still to code is kept back to front, so that taking letters off its front
+// and putting a replacement there cost only what they move, never a copy of the rest:
+// a long word is coded in time linear in its length.
+bool Fires(const PhoneticRule& rule, const std::u32string& reversed, std::size_t wordLength) {
+    const std::size_t size = reversed.size();
     const auto count = static_cast<std::size_t>(std::max(rule.ConditionCount, 0));
-    if (rule.BeginningOnly && remaining.size() != wordLength) return false;
-    if (remaining.size() < count) return false;
-    if (rule.EndOnly && remaining.size() != count) return false;
+    if (rule.BeginningOnly && size != wordLength) return false;
+    if (size < count) return false;
+    if (rule.EndOnly && size != count) return false;
     for (std::size_t p = 0; p < count; ++p)
-        if (!rule.Condition.Allows(remaining[p], static_cast<int>(p))) return false;
+        if (!rule.Condition.Allows(reversed[size - 1 - p], static_cast<int>(p))) return false;
     return true;
 }
 
@@ -51,38 +55,37 @@ void PhoneticUtility::EncodeRule(std::string_view text, PhoneticRule& rule) {
 }
 
 std::string PhoneticUtility::Code(const PhoneticRuleCollection& rules, std::string_view word) {
-    std::u32string remaining = utf8::Decode(word);
-    for (char32_t& c : remaining) c = utf8::ToUpper(c);
-    const std::size_t wordLength = remaining.size();
+    const std::u32string decoded = utf8::Decode(word);
+    std::u32string reversed(decoded.rbegin(), decoded.rend());
+    for (char32_t& c : reversed) c = utf8::ToUpper(c);
+    const std::size_t wordLength = reversed.size();
     std::string code;
     // Rule files never make the text grow, but a hostile one could do so
     // forever; past this many steps, or this much text, the code made so far
     // is the answer.
     std::size_t stepsLeft = 8 * wordLength + 64;
     const std::size_t longest = 4 * wordLength + 256;
-    std::u32string next;
-    while (!remaining.empty() && stepsLeft-- > 0) {
-        next = remaining;
+    while (!reversed.empty() && stepsLeft-- > 0) {
+        const std::size_t size = reversed.size();
         for (const PhoneticRule& rule : rules) {
-            if (!Fires(rule, remaining, wordLength)) continue;
+            if (!Fires(rule, reversed, wordLength)) continue;
             // A consume count above the condition's length puts nothing back.
             const auto count = static_cast<std::size_t>(std::max(rule.ConditionCount, 0));
             const auto kept = static_cast<std::size_t>(std::clamp(rule.ConsumeCount, 0, rule.ConditionCount));
             const std::size_t consumed = count - kept;
             if (rule.ReplaceMode) {
-                next = utf8::Decode(rule.ReplaceString);
-                if (next.size() + remaining.size() - consumed > longest) return code;
-                next.append(remaining, consumed);
+                const std::u32string replacement = utf8::Decode(rule.ReplaceString);
+                if (replacement.size() + size - consumed > longest) return code;
+                reversed.resize(size - consumed);
+                reversed.append(replacement.rbegin(), replacement.rend());
             } else {
                 if (rule.ReplaceString != "_") code += rule.ReplaceString;
-                next.assign(remaining, consumed);
+                reversed.resize(size - consumed);
             }
             break;
         }
-        if (next.size() == remaining.size())
-            remaining.assign(next, 1);
-        else
-            remaining.swap(next);
+        // Nothing fired, or the text kept its length: its first letter is passed over.
+        if (reversed.size() == size) reversed.pop_back();
     }
     return code;
 }

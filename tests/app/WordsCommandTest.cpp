@@ -287,6 +287,42 @@ TEST_F(WordsCommandTest, TheProgramAnswersFromStandardInput) {
     const int bare = std::system(("'" + program.string() + "' > /dev/null 2>&1").c_str());
     ASSERT_TRUE(WIFEXITED(bare));
     EXPECT_NE(WEXITSTATUS(bare), 0);
+
+    // Answers that cannot be written are a failure of their own, never a quiet success.
+    for (const char* output : {"> /dev/full", ">&-"}) {
+        const std::string lost = "'" + program.string() + "' words --data-dir '" + dir.string() + "' apple " + output +
+                                 " 2> '" + (dir / "err.txt").string() + "'";
+        const int code = std::system(lost.c_str());
+        ASSERT_TRUE(WIFEXITED(code)) << output;
+        EXPECT_EQ(WEXITSTATUS(code), 4) << output;
+        std::ifstream err(dir / "err.txt");
+        const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+        EXPECT_THAT(text, HasSubstr("zorbel words: the answers could not be written")) << output;
+    }
+}
+
+// Standard input is read as the game reads its word files, and an empty argument is
+// refused instead of looked up.
+TEST_F(WordsCommandTest, ReadsInputLikeTheGameAndRefusesAnEmptyWord) {
+    const auto r = Words({}, "\xEF\xBB\xBF" "apple\rzygote\r\n\r\nqzxv\nbomb");
+    EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\nbomb\tlist\n");
+    for (const char* blank : {"", "  "}) {
+        const auto empty = Words({"apple", blank});
+        EXPECT_EQ(empty.code, 2);
+        EXPECT_THAT(empty.err, HasSubstr("an empty word"));
+        EXPECT_EQ(empty.out, "");
+    }
+}
+
+// A word of megabytes made --phonetic run for minutes; past the longest word the game
+// could know, every path answers at once.
+TEST_F(WordsCommandTest, AnOverlongWordIsUnknownOnEveryPath) {
+    const std::string huge(1 << 20, 'a');
+    const auto r = Words({"--phonetic", "--bases"}, "apple\n" + huge + "\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), huge + "\tunknown\t\t\n");
+    const std::string longest(zorbel::WordsCommand::kLongestWord, 'b');
+    EXPECT_THAT(Words({"--phonetic", longest}).out, ::testing::StartsWith(longest + "\tunknown\tB"));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 
 namespace zorbel {
@@ -12,7 +14,6 @@ namespace zorbel {
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path path) : path_(std::move(path)) {}
 
 void JsonLinesAnalytics::Append(const nlohmann::json& event) {
-    if (failed_) return;
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
     std::ofstream out(path_, std::ios::app | std::ios::binary);
@@ -20,10 +21,16 @@ void JsonLinesAnalytics::Append(const nlohmann::json& event) {
     line["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-    if (!(out << line.dump() << '\n')) {
-        failed_ = true;
-        Log::Error("Analytics file {0} cannot be written; analytics are off for this run", path_.string());
-    }
+    // The line sits in the stream's buffer until the flush: a full disk shows only there.
+    out << line.dump() << '\n';
+    out.flush();
+    if (out) return;
+    const int error = errno;
+    ++failures_;
+    // Once a run: the game goes on without the lines, and a full disk would fill the log too.
+    if (failures_ == 1)
+        Log::Error("Analytics file {0} cannot be written ({1}); the game goes on without its lines", path_.string(),
+                   error ? std::strerror(error) : "write failed");
 }
 
 void JsonLinesAnalytics::GameStarted(const std::optional<std::string>& levelNumber) {

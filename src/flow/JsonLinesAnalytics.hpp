@@ -5,6 +5,8 @@
 #include "flow/AnalyticsSdk.hpp"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <nlohmann/json_fwd.hpp>
 
 namespace zorbel {
@@ -25,7 +27,7 @@ private:
     void Append(const nlohmann::json& event);
 
     std::filesystem::path path_;
-    bool failed_ = false;
+    int failures_ = 0;
 };
 
 }  // namespace zorbel

@@ -75,5 +75,20 @@ TEST_F(AnalyticsTest, JsonLinesFileGetsOneObjectPerCall) {
     std::filesystem::remove_all(dir);
 }
 
+// A full disk takes the lines without a word at the write and fails only when they are
+// flushed: that is an error line, once however many calls follow, and the calls return.
+TEST_F(AnalyticsTest, AFileOnAFullDiskIsOneErrorLineAndTheGameGoesOn) {
+    LogCapture capture;
+    JsonLinesAnalytics file("/dev/full");
+    for (int level = 1; level <= 3; ++level) {
+        file.GameStarted(std::to_string(level));
+        file.GameFinished(true, 5.0f, std::to_string(level));
+    }
+    int errors = 0;
+    for (const auto& line : capture.Lines())
+        errors += line.level == LogLevel::Error && line.text.find("/dev/full") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+}
+
 }  // namespace
 }  // namespace zorbel

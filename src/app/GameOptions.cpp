@@ -50,8 +50,9 @@ constexpr std::string_view kUsage =
     "  --version         the program's version\n"
     "\n"
     "The game's log goes to stderr. Exit status: 0 done, 2 bad command line,\n"
-    "3 the game could not start (a bad scene file, a word file that would not load)\n"
-    "or stopped making progress.\n";
+    "3 the game could not start (a bad scene file, a word file that would not load,\n"
+    "another Zorbel using the data folder) or stopped making progress, 5 the progress\n"
+    "could not be stored.\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {

@@ -211,7 +211,8 @@ void CursesConsole::DrawStatus(GameSession& session, Zorbel* z) {
             left += dot + "Round " + std::to_string(z->roundNumber()) + ", " + Decimal(z->currentTimerLength()) +
                     " s a turn";
     }
-    const std::string right = std::to_string(CurrencyStorage::GetCurrentAmount()) + " coins ";
+    // The stored balance, which a level's coins do not change: those are the seats' scores.
+    const std::string right = std::to_string(CurrencyStorage::GetCurrentAmount()) + " coins banked ";
     attron(A_REVERSE);
     mvhline(0, 0, ' ', COLS);
     Put(0, 0, left, A_REVERSE);
@@ -365,11 +366,20 @@ bool CursesConsole::DrawBracket(GameSession& session, Zorbel& z) {
     const std::vector<LookingForOpponentsRow*> rows =
         screen->rowHolder->gameObject().GetComponentsInChildren<LookingForOpponentsRow>();
     const ZorbelTournament* t = z.currentTournament();
-    const bool matchesShown = t && caption != LookingForOpponents::lookingForPlayersLabel && COLS >= 2 * 28;
-    const int x = 2;
-    int y = 4;
-    for (LookingForOpponentsRow* row : rows) {
-        if (y >= LINES - 2) break;
+    const bool searching = caption == LookingForOpponents::lookingForPlayersLabel;
+    // Laid out for the whole bracket from the start, so that rows do not move as they come in:
+    // one column with the matches beside it, or, where the rows would not fit, two columns of
+    // rows and the player's own match on a line above them.
+    const int count = t ? static_cast<int>(t->AllPlayers().size()) : static_cast<int>(rows.size());
+    const int top = 4, bottom = LINES - 3;
+    const bool twoColumns = count > bottom - top + 1;
+    const int perColumn = twoColumns ? (count + 1) / 2 : count;
+    const short humanPair = screen_.Pair(Rgb(UIColors::GetDefault().fillColor));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LookingForOpponentsRow* row = rows[i];
+        const int column = static_cast<int>(i) / std::max(1, perColumn);
+        const int y = top + static_cast<int>(i) % std::max(1, perColumn);
+        if (y > bottom || column > 1) break;
         std::string text;
         if (row->rankLabel && row->rankLabel->gameObject().activeInHierarchy()) text += Plain(row->rankLabel->text());
         while (Width(text) < 4) text += ' ';
@@ -383,19 +393,23 @@ bool CursesConsole::DrawBracket(GameSession& session, Zorbel& z) {
                                ? static_cast<int>(std::lround(row->strikeThrough->fillAmount() * Width(text)))
                                : 0;
         const bool human = name == "YOU";
-        short pair = human ? screen_.Pair(Rgb(UIColors::GetDefault().fillColor)) : 0;
-        Put(y, x, text, lost ? A_DIM : (human ? A_BOLD : A_NORMAL), pair, -1, struck);
-        ++y;
+        Put(y, 2 + column * (COLS / 2), text, lost ? A_DIM : (human ? A_BOLD : A_NORMAL), human ? humanPair : 0,
+            COLS / 2 - 3, struck);
     }
-    if (matchesShown) {
-        const int mx = COLS / 2 + 2;
-        int my = 4;
-        Put(my++, mx, "Matches", A_BOLD | A_UNDERLINE);
-        for (const Match& m : t->matches()) {
-            if (my >= LINES - 2) break;
-            const bool yours = !m.onlyAI();
-            Put(my++, mx, m.a->name + " vs " + m.b->name + (yours ? "  <- your match" : ""),
-                yours ? A_BOLD : A_NORMAL, yours ? screen_.Pair(Rgb(UIColors::GetDefault().fillColor)) : 0);
+    if (t && !searching) {
+        if (twoColumns) {
+            for (const Match& m : t->matches())
+                if (!m.onlyAI()) Centre(3, "Your match: " + m.a->name + " vs " + m.b->name, A_BOLD, humanPair);
+        } else if (COLS >= 56) {
+            const int mx = COLS / 2 + 2;
+            int my = top;
+            Put(my++, mx, "Matches", A_BOLD | A_UNDERLINE);
+            for (const Match& m : t->matches()) {
+                if (my > bottom) break;
+                const bool yours = !m.onlyAI();
+                Put(my++, mx, m.a->name + " vs " + m.b->name + (yours ? "  <- your match" : ""),
+                    yours ? A_BOLD : A_NORMAL, yours ? humanPair : 0);
+            }
         }
     }
     if (session.finishPanelShown()) {

@@ -4,12 +4,14 @@
 // keys the screen keeps for itself.
 #include "app/ConsoleRunner.hpp"
 #include "app/CursesConsole.hpp"
+#include "app/CursesKeySource.hpp"
 #include "app/CursesScreen.hpp"
 #include "app/PlainConsole.hpp"
 #include "app/StopSignal.hpp"
 #include "ConsoleTestSupport.hpp"
 #include "game/PlayerDetails.hpp"
 #include "game/WordRuleLabel.hpp"
+#include "game/ZorbelTournament.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/RichText.hpp"
@@ -161,7 +163,7 @@ TEST_F(CursesConsoleTest, TheScreenAtMomentsOfATurn) {
          [&] { return label() && RichText::PlainText(RichText::Parse(label()->label->text(), 36)).starts_with("Round 1"); },
          [&] {
              EXPECT_THAT(Row(0), HasSubstr("ZORBEL · Level 1 · table of 3 · Round 1, 10 s a turn"));
-             EXPECT_THAT(Row(0), HasSubstr(" coins"));
+             EXPECT_TRUE(Row(0).ends_with(" 0 coins banked")) << Row(0);
              EXPECT_THAT(Row(4), HasSubstr("Round 1 started! Time: 10s"));
          },
          false},
@@ -307,7 +309,7 @@ TEST_F(CursesConsoleTest, AResizeRedrawsAndATooSmallTerminalAsksForRoomWithTheGa
         return "";
     });
     // The coins sit at the right edge of whatever width the terminal has (a blank after them).
-    EXPECT_TRUE(wide.ends_with(" coins")) << wide;
+    EXPECT_TRUE(wide.ends_with(" coins banked")) << wide;
     EXPECT_EQ(utf8::Length(wide), 99u) << wide;
     EXPECT_EQ(utf8::Length(back), 79u) << back;
     EXPECT_THAT(small, HasSubstr("Make the terminal 60 x 20 or larger (now 50 x 15)"));
@@ -371,6 +373,34 @@ TEST_F(CursesConsoleTest, ATournamentShowsTheSearchTheBracketAndTheResults) {
     }
 }
 
+// Sixteen rows do not fit one column of the smallest screen: they take two, every one in view,
+// and the player's match goes on a line of its own.
+TEST_F(CursesConsoleTest, ABracketOfSixteenFitsTheSmallestScreen) {
+    ConsoleGame sixteen(3, 7);
+    std::string shown;
+    int quitting = 0;
+    Play([&](int frame) -> std::string {
+        if (frame == 0) {
+            Resize(CursesConsole::minRows, CursesConsole::minColumns);
+            return "\r";
+        }
+        if (quitting) return frame == quitting + 2 ? "\r" : "";
+        if (Row(2).find("ROUND OF 16") != std::string::npos) {
+            shown = screen.Text();
+            quitting = frame;
+            return "\x1b";
+        }
+        return "";
+    }, &sixteen);
+    ASSERT_FALSE(shown.empty());
+    const ZorbelTournament& bracket = *sixteen.session->controller()->currentTournament();
+    for (const PlayerDetailsPtr& p : bracket.AllPlayers()) EXPECT_THAT(shown, HasSubstr(p->name + " ")) << shown;
+    const auto opponent = bracket.GetPlayerOpponent();
+    ASSERT_TRUE(opponent);
+    EXPECT_THAT(shown, ::testing::AnyOf(HasSubstr("Your match: YOU vs " + opponent->name),
+                                        HasSubstr("Your match: " + opponent->name + " vs YOU")));
+}
+
 // The screen's transcript holds the events the plain lines tell of the same game, without
 // the lines the screen shows in place (the letters as typed, the last seconds).
 TEST_F(CursesConsoleTest, TheTranscriptTellsTheEventsThePlainLinesTell) {
@@ -422,6 +452,39 @@ TEST_F(CursesConsoleTest, TheTranscriptTellsTheEventsThePlainLinesTell) {
     EXPECT_THAT(std::vector<std::string>(told.begin(), told.end()), ::testing::ElementsAreArray(expected)) << out.str();
     EXPECT_THAT(expected, ::testing::Contains(HasSubstr("YOU played \"")));
     EXPECT_THAT(out.str(), HasSubstr(" stays: every word this turn starts with "));
+}
+
+// The program's own key source: ncurses decodes what the terminal sends, the source keeps
+// the keys the game has a use for, and the end of input ends it.
+TEST_F(CursesConsoleTest, KeysComeThroughNcursesAndTheEndOfInputEndsThem) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::FILE* in = fdopen(fds[0], "r");
+    {
+        CursesScreen typed(pty.out, in, "xterm-256color", false);
+        CursesKeySource source(typed, fds[0]);
+        auto read = [&](std::string_view bytes, std::size_t count) {
+            EXPECT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+            std::string names;
+            std::size_t got = 0;
+            for (int tries = 0; got < count && tries < 100; ++tries)
+                for (const Key& key : source.Wait(CursesKeySource::longestWait)) names += key.Name() + " ", ++got;
+            return names;
+        };
+        using K = Key::Kind;
+        const std::string want = Key::Letter('a').Name() + " " + Key::Letter('b').Name() + " " + Key::Of(K::Delete).Name() +
+                                 " " + Key::Of(K::Delete).Name() + " " + Key::Of(K::Enter).Name() + " " +
+                                 Key::Of(K::ClearWord).Name() + " " + Key::Of(K::DeleteWord).Name() + " " +
+                                 Key::Letter('c').Name() + " ";
+        // Upper case types lower case; an arrow's sequence, a digit and Tab are dropped.
+        EXPECT_EQ(read("Ab\x7f\x08\r\x15\x17\x1bOA1\tc", 8), want);
+        EXPECT_EQ(read("\x1b", 1), Key::Of(K::Escape).Name() + " ") << "a lone Esc, once the line is quiet";
+        EXPECT_FALSE(source.ended());
+        close(fds[1]);
+        for (int tries = 0; !source.ended() && tries < 100; ++tries) EXPECT_TRUE(source.Wait(CursesKeySource::longestWait).empty());
+        EXPECT_TRUE(source.ended());
+    }
+    std::fclose(in);
 }
 
 TEST_F(CursesConsoleTest, WithoutColourEveryColourIsThePlainPair) {

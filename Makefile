@@ -33,9 +33,11 @@ bench: deps build/release/build.ninja
 	cmake --build --preset release
 	bash scripts/run-benchmarks build/release
 
+# Builds the fuzzers and runs each for FUZZ_SECONDS (60) with its token dictionary.
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
+	bash scripts/run-fuzzers build/fuzz
 
 clean:
 	rm -rf build

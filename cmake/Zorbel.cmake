@@ -1,3 +1,24 @@
+# The folders of src/ from the bottom up: each may include its own headers and
+# those of the folders before it, never those after it. Each library compiles
+# against a folder of links to exactly those, so an include that runs the
+# wrong way fails to build instead of waiting for a reviewer to spot it.
+set(ZORBEL_LAYER_ORDER platform words flow game players screens layouts app)
+
+function(zorbel_layers)
+  set(below "")
+  foreach(dir IN LISTS ARGN)
+    list(APPEND below ${dir})
+    set(root ${CMAKE_BINARY_DIR}/layers/${dir})
+    file(MAKE_DIRECTORY ${root})
+    foreach(seen IN LISTS below)
+      if(NOT EXISTS ${root}/${seen})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${seen} ${root}/${seen} SYMBOLIC)
+      endif()
+    endforeach()
+    set(ZORBEL_LAYER_INCLUDE_${dir} ${root} PARENT_SCOPE)
+  endforeach()
+endfunction()
+
 # One library per folder of src/. Sources are globbed so that adding a file
 # needs no CMake edit; CONFIGURE_DEPENDS re-globs on every build.
 function(zorbel_library name)
@@ -8,7 +29,11 @@ function(zorbel_library name)
     return()
   endif()
   add_library(zorbel_${name} STATIC ${sources})
-  target_include_directories(zorbel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(DEFINED ZORBEL_LAYER_INCLUDE_${name})
+    target_include_directories(zorbel_${name} PUBLIC ${ZORBEL_LAYER_INCLUDE_${name}})
+  else()
+    target_include_directories(zorbel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  endif()
   target_link_libraries(zorbel_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 

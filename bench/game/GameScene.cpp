@@ -10,6 +10,7 @@
 #include "game/ZorbelTournament.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRules.hpp"
+#include "layouts/LevelConnections.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
@@ -116,6 +117,7 @@ void GameScene::Start(bool tournament, int participants, std::uint64_t seed) {
     controller_->bomb = world_.CreateObject("Bomb", &level.transform());
     world_.Step(1.0 / 60);
 
+    ConnectController(*controller_, world_);
     controller_->dictionary = dictionary;
     controller_->InitDictionary();
     answerAt_ = -1;
@@ -139,7 +141,7 @@ std::string GameScene::FreshWord() const {
 }
 
 void GameScene::Bot() {
-    ZorbelPlayer* human = controller_->actualPlayer();
+    ZorbelPlayer* human = AsPlayer(controller_->actualPlayer());
     const bool holds = human && controller_->currentPlayer() == human &&
                        controller_->currentState() == Zorbel::State::WaitingForInput;
     if (!holds) {

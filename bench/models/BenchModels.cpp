@@ -7,7 +7,7 @@
 // removed: the engine's frame over the objects standing still. Target: the
 // difference at most 100 µs a frame, a twentieth of the 2 ms a whole frame
 // may take to build.
-#include "game/BombContainer.hpp"
+#include "screens/BombContainer.hpp"
 #include "layouts/CharacterLook.hpp"
 #include "layouts/CharacterModels.hpp"
 #include "layouts/GameLayout.hpp"

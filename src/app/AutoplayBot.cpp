@@ -39,7 +39,7 @@ void AutoplayBot::Follow(Zorbel& controller) {
     taps_.clear();
     turnPending_ = false;
     // The turn is planned when the bomb reaches the player's seat; the keys are tapped later, in game time.
-    playerChanged_ = controller.OnPlayerChange.Subscribe([this](ZorbelPlayer& seat) {
+    playerChanged_ = controller.OnPlayerChange.Subscribe([this](ZorbelSeat& seat) {
         if (!seat.isAi) turnPending_ = true;
     });
 }

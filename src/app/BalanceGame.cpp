@@ -2,7 +2,7 @@
 
 #include "app/ModelPlayer.hpp"
 #include "flow/LevelLoader.hpp"
-#include "flow/SetLevelReferences.hpp"
+#include "layouts/SetLevelReferences.hpp"
 #include "game/ListShuffle.hpp"
 #include "game/StartsWithLetterRule.hpp"
 #include "game/Zorbel.hpp"
@@ -71,7 +71,7 @@ public:
         out_.resize(seats.size(), false);
         int in = 0;
         for (std::size_t i = 0; i < seats.size(); ++i) {
-            ZorbelPlayer* seat = seats[i].get();
+            ZorbelSeat* seat = seats[i].get();
             if (!seat) continue;
             if (seat->isActiveInGame()) {
                 ++in;
@@ -161,7 +161,7 @@ BalanceGame::Record BalanceGame::Play(const std::vector<SceneBuild>& buildList, 
         record.seconds = world.clock().time() - *started;
         if (FinishShown(world, *controller)) {
             record.finished = true;
-            ZorbelPlayer* human = controller->actualPlayer();
+            ZorbelPlayer* human = AsPlayer(controller->actualPlayer());
             record.won = human && human->isActiveInGame();
             record.coins = human && human->myPlayerDetails ? human->myPlayerDetails->currentScore : 0;
             break;

@@ -18,7 +18,7 @@ namespace {
 
 std::string Plain(const std::string& markup) { return RichText::PlainText(RichText::Parse(markup, 36)); }
 
-std::string NameOf(const ZorbelPlayer& seat) {
+std::string NameOf(const ZorbelSeat& seat) {
     return seat.myPlayerDetails ? seat.myPlayerDetails->name : seat.gameObject().name();
 }
 
@@ -58,7 +58,7 @@ void ConsoleReporter::Follow(GameSession& session, Zorbel& z) {
         if (!c) return;
         out_ << "-- Round " << c->roundNumber() << ": " << c->currentTimerLength() << " s a turn --\n";
     }));
-    connections_.push_back(z.OnPlayerChange.Subscribe([this](ZorbelPlayer& seat) {
+    connections_.push_back(z.OnPlayerChange.Subscribe([this](ZorbelSeat& seat) {
         lastSecond_ = -1;
         out_ << (seat.isAi ? NameOf(seat) + " has the bomb" : std::string("YOU have the bomb: type a word, Enter to submit"))
              << "\n";
@@ -78,8 +78,8 @@ ConsoleReporter::SeatView& ConsoleReporter::ViewOf(ZorbelPlayer& seat) {
 }
 
 void ConsoleReporter::ReportSeats(Zorbel& z) {
-    for (const Ref<ZorbelPlayer>& seat : z.players())
-        if (seat) ReportSeat(ViewOf(*seat));
+    for (const Ref<ZorbelSeat>& seat : z.players())
+        if (ZorbelPlayer* player = AsPlayer(seat.get())) ReportSeat(ViewOf(*player));
 }
 
 void ConsoleReporter::ReportSeat(SeatView& v) {
@@ -104,7 +104,7 @@ void ConsoleReporter::ReportSeat(SeatView& v) {
 }
 
 void ConsoleReporter::ReportTimer(Zorbel& z) {
-    ZorbelPlayer* human = z.actualPlayer();
+    ZorbelPlayer* human = AsPlayer(z.actualPlayer());
     ZorbelRound* round = z.currentRound();
     if (!typing_ || !human || z.currentPlayer() != human || !round || !round->IsTimerRunning()) return;
     if (z.currentState() != Zorbel::State::WaitingForInput) return;

@@ -45,7 +45,7 @@ ConsoleRunner::ConsoleRunner(GameSession& session, const GameOptions& options, c
 void ConsoleRunner::DeleteToLetter(ConsoleFront& front) {
     Zorbel* z = session_.controller();
     KeyboardController* keyboard = session_.keyboard();
-    ZorbelPlayer* human = z ? z->actualPlayer() : nullptr;
+    ZorbelPlayer* human = z ? AsPlayer(z->actualPlayer()) : nullptr;
     if (!keyboard || !human || z->currentPlayer() != human || z->currentState() != Zorbel::State::WaitingForInput)
         return;
     // The rule's letter is shown before anything is typed and comes back when the word is deleted

@@ -6,10 +6,10 @@
 #include "flow/CurrencyStorage.hpp"
 #include "flow/ScoreManager.hpp"
 #include "game/PlayerDetails.hpp"
-#include "game/StartGameCountdown.hpp"
+#include "screens/StartGameCountdown.hpp"
 #include "game/StartsWithLetterRule.hpp"
 #include "game/ZorbelRules.hpp"
-#include "game/WordRuleLabel.hpp"
+#include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelTournament.hpp"
 #include "platform/ui/Image.hpp"
@@ -227,11 +227,12 @@ short CursesConsole::SeatPair(const ZorbelPlayer& seat) {
 
 void CursesConsole::DrawSeats(int y, Zorbel& z) {
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
-    const ZorbelPlayer* holder = z.currentPlayer();
+    const ZorbelSeat* holder = z.currentPlayer();
     int x = 1;
-    for (const Ref<ZorbelPlayer>& ref : z.players()) {
-        if (!ref) continue;
-        const ZorbelPlayer& seat = *ref;
+    for (const Ref<ZorbelSeat>& ref : z.players()) {
+        const ZorbelPlayer* player = AsPlayer(ref.get());
+        if (!player) continue;
+        const ZorbelPlayer& seat = *player;
         const bool holds = &seat == holder && seat.isActiveInGame() && z.currentState() != Zorbel::State::Finished;
         const std::string name = NameOf(seat);
         const std::string score = std::to_string(seat.myPlayerDetails ? seat.myPlayerDetails->currentScore : 0);
@@ -291,7 +292,7 @@ void CursesConsole::DrawTimer(int y, Zorbel& z) {
 }
 
 void CursesConsole::DrawBubble(int y, Zorbel& z) {
-    const ZorbelPlayer* seat = z.currentPlayer();
+    const ZorbelPlayer* seat = AsPlayer(z.currentPlayer());
     if (!seat || !seat->isActiveInGame() || z.currentState() != Zorbel::State::WaitingForInput) return;
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
     const short pair = SeatPair(*seat);
@@ -333,7 +334,7 @@ void CursesConsole::DrawHint(int y, GameSession& session, Zorbel& z) {
     }
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
     const std::string dot = std::string(" ") + g.dot + " ";
-    const ZorbelPlayer* human = z.actualPlayer();
+    const ZorbelPlayer* human = AsPlayer(z.actualPlayer());
     if (autoplay_) {
         Centre(y, "A bot is typing for you" + dot + "Esc quits", A_DIM);
     } else if (human && z.currentPlayer() == human && z.currentState() == Zorbel::State::WaitingForInput) {

@@ -2,7 +2,7 @@
 
 #include "flow/CustomAnalyticsEvents.hpp"
 #include "flow/LevelLoader.hpp"
-#include "flow/SetLevelReferences.hpp"
+#include "layouts/SetLevelReferences.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/random/Random.hpp"

@@ -46,7 +46,7 @@ void ModelPlayer::Follow(World& world, Zorbel& controller) {
     taps_.clear();
     turnFrom_.reset();
     // The player starts thinking when the bomb is thrown to them, not when the game next looks.
-    playerChanged_ = controller.OnPlayerChange.Subscribe([this, &world](ZorbelPlayer& seat) {
+    playerChanged_ = controller.OnPlayerChange.Subscribe([this, &world](ZorbelSeat& seat) {
         if (!seat.isAi) turnFrom_ = world.clock().time();
     });
 }

@@ -3,10 +3,8 @@
 #include "flow/CustomAnalyticsEvents.hpp"
 #include "flow/GameStates.hpp"
 #include "flow/ScoreManager.hpp"
-#include "flow/SetLevelReferences.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/World.hpp"
-#include "screens/UIManager.hpp"
 
 #include <limits>
 
@@ -86,15 +84,17 @@ void LevelLoader::DebugLoadLevel(int levelIndex) {
 int LevelLoader::GetCurrentLevel() { return Instance() ? Instance()->currentLevel : 1; }
 
 void LevelLoader::ShowStartPanel() {
-    if (!useUILoader || !uiManager) return;
-    uiManager->HideLoader();
-    uiManager->ShowPanel(UIManager::Panel::Start);
+    if (!useUILoader) return;
+    OnLoaderShown.Raise(false);
+    OnShowStartPanel.Raise();
 }
 
+bool LevelLoader::DebugLevelMenuWanted() const { return useUILoader && canShowDebugLevelMenu && canShowDebugLevelMenu(); }
+
 Routine LevelLoader::LoadCurrentLevel() {
-    if (useUILoader && uiManager) {
-        uiManager->ShowLoader();
-        if (uiManager->CanShowDebugLevelMenu() && !SceneAlreadyLoadedInEditor()) co_return;
+    if (useUILoader) {
+        OnLoaderShown.Raise(true);
+        if (DebugLevelMenuWanted() && !SceneAlreadyLoadedInEditor()) co_return;
     }
     if (!SceneAlreadyLoadedInEditor()) {
         co_await UnloadCurrentLevel();
@@ -102,33 +102,33 @@ Routine LevelLoader::LoadCurrentLevel() {
         co_await LoadLevel(currentLevelIndex());
     } else {
         co_await Wait::NextFrame();
-        if (setLevelReferences) setLevelReferences->LoadReferences();
+        OnLevelLoaded.Raise();
         co_await Wait::NextFrame();
     }
     ShowStartPanel();
-    if (setLevelReferences) setLevelReferences->AfterLevelLoad();
+    OnLevelReady.Raise();
 }
 
 Routine LevelLoader::LoadNextLevel_CR(bool increment) {
-    if (useUILoader && uiManager) uiManager->ShowLoader();
+    if (useUILoader) OnLoaderShown.Raise(true);
     co_await UnloadCurrentLevel();
     GameStates::StopGame();
     co_await Wait::NextFrame();
-    if (useUILoader && uiManager && uiManager->CanShowDebugLevelMenu() && !SceneAlreadyLoadedInEditor()) co_return;
+    if (DebugLevelMenuWanted() && !SceneAlreadyLoadedInEditor()) co_return;
     if (increment) IncrementCurrentScene();
     co_await LoadLevel(currentLevelIndex());
     if (useUILoader) {
         co_await Wait::Seconds(0.25);
         ShowStartPanel();
     }
-    if (setLevelReferences) setLevelReferences->AfterLevelLoad();
+    OnLevelReady.Raise();
 }
 
 Routine LevelLoader::LoadLevel(int index) {
     Log::Info("Loading scene at index {0}", index);
     auto op = world().scenes().LoadSceneAsync(index);
     while (!op->isDone) co_await Wait::NextFrame();
-    if (setLevelReferences) setLevelReferences->LoadReferences();
+    OnLevelLoaded.Raise();
     ScoreManager::ResetScore();
     CustomAnalyticsEvents::LevelStarted();
     co_await Wait::NextFrame();
@@ -158,7 +158,7 @@ Routine LevelLoader::DebugLoadLevelAtStart(int levelIndex) {
     co_await UnloadCurrentLevel();
     co_await LoadLevel(levelIndex);
     ShowStartPanel();
-    if (setLevelReferences) setLevelReferences->AfterLevelLoad();
+    OnLevelReady.Raise();
 }
 
 Routine LevelLoader::RestartLevelWithDelay(float delay) {

@@ -5,14 +5,15 @@
 // "currentLevel"; level N + 1 plays the first level scene again. One load runs
 // at a time: a request made while one runs (a second tap on NEXT LEVEL) is
 // dropped with a warning, as two would leave two level scenes loaded.
+#include "platform/event/Event.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
+#include <functional>
+
 namespace zorbel {
 
-class SetLevelReferences;
-class UIManager;
 
 class LevelLoader : public Behaviour {
 public:
@@ -32,9 +33,19 @@ public:
 
     int currentLevel = 1;
     int levelCount = 0;
-    Ref<UIManager> uiManager;
     bool useUILoader = true;
-    Ref<SetLevelReferences> setLevelReferences;
+
+    // The screens and the level wiring hear the loader through these; the main scene connects them.
+    /// The loader panel is to be shown (true) or hidden (false); raised only while useUILoader is set.
+    Event<bool> OnLoaderShown;
+    /// The start panel is to be shown; raised only while useUILoader is set.
+    Event<> OnShowStartPanel;
+    /// Whether the development level panel is to be offered instead of loading the level at once.
+    std::function<bool()> canShowDebugLevelMenu;
+    /// A level scene has just loaded: the level wiring connects it to the main scene.
+    Event<> OnLevelLoaded;
+    /// The loaded level is to open (the opponent search or the seating).
+    Event<> OnLevelReady;
 
     /// ((currentLevel - 1) mod levelCount) + 1; 0 when the build has no level scene.
     int currentLevelIndex() const;
@@ -60,6 +71,7 @@ private:
     Routine DebugLoadLevelAtStart(int levelIndex);
     Routine RestartLevelWithDelay(float delay);
     void ShowStartPanel();
+    bool DebugLevelMenuWanted() const;
     /// Runs `load` with the loading flag up; the flag drops also when the routine is cut off.
     Routine WhileLoading(Routine load);
     /// The instance when it can take `request` now; logs a warning when a load is running.

@@ -1,8 +1,9 @@
 #include "flow/SettingsManager.hpp"
 
 #include "flow/Haptics.hpp"
-#include "game/GameSettings.hpp"
+#include "flow/HapticDefault.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/scene/World.hpp"
 
 namespace zorbel {
 
@@ -26,7 +27,9 @@ bool SettingsManager::soundOn(KeyValueStore& store) { return ReadSwitch(store, s
 void SettingsManager::SetSoundOn(KeyValueStore& store, bool on) { store.SetInt(soundSettingsKey, on ? 1 : 0); }
 
 bool SettingsManager::vibration(KeyValueStore& store) {
-    return ReadSwitch(store, vibrationSettingsKey, GameSettings::gameDefaultHapticState());
+    const HapticDefault* designers = CurrentService<HapticDefault>();
+    return ReadSwitch(store, vibrationSettingsKey,
+                      designers ? designers->DefaultHapticState() : HapticDefault::kWithoutSettings);
 }
 
 void SettingsManager::SetVibration(KeyValueStore& store, bool on) {

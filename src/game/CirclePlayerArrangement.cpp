@@ -2,7 +2,7 @@
 
 #include "game/PlayerDetails.hpp"
 #include "game/Zorbel.hpp"
-#include "players/ZorbelPlayer.hpp"
+#include "game/ZorbelSeat.hpp"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ glm::vec3 CirclePlayerArrangement::SeatPosition(int i, int count) const {
 }
 
 Routine CirclePlayerArrangement::ArrangePlayers(std::vector<std::shared_ptr<PlayerDetails>> players,
-                                                std::vector<Ref<ZorbelPlayer>>& playerInstances) {
+                                                std::vector<Ref<ZorbelSeat>>& playerInstances) {
     players_ = players;
     Zorbel* controller = zorbel.get();
     const int count = controller ? controller->playerCount : static_cast<int>(players.size());
@@ -25,7 +25,7 @@ Routine CirclePlayerArrangement::ArrangePlayers(std::vector<std::shared_ptr<Play
         container->SetLocalPosition(container->localPosition() + glm::vec3(0.f, 0.f, zOffset));
     }
     for (int i = 0; i < static_cast<int>(players.size()); ++i) {
-        if (ZorbelPlayer* seat = PlaceSeat(players[i], i, SeatPosition(i, count), glm::quat(1, 0, 0, 0), true))
+        if (ZorbelSeat* seat = PlaceSeat(players[i], i, SeatPosition(i, count), glm::quat(1, 0, 0, 0), true))
             playerInstances.emplace_back(seat);
         co_await Wait::Seconds(seatInterval);
     }

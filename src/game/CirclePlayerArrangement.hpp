@@ -14,7 +14,7 @@ public:
 
     /// Places one seat per participant on the arc.
     Routine ArrangePlayers(std::vector<std::shared_ptr<PlayerDetails>> players,
-                           std::vector<Ref<ZorbelPlayer>>& playerInstances) override;
+                           std::vector<Ref<ZorbelSeat>>& playerInstances) override;
     /// Throws NotImplementedError.
     void ArrangeRemainingPlayers() override;
     /// The controller's `playeContainer`.

@@ -1,5 +1,7 @@
 #include "game/GameSettings.hpp"
 
+#include "platform/scene/World.hpp"
+
 #include "game/ZorbelTournament.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
@@ -10,7 +12,6 @@
 
 namespace zorbel {
 
-GameSettings* GameSettings::_instance = nullptr;
 
 namespace {
 
@@ -89,18 +90,23 @@ void CheckUpperLimits(const LayoutReader& r, const GameSettingsValues& v) {
 
 }  // namespace
 
-GameSettings::~GameSettings() {
-    if (_instance == this) _instance = nullptr;
+GameSettings::~GameSettings() = default;
+
+GameSettings* GameSettings::Instance() { return CurrentService<GameSettings>(); }
+
+void GameSettings::Awake() {
+    world().services().Register<GameSettings>(*this, token());
+    world().services().Register<HapticDefault>(*this, token());
 }
 
-void GameSettings::Awake() { _instance = this; }
-
 void GameSettings::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    world().services().Unregister<GameSettings>(this);
+    world().services().Unregister<HapticDefault>(this);
 }
 
 const GameSettingsValues& GameSettings::Values() {
-    return _instance ? static_cast<const GameSettingsValues&>(*_instance) : Defaults();
+    const GameSettings* settings = Instance();
+    return settings ? static_cast<const GameSettingsValues&>(*settings) : Defaults();
 }
 
 bool GameSettings::gameDefaultHapticState() { return Values().defaultHapticState; }

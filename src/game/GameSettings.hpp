@@ -4,6 +4,7 @@
 // and how the computer opponents behave at each stage. One instance lives in
 // the main scene; everything else reads it through Instance(). The values are
 // the designer's and never change while the app runs.
+#include "flow/HapticDefault.hpp"
 #include "game/LayoutReader.hpp"
 #include "platform/scene/Behaviour.hpp"
 
@@ -54,7 +55,7 @@ struct LevelAISettings {
 /// The designer-set values, apart from the component so that a file can be
 /// read and checked whole before any of it takes effect.
 struct GameSettingsValues {
-    bool defaultHapticState = false;
+    bool defaultHapticState = HapticDefault::kWithoutSettings;
     float intensity = 0.3f;
     float sharpness = 0.3f;
     /// Seconds. The first round's turn, the upper limit of all turns, the scale of globalT.
@@ -81,16 +82,17 @@ struct GameSettingsValues {
     float fixedTimerDuration = 6.0f;
 };
 
-class GameSettings : public Behaviour, public GameSettingsValues {
+class GameSettings : public Behaviour, public GameSettingsValues, public HapticDefault {
 public:
     ~GameSettings() override;
 
-    /// The instance that woke last and is not yet destroyed; nullptr when there is none.
-    static GameSettings* Instance() { return _instance; }
+    /// The current world's instance (the one that woke last and is not yet destroyed); nullptr when there is none.
+    static GameSettings* Instance();
     /// The instance's values, or the defaults of a new instance while there is none: what
     /// every reader of a tuning value uses, so a test or a tool without settings still plays.
     static const GameSettingsValues& Values();
     static bool gameDefaultHapticState();
+    bool DefaultHapticState() const override { return defaultHapticState; }
     static float hapticsIntensity();
     static float hapticsSharpness();
 
@@ -140,8 +142,6 @@ protected:
 
 private:
     const std::vector<TournamentAISettings>& TournamentTable(const LevelAISettings* level) const;
-
-    static GameSettings* _instance;
 };
 
 }  // namespace zorbel

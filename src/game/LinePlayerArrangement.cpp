@@ -3,12 +3,12 @@
 #include "game/PlayerDetails.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/log/Log.hpp"
-#include "players/ZorbelPlayer.hpp"
+#include "game/ZorbelSeat.hpp"
 
 namespace zorbel {
 
 Routine LinePlayerArrangement::ArrangePlayers(std::vector<std::shared_ptr<PlayerDetails>> players,
-                                              std::vector<Ref<ZorbelPlayer>>& playerInstances) {
+                                              std::vector<Ref<ZorbelSeat>>& playerInstances) {
     players_ = players;
     const int count = zorbel ? zorbel->playerCount : static_cast<int>(players.size());
     const float start = spacing * static_cast<float>(count - 1) * -0.5f;
@@ -22,7 +22,7 @@ Routine LinePlayerArrangement::ArrangePlayers(std::vector<std::shared_ptr<Player
             co_return;
         }
         const glm::vec3 position{start + spacing * static_cast<float>(i), 0.f, 0.f};
-        if (ZorbelPlayer* seat = PlaceSeat(players[i], i, position, facing, false))
+        if (ZorbelSeat* seat = PlaceSeat(players[i], i, position, facing, false))
             playerInstances.emplace_back(seat);
         co_await Wait::Seconds(seatInterval);
     }

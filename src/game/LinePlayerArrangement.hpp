@@ -10,7 +10,7 @@ public:
 
     /// Places `zorbel.playerCount` seats in a row.
     Routine ArrangePlayers(std::vector<std::shared_ptr<PlayerDetails>> players,
-                           std::vector<Ref<ZorbelPlayer>>& playerInstances) override;
+                           std::vector<Ref<ZorbelSeat>>& playerInstances) override;
     /// Throws NotImplementedError.
     void ArrangeRemainingPlayers() override;
     /// The controller's `playeContainer`.

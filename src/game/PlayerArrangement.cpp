@@ -4,7 +4,7 @@
 #include "game/Zorbel.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/World.hpp"
-#include "players/ZorbelPlayer.hpp"
+#include "game/ZorbelSeat.hpp"
 
 namespace zorbel {
 
@@ -17,7 +17,7 @@ Transform* PlayerArrangement::ControllerContainer() const {
     return container;
 }
 
-ZorbelPlayer* PlayerArrangement::PlaceSeat(const std::shared_ptr<PlayerDetails>& p, int index,
+ZorbelSeat* PlayerArrangement::PlaceSeat(const std::shared_ptr<PlayerDetails>& p, int index,
                                            const glm::vec3& localPosition, const glm::quat& localRotation,
                                            bool faceContainer) {
     Transform* container = ControllerContainer();
@@ -30,7 +30,7 @@ ZorbelPlayer* PlayerArrangement::PlaceSeat(const std::shared_ptr<PlayerDetails>&
     model.transform().SetLocalRotation(localRotation);
     if (faceContainer) model.transform().LookAt(container->position());
     model.SetActive(true);
-    ZorbelPlayer* seat = model.GetComponentInChildren<ZorbelPlayer>(true);
+    ZorbelSeat* seat = model.GetComponentInChildren<ZorbelSeat>(true);
     if (!seat) {
         Log::Error("{0}: character model {1} has no seat component", gameObject().name(), p->characterModel.name());
         world().Destroy(model);

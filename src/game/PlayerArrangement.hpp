@@ -15,7 +15,7 @@ namespace zorbel {
 struct PlayerDetails;
 class Transform;
 class Zorbel;
-class ZorbelPlayer;
+class ZorbelSeat;
 
 /// Thrown by the arrangement operations that no level uses.
 class NotImplementedError : public std::logic_error {
@@ -43,7 +43,7 @@ public:
     /// A routine that appends one seat per participant to `playerInstances` (seat i with index i)
     /// and ends when the last one is placed; `playerInstances` must outlive it.
     virtual Routine ArrangePlayers(std::vector<std::shared_ptr<PlayerDetails>> players,
-                                   std::vector<Ref<ZorbelPlayer>>& playerInstances) = 0;
+                                   std::vector<Ref<ZorbelSeat>>& playerInstances) = 0;
     /// Not used by any level; throws NotImplementedError.
     virtual void ArrangeRemainingPlayers() = 0;
     /// The node the seats are placed under: the controller's `playeContainer`.
@@ -51,7 +51,7 @@ public:
 
 protected:
     /// Makes participant `p` into seat `index` under the container at the given local placement.
-    ZorbelPlayer* PlaceSeat(const std::shared_ptr<PlayerDetails>& p, int index, const glm::vec3& localPosition,
+    ZorbelSeat* PlaceSeat(const std::shared_ptr<PlayerDetails>& p, int index, const glm::vec3& localPosition,
                             const glm::quat& localRotation, bool faceContainer);
     /// The controller's seat container, or none (a warning line) when the level lacks one.
     Transform* ControllerContainer() const;

@@ -2,10 +2,8 @@
 
 #include "flow/GameStates.hpp"
 #include "flow/ScoreManager.hpp"
-#include "players/CPIVideoController.hpp"
-#include "players/CustomInput.hpp"
-#include "players/PlayerAnimationsStates.hpp"
-#include "game/BombContainer.hpp"
+#include "game/BombEffects.hpp"
+#include "game/DemoOverrides.hpp"
 #include "game/GameSettings.hpp"
 #include "game/ListShuffle.hpp"
 #include "game/MinimumWordLengthRule.hpp"
@@ -19,9 +17,6 @@
 #include "platform/scene/World.hpp"
 #include "platform/tween/TransformTweens.hpp"
 #include "platform/tween/TweenManager.hpp"
-#include "players/ZorbelPlayer.hpp"
-#include "screens/CoinToChestAnimator.hpp"
-#include "screens/UIManager.hpp"
 #include "words/Utf8.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -43,11 +38,10 @@ float HalfFlight() { return Settings().throwBombDuration * 0.5f; }
 Zorbel::Zorbel() = default;
 Zorbel::~Zorbel() = default;
 
-ZorbelPlayer* Zorbel::actualPlayer() const { return actualPlayer_.get(); }
-ZorbelPlayer* Zorbel::currentPlayer() const { return currentPlayer_.get(); }
+ZorbelSeat* Zorbel::actualPlayer() const { return actualPlayer_.get(); }
+ZorbelSeat* Zorbel::currentPlayer() const { return currentPlayer_.get(); }
 
 void Zorbel::Start() {
-    uiManager_ = world().FindObjectOfType<UIManager>();
     if (bomb) bomb->SetActive(false);
 }
 
@@ -74,7 +68,7 @@ void Zorbel::ShowLookingForOpponents() {
     ChoosePlayerDetails();
     currentTournament_ = std::make_unique<ZorbelTournament>(playerDetails_, winnerStealsCoins);
     currentTournament_->aiSettings = aiSettings;
-    if (uiManager_) uiManager_->ShowLookingForOpponents(*currentTournament_, CallbackOnce(&Zorbel::FinishedLookingForOpponents));
+    OnShowLookingForOpponents.Raise(*currentTournament_, CallbackOnce(&Zorbel::FinishedLookingForOpponents));
 }
 
 void Zorbel::FinishedLookingForOpponents() { ArrangePlayers(); }
@@ -82,7 +76,7 @@ void Zorbel::FinishedLookingForOpponents() { ArrangePlayers(); }
 void Zorbel::RoundResultPopupFinished() { ArrangePlayers(); }
 
 void Zorbel::ArrangePlayers() {
-    if (uiManager_) uiManager_->ResetLookingForOppeonents();
+    OnResetLookingForOpponents.Raise();
     ChoosePlayerDetails();
     StartRoutine(ArrangePlayers_CR());
 }
@@ -111,19 +105,19 @@ Routine Zorbel::ArrangePlayers_CR() {
         participants = {human, opponent};
     }
     co_await arrangement->ArrangePlayers(participants, players_);
-    std::erase_if(players_, [](const Ref<ZorbelPlayer>& seat) { return !seat; });
+    std::erase_if(players_, [](const Ref<ZorbelSeat>& seat) { return !seat; });
     if (static_cast<int>(players_.size()) != playerCount) {
         Log::Error("{0}: {1} seats placed but playerCount is {2}; the game cannot start", gameObject().name(),
                    players_.size(), playerCount);
         co_return;
     }
-    for (const Ref<ZorbelPlayer>& seat : players_)
+    for (const Ref<ZorbelSeat>& seat : players_)
         if (!seat->isAi) {
             actualPlayer_ = seat;
             break;
         }
     std::stable_sort(players_.begin(), players_.end(),
-                     [](const Ref<ZorbelPlayer>& a, const Ref<ZorbelPlayer>& b) { return a->index < b->index; });
+                     [](const Ref<ZorbelSeat>& a, const Ref<ZorbelSeat>& b) { return a->index < b->index; });
     roundPlayerCount_ = 0;
     roundPlayerIndex_ = 0;
     currentPlayer_ = players_[0];
@@ -139,15 +133,15 @@ Routine Zorbel::StartGame() {
     ChangeRule();
     roundNumber_ = 1;
     currentTimerLength_ = fixedTimer ? Settings().fixedTimerDuration : Settings().maxTimerDuration;
-    if (CPIVideoController* demo = CPIVideoController::Instance(); demo && demo->fixedTurnDuration != -1)
-        currentTimerLength_ = demo->fixedTurnDuration;
+    if (const DemoOverrides* demo = world().services().Find<DemoOverrides>(); demo && demo->GetFixedTurnDuration() != -1)
+        currentTimerLength_ = demo->GetFixedTurnDuration();
     currentRound_ = NewRound();
     activePlayerCount_ = playerCount;
     Log::Info("Current player = {0}", currentPlayer_->gameObject().name());
     OnBeforeRoundStarted.Raise();
     co_await Wait::Seconds(Settings().roundStartDuration);
     OnRoundStarted.Raise();
-    ZorbelPlayer* first = currentPlayer_.get();
+    ZorbelSeat* first = currentPlayer_.get();
     if (!first) co_return;
     if (IsHuman(*first)) SetKeyBoardEnabled(true);
     SpawnBomb();
@@ -163,22 +157,22 @@ std::unique_ptr<ZorbelRound> Zorbel::NewRound() {
     }, *this);
 }
 
-void Zorbel::HandBombTo(ZorbelPlayer& seat) {
+void Zorbel::HandBombTo(ZorbelSeat& seat) {
     if (!bomb) return;
     Ref<Zorbel> self(this);
     seat.ReceiveBomb(
         *bomb,
-        [self](ZorbelPlayer& p, const std::string& w) {
+        [self](ZorbelSeat& p, const std::string& w) {
             if (self) self->OnPlayerSubmittedCorrectWord(p, w);
         },
-        [self](ZorbelPlayer& p, const std::string& w, const std::string& m) {
+        [self](ZorbelSeat& p, const std::string& w, const std::string& m) {
             if (self) self->OnPlayerSubmittedWrongWord(p, w, m);
         });
 }
 
 
 void Zorbel::ChangeRule() {
-    ZorbelPlayer* current = currentPlayer_.get();
+    ZorbelSeat* current = currentPlayer_.get();
     if (useRandomLetter && current && !current->isActiveInGame()) return;
     const std::string lastWord = GetLastWord();
     char32_t letter;
@@ -197,7 +191,7 @@ void Zorbel::ChangeRule() {
 }
 
 char32_t Zorbel::GetRandomStartingLetter() {
-    if (CPIVideoController* demo = CPIVideoController::Instance()) return demo->startingChar;
+    if (const DemoOverrides* demo = world().services().Find<DemoOverrides>()) return demo->GetFixedStartingChar();
     if (randomStartingLetters_.empty()) {
         // Only a level started without InitDictionary gets here; 'a' keeps it playable.
         Log::Error("{0}: no starting letters; was InitDictionary called?", gameObject().name());
@@ -208,7 +202,7 @@ char32_t Zorbel::GetRandomStartingLetter() {
     return randomStartingLetters_[randomStartingLetterIndex_];
 }
 
-void Zorbel::OnPlayerSubmittedCorrectWord(ZorbelPlayer& player, const std::string& word) {
+void Zorbel::OnPlayerSubmittedCorrectWord(ZorbelSeat& player, const std::string& word) {
     if (currentState_ != State::WaitingForInput) return;
     // A seat whose turn it is not (a stale callback, a key pressed on the
     // human seat while a computer holds the bomb) cannot end the turn.
@@ -230,14 +224,14 @@ void Zorbel::OnPlayerSubmittedCorrectWord(ZorbelPlayer& player, const std::strin
     StartRoutine(GoToNextPlayerWithDelay());
 }
 
-void Zorbel::OnPlayerSubmittedWrongWord(ZorbelPlayer& player, const std::string&, const std::string& message) {
+void Zorbel::OnPlayerSubmittedWrongWord(ZorbelSeat& player, const std::string&, const std::string& message) {
     if (currentState_ == State::EndTurnAnimation) return;
     if (IsHuman(player)) OnWordValidation.Raise(false, message);
 }
 
 void Zorbel::OnRoundTimerFinished() {
     if (currentState_ != State::WaitingForInput) return;
-    ZorbelPlayer* current = currentPlayer_.get();
+    ZorbelSeat* current = currentPlayer_.get();
     if (!current) return;
     std::string word;
     if (IsHuman(*current) && current->IsCurrentWordValid(word)) {
@@ -246,8 +240,8 @@ void Zorbel::OnRoundTimerFinished() {
     }
     currentState_ = State::EndTurnAnimation;
     current->BlowUp();
-    for (const Ref<ZorbelPlayer>& seat : players_)
-        if (seat && seat.get() != current && seat->animationsStates) seat->animationsStates->DoVictory();
+    for (const Ref<ZorbelSeat>& seat : players_)
+        if (seat && seat.get() != current) seat->DoVictory();
     ExplodeAndResetBomb();
     if (IsHuman(*current)) SetKeyBoardEnabled(false);
     if (CheckActivePlayers())
@@ -258,7 +252,7 @@ void Zorbel::OnRoundTimerFinished() {
 
 bool Zorbel::CheckActivePlayers() const {
     int count = 0;
-    for (const Ref<ZorbelPlayer>& seat : players_) {
+    for (const Ref<ZorbelSeat>& seat : players_) {
         if (!seat) continue;
         if (seat->isActiveInGame())
             ++count;
@@ -270,7 +264,7 @@ bool Zorbel::CheckActivePlayers() const {
 
 int Zorbel::GetActivePlayerCount() const {
     return static_cast<int>(
-        std::count_if(players_.begin(), players_.end(), [](const Ref<ZorbelPlayer>& s) { return s && s->isActiveInGame(); }));
+        std::count_if(players_.begin(), players_.end(), [](const Ref<ZorbelSeat>& s) { return s && s->isActiveInGame(); }));
 }
 
 int Zorbel::NextActiveIndex(int currentIndex) const {
@@ -285,7 +279,7 @@ int Zorbel::NextActiveIndex(int currentIndex) const {
     return currentIndex;
 }
 
-ZorbelPlayer* Zorbel::GetNextValidPlayer(int currentIndex) const { return players_[NextActiveIndex(currentIndex)].get(); }
+ZorbelSeat* Zorbel::GetNextValidPlayer(int currentIndex) const { return players_[NextActiveIndex(currentIndex)].get(); }
 
 Routine Zorbel::GoToNextPlayerWithDelay() {
     ThrowBombInTheAir();
@@ -294,10 +288,10 @@ Routine Zorbel::GoToNextPlayerWithDelay() {
 }
 
 Routine Zorbel::GoToNextPlayer() {
-    if (ZorbelPlayer* current = currentPlayer_.get()) current->ResetSelected();
+    if (ZorbelSeat* current = currentPlayer_.get()) current->ResetSelected();
     roundPlayerIndex_ = NextActiveIndex(roundPlayerIndex_);
     if (changeRuleAfterEachPlayer) {
-        for (const Ref<ZorbelPlayer>& seat : players_)
+        for (const Ref<ZorbelSeat>& seat : players_)
             if (seat) seat->ResetLastWord(0, false);
         ChangeRule();
     }
@@ -323,7 +317,7 @@ Routine Zorbel::GoToNextPlayer() {
 
 void Zorbel::PickNextPlayer() {
     currentPlayer_ = players_[roundPlayerIndex_];
-    ZorbelPlayer* seat = currentPlayer_.get();
+    ZorbelSeat* seat = currentPlayer_.get();
     if (!seat) return;
     Log::Info("Current player = {0}", seat->gameObject().name());
     if (IsHuman(*seat)) SetKeyBoardEnabled(true);
@@ -344,7 +338,7 @@ void Zorbel::GoToNextRound() {
     currentRound_ = NewRound();
     if (!changeRuleAfterEachPlayer) {
         ChangeRule();
-        for (const Ref<ZorbelPlayer>& seat : players_)
+        for (const Ref<ZorbelSeat>& seat : players_)
             if (seat) seat->ResetLastWord(0, true);
     }
 }
@@ -352,11 +346,11 @@ void Zorbel::GoToNextRound() {
 
 Routine Zorbel::EndGameWithDelay(float delay) {
     if (delay != 0) co_await Wait::Seconds(delay);
-    ZorbelPlayer* human = actualPlayer_.get();
+    ZorbelSeat* human = actualPlayer_.get();
     const bool humanIn = human && human->isActiveInGame();
     if (!currentTournament_ || !humanIn) {
         if (currentTournament_) currentTournament_->AdvancePlayers(false);
-        if (CPIVideoController::isEnabled()) co_await Wait::Seconds(2);
+        if (world().services().Find<DemoOverrides>()) co_await Wait::Seconds(2);
         EndSingleGame();
         co_return;
     }
@@ -372,8 +366,8 @@ Routine Zorbel::EndGameWithDelay(float delay) {
 }
 
 Routine Zorbel::StealOpponentCoins_CR() {
-    ZorbelPlayer* human = actualPlayer_.get();
-    ZorbelPlayer* opponent = players_.size() > 1 ? players_[1].get() : nullptr;
+    ZorbelSeat* human = actualPlayer_.get();
+    ZorbelSeat* opponent = players_.size() > 1 ? players_[1].get() : nullptr;
     if (!human || !opponent) co_return;
     if (human->myPlayerDetails && opponent->myPlayerDetails) {
         human->myPlayerDetails->currentScore += opponent->myPlayerDetails->currentScore;
@@ -381,8 +375,8 @@ Routine Zorbel::StealOpponentCoins_CR() {
     }
     // The steal runs on the winner's chest, so it ends with that chest; the
     // controller only waits for it and goes on even if the chest is gone.
-    if (CoinToChestAnimator* chest = human->coinToChestAnimator.get()) {
-        RoutineHandle steal = chest->StartRoutine(chest->StealCoins_CR(Ref<ZorbelPlayer>(opponent), nullptr));
+    if (stealOpponentCoins) {
+        RoutineHandle steal = stealOpponentCoins(*human, *opponent);
         co_await steal;
     }
 }
@@ -392,12 +386,12 @@ void Zorbel::AdvanceTournament() {
     currentTournament_->roundNumber += 1;
     currentTournament_->InitMatches();
     ClearPlayers();
-    if (uiManager_) uiManager_->ShowRoundResults(*currentTournament_, CallbackOnce(&Zorbel::RoundResultPopupFinished));
+    OnShowRoundResults.Raise(*currentTournament_, CallbackOnce(&Zorbel::RoundResultPopupFinished));
 }
 
 void Zorbel::EndSingleGame() {
-    if (CustomInput* input = CustomInput::Instance()) input->DisableInput();
-    ZorbelPlayer* human = actualPlayer_.get();
+    OnGameEnd.Raise();
+    ZorbelSeat* human = actualPlayer_.get();
     ScoreManager* score = ScoreManager::Instance();
     if (human && human->isActiveInGame()) {
         Log::Info("WIN");
@@ -410,29 +404,29 @@ void Zorbel::EndSingleGame() {
         if (score) score->SetLevelWon(false);
     }
     SetKeyBoardEnabled(false);
-    if (uiManager_) uiManager_->ShowPanel(UIManager::Panel::Finish);
+    OnShowFinishPanel.Raise();
 }
 
 void Zorbel::ClearPlayers() {
-    for (const Ref<ZorbelPlayer>& seat : players_)
+    for (const Ref<ZorbelSeat>& seat : players_)
         if (seat) world().Destroy(seat->gameObject());
     players_.clear();
 }
 
 void Zorbel::SpawnBomb() {
-    ZorbelPlayer* holder = currentPlayer_.get();
+    ZorbelSeat* holder = currentPlayer_.get();
     if (!bomb || !holder) return;
     Transform& t = bomb->transform();
     t.SetParent(holder->dummyBombParent ? holder->dummyBombParent.get() : &holder->transform(), false);
     t.SetLocalPosition({0, 0, 0});
     t.SetLocalRotation(glm::quat(1, 0, 0, 0));
     bomb->SetActive(true);
-    if (BombContainer* effects = bomb->GetComponent<BombContainer>()) effects->Appear();
+    if (BombEffects* effects = bomb->GetComponent<BombEffects>()) effects->Appear();
 }
 
 void Zorbel::ThrowBombInTheAir() {
-    ZorbelPlayer* from = currentPlayer_.get();
-    ZorbelPlayer* to = GetNextValidPlayer(roundPlayerIndex_);
+    ZorbelSeat* from = currentPlayer_.get();
+    ZorbelSeat* to = GetNextValidPlayer(roundPlayerIndex_);
     if (!bomb || !from || !to) return;
     Transform& t = bomb->transform();
     t.SetParent(&transform(), true);
@@ -446,7 +440,7 @@ void Zorbel::ThrowBombInTheAir() {
 void Zorbel::ExplodeAndResetBomb() {
     if (!bomb) return;
     world().tweens().KillAllOf(*bomb);
-    if (BombContainer* effects = bomb->GetComponent<BombContainer>()) effects->Explode();
+    if (BombEffects* effects = bomb->GetComponent<BombEffects>()) effects->Explode();
     Transform& t = bomb->transform();
     t.SetParent(bombStartingContainer ? bombStartingContainer.get() : &transform(), false);
     t.SetLocalPosition({0, 0, 0});
@@ -470,10 +464,8 @@ PlayerArrangement* Zorbel::GetArrangement() const {
     return nullptr;
 }
 
-bool Zorbel::IsHuman(const ZorbelPlayer& seat) const { return actualPlayer_.get() == &seat; }
+bool Zorbel::IsHuman(const ZorbelSeat& seat) const { return actualPlayer_.get() == &seat; }
 
-void Zorbel::SetKeyBoardEnabled(bool enabled) {
-    if (uiManager_) uiManager_->SetKeyBoardEnabled(enabled);
-}
+void Zorbel::SetKeyBoardEnabled(bool enabled) { OnKeyboardEnabledChange.Raise(enabled); }
 
 }  // namespace zorbel

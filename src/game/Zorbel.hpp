@@ -1,6 +1,7 @@
 #pragma once
 #include "game/GameSettings.hpp"
 #include "game/ZorbelRound.hpp"
+#include "game/ZorbelSeat.hpp"
 #include "platform/event/Event.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
@@ -17,10 +18,8 @@ namespace zorbel {
 class KeyboardInput;
 class PlayerArrangement;
 struct PlayerDetails;
-class UIManager;
 class WordRule;
 class ZorbelDictionary;
-class ZorbelPlayer;
 class ZorbelRules;
 class ZorbelTournament;
 
@@ -37,14 +36,16 @@ class Zorbel : public Behaviour {
 public:
     enum class State { NotStarted = 0, WaitingForInput = 1, EndTurnAnimation = 2, Finished = 3 };
 
-    using RuleChanged = std::function<void(WordRule& rule)>;
-    using CurrentGameStarted = std::function<void()>;
-    using CurrentPlayerChanged = std::function<void(ZorbelPlayer& player)>;
-    using WordValidation = std::function<void(bool valid, const std::string& message)>;
-    using RoundFinished = std::function<void()>;
-    using BeforeRoundStarted = std::function<void()>;
-    using RoundStarted = std::function<void()>;
-    using TournamentRoundFinished = std::function<void()>;
+    using RuleChanged = Event<WordRule&>;
+    using CurrentGameStarted = Event<>;
+    using CurrentPlayerChanged = Event<ZorbelSeat&>;
+    using WordValidation = Event<bool, const std::string&>;
+    using RoundFinished = Event<>;
+    using BeforeRoundStarted = Event<>;
+    using RoundStarted = Event<>;
+    using TournamentRoundFinished = Event<>;
+    /// A screen the controller opens and waits on; the callback must come back once, when it is done.
+    using ScreenShown = Event<ZorbelTournament&, std::function<void()>>;
 
     // Designer-set: a level's layout fills these before the scene starts.
     Ref<Transform> playeContainer;
@@ -65,14 +66,32 @@ public:
     Ref<ZorbelDictionary> dictionary;
     Ref<KeyboardInput> keyboardInput;
 
-    Event<WordRule&> OnRuleChange;
-    Event<> OnGameStart;
-    Event<ZorbelPlayer&> OnPlayerChange;
-    Event<bool, const std::string&> OnWordValidation;
-    Event<> OnRoundFinished;
-    Event<> OnBeforeRoundStarted;
-    Event<> OnRoundStarted;
-    Event<> OnTournamentRoundFinished;
+    RuleChanged OnRuleChange;
+    CurrentGameStarted OnGameStart;
+    CurrentPlayerChanged OnPlayerChange;
+    WordValidation OnWordValidation;
+    RoundFinished OnRoundFinished;
+    BeforeRoundStarted OnBeforeRoundStarted;
+    RoundStarted OnRoundStarted;
+    TournamentRoundFinished OnTournamentRoundFinished;
+
+    // What the controller asks of the screens, heard by the screen layer that the level
+    // wiring connects; raised in the order the screens are to hear them.
+    /// The opponent search of a tournament level; the callback comes when it has hidden itself.
+    ScreenShown OnShowLookingForOpponents;
+    /// The round results after a won match; the callback comes when the player continues.
+    ScreenShown OnShowRoundResults;
+    /// The search and bracket screen is to be hidden before seating.
+    Event<> OnResetLookingForOpponents;
+    /// The on-screen keyboard slides in (true) or out (false).
+    Event<bool> OnKeyboardEnabledChange;
+    /// The game is over: touch input stops, before the result is handed over.
+    Event<> OnGameEnd;
+    /// The result is handed over: the finish panel is to be shown.
+    Event<> OnShowFinishPanel;
+    /// Runs the winner's chest taking the opponent's coins and gives the routine to wait on;
+    /// the level wiring sets it. Unset, the coins are counted over without a show.
+    std::function<RoutineHandle(ZorbelSeat& winner, ZorbelSeat& opponent)> stealOpponentCoins;
 
     Zorbel();
     ~Zorbel() override;
@@ -81,13 +100,13 @@ public:
     /// The current round's timer; none before the first game starts.
     ZorbelRound* currentRound() const { return currentRound_.get(); }
     /// The human seat of the current game; none before seating or once it is destroyed.
-    ZorbelPlayer* actualPlayer() const;
+    ZorbelSeat* actualPlayer() const;
     /// The seat that holds the bomb or has just held it.
-    ZorbelPlayer* currentPlayer() const;
+    ZorbelSeat* currentPlayer() const;
     /// The bracket; none outside tournament levels.
     ZorbelTournament* currentTournament() const { return currentTournament_.get(); }
     /// The seats of the current game in seat-index order (destroyed seats read as absent).
-    const std::vector<Ref<ZorbelPlayer>>& players() const { return players_; }
+    const std::vector<Ref<ZorbelSeat>>& players() const { return players_; }
     /// Every participant of the level, made once on first need.
     const std::vector<std::shared_ptr<PlayerDetails>>& playerDetails() const { return playerDetails_; }
     /// The words accepted in the current game, in lower case, oldest first.
@@ -125,9 +144,9 @@ public:
     PlayerArrangement* GetArrangement() const;
 
     /// A seat's word was accepted; ignored unless a turn is waiting for input.
-    void OnPlayerSubmittedCorrectWord(ZorbelPlayer& player, const std::string& word);
+    void OnPlayerSubmittedCorrectWord(ZorbelSeat& player, const std::string& word);
     /// A seat's word was refused; only the human seat's refusals are announced.
-    void OnPlayerSubmittedWrongWord(ZorbelPlayer& player, const std::string& word, const std::string& message);
+    void OnPlayerSubmittedWrongWord(ZorbelSeat& player, const std::string& word, const std::string& message);
     /// The running turn's countdown reached 0.
     void OnRoundTimerFinished();
 
@@ -149,9 +168,9 @@ private:
     char32_t GetRandomStartingLetter();
     bool CheckActivePlayers() const;
     int GetActivePlayerCount() const;
-    ZorbelPlayer* GetNextValidPlayer(int currentIndex) const;
+    ZorbelSeat* GetNextValidPlayer(int currentIndex) const;
     int NextActiveIndex(int currentIndex) const;
-    void HandBombTo(ZorbelPlayer& seat);
+    void HandBombTo(ZorbelSeat& seat);
     void SpawnBomb();
     void ThrowBombInTheAir();
     void ExplodeAndResetBomb();
@@ -159,7 +178,7 @@ private:
     void ClearPlayers();
     void AddWord(const std::string& word);
     bool Contains(const std::string& word) const;
-    bool IsHuman(const ZorbelPlayer& seat) const;
+    bool IsHuman(const ZorbelSeat& seat) const;
     void SetKeyBoardEnabled(bool enabled);
     std::unique_ptr<ZorbelRound> NewRound();
 
@@ -167,12 +186,11 @@ private:
     std::vector<char32_t> validLetters_;
     std::vector<char32_t> randomStartingLetters_;
     int randomStartingLetterIndex_ = -1;
-    Ref<UIManager> uiManager_;
-    std::vector<Ref<ZorbelPlayer>> players_;
+    std::vector<Ref<ZorbelSeat>> players_;
     int roundNumber_ = 0;
     std::unique_ptr<ZorbelRound> currentRound_;
-    Ref<ZorbelPlayer> actualPlayer_;
-    Ref<ZorbelPlayer> currentPlayer_;
+    Ref<ZorbelSeat> actualPlayer_;
+    Ref<ZorbelSeat> currentPlayer_;
     int roundPlayerCount_ = 0;
     int roundPlayerIndex_ = 0;
     int activePlayerCount_ = 0;

@@ -1,7 +1,7 @@
 #include "layouts/LevelDressing.hpp"
 
-#include "game/BombContainer.hpp"
-#include "game/CenterPiece.hpp"
+#include "screens/BombContainer.hpp"
+#include "screens/CenterPiece.hpp"
 #include "game/CirclePlayerArrangement.hpp"
 #include "game/LinePlayerArrangement.hpp"
 #include "layouts/EffectTemplates.hpp"

@@ -1,8 +1,8 @@
 #include "layouts/LevelLayout.hpp"
 
-#include "flow/LevelContainer.hpp"
-#include "game/BombContainer.hpp"
-#include "game/CenterPiece.hpp"
+#include "layouts/LevelContainer.hpp"
+#include "screens/BombContainer.hpp"
+#include "screens/CenterPiece.hpp"
 #include "game/LayoutError.hpp"
 #include "game/LayoutReader.hpp"
 #include "game/PlayerArrangement.hpp"

@@ -7,15 +7,16 @@
 #include "flow/LevelLoader.hpp"
 #include "flow/LevelLoaderDebugMenu.hpp"
 #include "flow/ScoreManager.hpp"
-#include "flow/SetLevelReferences.hpp"
-#include "flow/SettingsMenu.hpp"
-#include "game/BombTimer.hpp"
+#include "layouts/LevelConnections.hpp"
+#include "layouts/SetLevelReferences.hpp"
+#include "screens/SettingsMenu.hpp"
+#include "screens/BombTimer.hpp"
 #include "game/FakeFlags.hpp"
 #include "game/GameSettings.hpp"
 #include "game/PlayerColors.hpp"
-#include "game/RoundStartLabel.hpp"
-#include "game/StartGameCountdown.hpp"
-#include "game/WordRuleLabel.hpp"
+#include "screens/RoundStartLabel.hpp"
+#include "screens/StartGameCountdown.hpp"
+#include "screens/WordRuleLabel.hpp"
 #include "layouts/KeyboardBuilder.hpp"
 #include "layouts/MainSceneValues.hpp"
 #include "platform/camera/Camera.hpp"
@@ -344,9 +345,8 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     BuildBracketScreens(world, canvas, ui);
     BuildCameras(world);
     auto& loader = services.AddComponent<LevelLoader>();
-    loader.uiManager = ui;
     loader.useUILoader = values.useUILoader;
-    loader.setLevelReferences = references;
+    ConnectLevelLoader(loader, &ui, &references);
 }
 
 }  // namespace zorbel

@@ -5,15 +5,18 @@
 
 namespace zorbel {
 
-Ref<CPIVideoController> CPIVideoController::instance_;
+CPIVideoController* CPIVideoController::Instance() { return CurrentService<CPIVideoController>(); }
 
 void CPIVideoController::Awake() {
     // Recordings are made from development builds only; a shipped scene that still carries one plays normally.
-    if (world().application().isDebugBuild()) instance_ = Ref<CPIVideoController>(this);
+    if (!world().application().isDebugBuild()) return;
+    world().services().Register<CPIVideoController>(*this, token());
+    world().services().Register<DemoOverrides>(*this, token());
 }
 
 void CPIVideoController::OnDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    world().services().Unregister<CPIVideoController>(this);
+    world().services().Unregister<DemoOverrides>(this);
 }
 
 std::string CPIVideoController::GetNextWord() {

@@ -4,15 +4,15 @@
 // every seat, and fixed thinking times for the computer. Placing one in a
 // development build's scene switches the mode on; in a release build it stays
 // off. Its two counters only move forward, so a new script needs a new scene.
+#include "game/DemoOverrides.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
 
 #include <array>
 #include <string>
 
 namespace zorbel {
 
-class CPIVideoController : public Behaviour {
+class CPIVideoController : public Behaviour, public DemoOverrides {
 public:
     float fixedTurnDuration = 4;
     char32_t startingChar = U'l';
@@ -21,8 +21,8 @@ public:
     int aiWaitIndex = -1;
     std::array<float, 2> aiWait{0.75f, 1.6f};
 
-    /// The active controller; null while the mode is off.
-    static CPIVideoController* Instance() { return instance_.get(); }
+    /// The current world's active controller; null while the mode is off.
+    static CPIVideoController* Instance();
     /// True exactly when a controller is active.
     static bool isEnabled() { return Instance() != nullptr; }
 
@@ -30,15 +30,12 @@ public:
     std::string GetNextWord();
     /// The next thinking time; past the end of the script, the last one and a warning line.
     float GetNextAIWaitTime();
-    float GetFixedTurnDuration() const { return fixedTurnDuration; }
-    char32_t GetFixedStartingChar() const { return startingChar; }
+    float GetFixedTurnDuration() const override { return fixedTurnDuration; }
+    char32_t GetFixedStartingChar() const override { return startingChar; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    static Ref<CPIVideoController> instance_;
 };
 
 }  // namespace zorbel

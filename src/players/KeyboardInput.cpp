@@ -47,7 +47,7 @@ ZorbelPlayer* KeyboardInput::SeatTakingKeys() const {
     if (!controller || controller->currentState() != Zorbel::State::WaitingForInput) return nullptr;
     // During a computer's turn the keys would write into the bubble the computer is typing in,
     // and into the word the human starts the next turn with.
-    ZorbelPlayer* human = controller->actualPlayer();
+    ZorbelPlayer* human = AsPlayer(controller->actualPlayer());
     return human && controller->currentPlayer() == human ? human : nullptr;
 }
 

@@ -62,7 +62,9 @@ void SpeechBubble::AddListeners() {
     if (!game) return;
     // Held as connections, not bound to this object, so wiring the next level replaces them.
     gameStartListener_ = game->OnGameStart.Subscribe([this] { OnGameStart(); });
-    playerChangeListener_ = game->OnPlayerChange.Subscribe([this](ZorbelPlayer& p) { OnPlayerChanged(p); });
+    playerChangeListener_ = game->OnPlayerChange.Subscribe([this](ZorbelSeat& p) {
+        if (ZorbelPlayer* player = AsPlayer(&p)) OnPlayerChanged(*player);
+    });
     roundStartListener_ = game->OnRoundStarted.Subscribe([this] { OnRoundStarted(); });
     roundFinishListener_ = game->OnRoundFinished.Subscribe([this] { OnRoundFinished(); });
 }

@@ -20,7 +20,6 @@
 #include "players/PlayerAnimationsStates.hpp"
 #include "players/SpeechBubble.hpp"
 #include "players/ZorbelPlayerAutoInput.hpp"
-#include "screens/CoinToChestAnimator.hpp"
 #include "words/Utf8.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -216,6 +215,10 @@ void ZorbelPlayer::ResetSelected() {
     if (selectedIndicator) selectedIndicator->SetActive(false);
 }
 
+void ZorbelPlayer::DoVictory() {
+    if (animationsStates) animationsStates->DoVictory();
+}
+
 void ZorbelPlayer::AddCoins(int coins) {
     Log::Info("{0} add {1} coins", gameObject().name(), coins);
     if (coinToChestAnimator) coinToChestAnimator->AddCoins(coins);
@@ -258,7 +261,7 @@ bool ZorbelPlayer::HasActiveRule() const { return StartingChar() != 0; }
 
 bool ZorbelPlayer::AnotherSeatHoldsBomb() const {
     Zorbel* game = zorbel.get();
-    ZorbelPlayer* holder = game ? game->currentPlayer() : nullptr;
+    ZorbelSeat* holder = game ? game->currentPlayer() : nullptr;
     return holder && holder != this;
 }
 

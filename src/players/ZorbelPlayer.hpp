@@ -8,6 +8,8 @@
 // its hands, the selection marker, the name label, the word display, the coin
 // chest and the fall when the bomb goes off.
 #include "game/PlayerColors.hpp"
+#include "game/ZorbelSeat.hpp"
+#include "players/CoinChest.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
@@ -21,29 +23,20 @@
 
 namespace zorbel {
 
-class Zorbel;
 class GameObject;
 class Transform;
 class Text;
 class SpriteRenderer;
 class PlayerAnimationsStates;
-class CoinToChestAnimator;
 class ZorbelPlayerAutoInput;
 struct PlayerDetails;
 
-class ZorbelPlayer : public Behaviour {
+class ZorbelPlayer : public ZorbelSeat {
 public:
-    /// Called with the seat and the accepted word (lower case).
-    using CorrectWordCallback = std::function<void(ZorbelPlayer&, const std::string&)>;
-    /// Called with the seat, the rejected word (lower case) and the reason shown to the player.
-    using WrongWordCallback = std::function<void(ZorbelPlayer&, const std::string&, const std::string&)>;
-
     /// Colour of a starting letter that is shown but not typed yet.
     static constexpr const char* greyColorHex = "#808080";
 
-    Ref<Zorbel> zorbel;
     Ref<Transform> bombParent;
-    Ref<Transform> dummyBombParent;
     Ref<Transform> scaleContainer;
     Ref<GameObject> selectedContainer;
     Ref<GameObject> selectedIndicator;
@@ -51,31 +44,28 @@ public:
     Ref<PlayerAnimationsStates> animationsStates;
     Ref<Transform> followTarget;
     Ref<Transform> lookAtTarget;
-    int index = 0;
-    bool isAi = false;
     bool personalSpeechBubble = false;
     Ref<Transform> lastWordContainer;
     Ref<SpriteRenderer> lastWordBg;
     Ref<Text> lastWordLabel;
     PlayerColors::PlayerColor myColor;
-    Ref<CoinToChestAnimator> coinToChestAnimator;
+    Ref<CoinChest> coinToChestAnimator;
     Ref<ZorbelPlayerAutoInput> autoInput;
     int colorSetIndex = -1;
-    std::shared_ptr<PlayerDetails> myPlayerDetails;
 
     /// True until the seat blows up.
-    bool isActiveInGame() const { return isActiveInGame_; }
+    bool isActiveInGame() const override { return isActiveInGame_; }
     /// The last word this seat got accepted, lower case; empty after a reset.
     const std::string& lastWord() const { return lastWord_; }
 
     /// Prepares the seat for a game; the seating calls it once index, isAi, details and controller are set.
-    void InitializeDetails();
+    void InitializeDetails() override;
     /// Shows the participant's display name on the name label.
-    void SetName(const std::string& name);
+    void SetName(const std::string& name) override;
     /// Keeps the seat's colour record; nothing on the model is recoloured.
     void SetColor(const PlayerColors::PlayerColor& c) { myColor = c; }
     /// Starts the seat's turn: takes the bomb into its hands and keeps the callbacks for its word.
-    void ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, WrongWordCallback wrong);
+    void ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, WrongWordCallback wrong) override;
     /// Appends a typed key; blank keys and keys past the longest word of the dictionaries are ignored,
     /// and the starting letter is put in front if it was left out.
     void PlayerTypedLetter(const std::string& c);
@@ -84,20 +74,22 @@ public:
     /// Checks the typed word (rules, then dictionary, then history) and reports it through a callback.
     void PlayerSubmitWord();
     /// Whether the typed word would be accepted now; `current` gets it in lower case.
-    bool IsCurrentWordValid(std::string& current) const;
+    bool IsCurrentWordValid(std::string& current) const override;
     /// Accepts the typed word without checking it again; for a valid word left unsubmitted at the timer's end.
-    void AutoSubmitWordAtTimerFinish();
+    void AutoSubmitWordAtTimerFinish() override;
     /// The bomb went off in this seat's hands: every routine of the seat ends at once.
-    void BlowUp();
+    void BlowUp() override;
     /// Forgets the seat's words and, when asked, clears the display now or `delay` seconds later; a
     /// later clear leaves the shared bubble alone once another seat holds the bomb.
-    void ResetLastWord(float delay, bool changeLabel);
+    void ResetLastWord(float delay, bool changeLabel) override;
     /// Hides the selection marker.
-    void ResetSelected();
+    void ResetSelected() override;
     /// Logs the coins and passes them on to the seat's chest.
-    void AddCoins(int coins);
+    void AddCoins(int coins) override;
+    /// Plays the victory animation.
+    void DoVictory() override;
     /// World position of the seat's hold point, where a thrown bomb lands.
-    glm::vec3 GetBombTargetPosition() const;
+    glm::vec3 GetBombTargetPosition() const override;
     /// The point cameras look at for this seat; null when none was set.
     Transform* GetLookAtTarget() const { return lookAtTarget.get(); }
 
@@ -152,5 +144,8 @@ private:
     std::string displayedText_;
     int displayedLength_ = 0;
 };
+
+/// The seat behind the controller's view of it, or none when the seat is another kind (a test's stand-in).
+inline ZorbelPlayer* AsPlayer(ZorbelSeat* seat) { return dynamic_cast<ZorbelPlayer*>(seat); }
 
 }  // namespace zorbel

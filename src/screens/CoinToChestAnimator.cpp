@@ -45,7 +45,8 @@ Routine CoinToChestAnimator::AddCoins_CR(int coins) {
 }
 
 Routine CoinToChestAnimator::StealCoins_CR(Ref<ZorbelPlayer> other, std::function<void()> callback) {
-    Ref<CoinToChestAnimator> loser = other ? other->coinToChestAnimator : Ref<CoinToChestAnimator>();
+    Ref<CoinToChestAnimator> loser =
+        other ? dynamic_cast<CoinToChestAnimator*>(other->coinToChestAnimator.get()) : nullptr;
     const int n = loser ? loser->coinCount : 0;
     Log::Info("Steal {0} coins!", n);
     if (n > 0) {

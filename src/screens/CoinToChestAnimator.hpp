@@ -6,7 +6,7 @@
 // the count changes as each one lands, never before.
 #include "platform/event/Event.hpp"
 #include "platform/routine/Routine.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "players/CoinChest.hpp"
 #include "platform/scene/Prefab.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -22,7 +22,7 @@ class Text;
 class Transform;
 class ZorbelPlayer;
 
-class CoinToChestAnimator : public Behaviour {
+class CoinToChestAnimator : public CoinChest {
 public:
     using CoinUpdate = std::function<void(int count)>;
 
@@ -33,14 +33,13 @@ public:
     Ref<Transform> chestPosition;
     Prefab coinTemplate;
     Ref<Text> countLabel;
-    int coinCount = 0;
     /// Raised with the new count whenever it changes.
     Event<int> OnCoinUpdate;
 
     /// Sets the count at once and raises OnCoinUpdate.
-    void SetCoinCount(int count);
+    void SetCoinCount(int count) override;
     /// Flies `coins` coins into the chest; the count rises as each lands.
-    void AddCoins(int coins);
+    void AddCoins(int coins) override;
     /// Moves every coin of `other`'s chest into this one, then calls `callback` if given.
     /// Start it on this chest (StartRoutine) and wait on the handle: it then ends with the
     /// chest, and coins in flight stop where they are, without a callback.

@@ -75,7 +75,7 @@ public:
     ZorbelPlayer* HumanTurn() const {
         Zorbel* z = session->controller();
         if (!z || !z->actualPlayer() || z->currentPlayer() != z->actualPlayer()) return nullptr;
-        return z->currentState() == Zorbel::State::WaitingForInput ? z->actualPlayer() : nullptr;
+        return z->currentState() == Zorbel::State::WaitingForInput ? AsPlayer(z->actualPlayer()) : nullptr;
     }
     /// The rule's letter, lower case; 0 without a rule.
     char RuleLetter() const {

@@ -10,7 +10,7 @@
 #include "app/StopSignal.hpp"
 #include "ConsoleTestSupport.hpp"
 #include "game/PlayerDetails.hpp"
-#include "game/WordRuleLabel.hpp"
+#include "screens/WordRuleLabel.hpp"
 #include "game/ZorbelTournament.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "platform/ui/Text.hpp"
@@ -154,7 +154,7 @@ TEST_F(CursesConsoleTest, TheScreenAtMomentsOfATurn) {
     };
     auto holder = [&]() -> ZorbelPlayer* {
         Zorbel* z = game.session->controller();
-        return z && z->currentState() == Zorbel::State::WaitingForInput ? z->currentPlayer() : nullptr;
+        return z && z->currentState() == Zorbel::State::WaitingForInput ? AsPlayer(z->currentPlayer()) : nullptr;
     };
     auto label = [&] { return game.session->world().FindObjectOfType<WordRuleLabel>(); };
     std::string typed;

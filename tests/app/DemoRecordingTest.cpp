@@ -77,7 +77,7 @@ TEST_F(DemoRecordingTest, TheFourWordsPlayInOrderAndTheNextHolderRunsOutOfTime) 
         now += kFrame;
         if (!z) z = session->controller();
         if (!z || z->currentState() != Zorbel::State::WaitingForInput || !z->currentPlayer()) continue;
-        ZorbelPlayer& holder = *z->currentPlayer();
+        ZorbelPlayer& holder = *AsPlayer(z->currentPlayer());
         if (turns.empty() || z->words().size() != words || turns.back().ai != holder.isAi) {
             if (z->words().size() != words) turns.back().word = z->words().back(), words = z->words().size();
             turns.push_back({holder.isAi, now});

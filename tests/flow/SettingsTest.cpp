@@ -1,7 +1,7 @@
 #include "flow/ApplicationSettings.hpp"
 #include "flow/Haptics.hpp"
 #include "flow/SettingsManager.hpp"
-#include "flow/SettingsMenu.hpp"
+#include "screens/SettingsMenu.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"

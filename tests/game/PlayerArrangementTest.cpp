@@ -64,7 +64,7 @@ protected:
     Zorbel* controller = nullptr;
     CirclePlayerArrangement* circle = nullptr;
     LinePlayerArrangement* line = nullptr;
-    std::vector<Ref<ZorbelPlayer>> seats;
+    std::vector<Ref<ZorbelSeat>> seats;
 };
 
 TEST_F(ArrangementTest, CircleSeatsTwoFacingEachOtherInHalfASecond) {
@@ -76,7 +76,7 @@ TEST_F(ArrangementTest, CircleSeatsTwoFacingEachOtherInHalfASecond) {
     EXPECT_NEAR(Angle(seats[1]->transform()), 170, 1e-3);
     // Each faces the container's origin, so the two look at each other across the table.
     const glm::vec3 origin = controller->playeContainer->position();
-    for (const Ref<ZorbelPlayer>& s : seats) {
+    for (const Ref<ZorbelSeat>& s : seats) {
         const glm::vec3 toOrigin = glm::normalize(origin - s->transform().position());
         EXPECT_GT(glm::dot(s->transform().forward(), toOrigin), 0.999f);
     }

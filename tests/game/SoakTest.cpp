@@ -39,7 +39,7 @@ protected:
             turnSeen = false;
             return;
         }
-        ZorbelPlayer& human = *controller->actualPlayer();
+        ZorbelPlayer& human = *AsPlayer(controller->actualPlayer());
         if (!turnSeen) {
             turnSeen = true;
             plan = static_cast<Plan>(Random::Range(0, 5));

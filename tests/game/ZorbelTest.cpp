@@ -17,7 +17,7 @@ TEST_F(ZorbelTest, SeatsFiveAndGivesTheFirstSeatTheBombAfterTheStartPause) {
     z.OnGameStart.Subscribe(z.token(), [&] { events.push_back("GameStart"); });
     z.OnBeforeRoundStarted.Subscribe(z.token(), [&] { events.push_back("BeforeRoundStarted"); });
     z.OnRoundStarted.Subscribe(z.token(), [&] { events.push_back("RoundStarted"); });
-    z.OnPlayerChange.Subscribe(z.token(), [&](ZorbelPlayer& p) {
+    z.OnPlayerChange.Subscribe(z.token(), [&](ZorbelSeat& p) {
         events.push_back("PlayerChange " + p.gameObject().name() + " " +
                          std::to_string(static_cast<int>(z.currentState())));
     });
@@ -50,7 +50,7 @@ TEST_F(ZorbelTest, HumanTypingIsAcceptedScoredAndTheWordRefusedForTheRestOfTheGa
     EXPECT_EQ(z.currentState(), Zorbel::State::WaitingForInput) << "a refusal keeps the bomb with the seat";
     EXPECT_EQ(z.roundPlayerCount(), 1);
 
-    ZorbelPlayer* human = z.actualPlayer();
+    ZorbelPlayer* human = AsPlayer(z.actualPlayer());
     for (std::size_t i = 0; i < computers.size(); ++i) human->PlayerDeletedLetter();
     const std::string word = FreshWord();
     ASSERT_FALSE(word.empty());
@@ -81,7 +81,7 @@ TEST_F(ZorbelTest, TimerEndAcceptsTheHumansValidUnsubmittedWord) {
 TEST_F(ZorbelTest, TimerEndBlowsUpAComputerStillTypingAndTheNextSeatKeepsTheLetter) {
     Zorbel& z = StartLevel();
     ASSERT_TRUE(RunUntil([&] { return AiHoldsBomb(); }));
-    ZorbelPlayer* ai = z.currentPlayer();
+    ZorbelPlayer* ai = AsPlayer(z.currentPlayer());
     const char32_t letter = RuleLetter();
     world.Advance(0.3);  // it has started thinking or typing
     z.OnRoundTimerFinished();
@@ -99,7 +99,7 @@ TEST_F(ZorbelTest, TimerEndBlowsUpAComputerStillTypingAndTheNextSeatKeepsTheLett
 TEST_F(ZorbelTest, AcceptedWordRejectedWordAndTimerEndCloseATurnOnlyOnce) {
     Zorbel& z = StartLevel();
     ASSERT_TRUE(RunUntil([&] { return HumanHoldsBomb(); }));
-    ZorbelPlayer* human = z.actualPlayer();
+    ZorbelPlayer* human = AsPlayer(z.actualPlayer());
     const std::string word = FreshWord();
     const std::size_t wordsBefore = z.words().size();
     z.OnPlayerSubmittedCorrectWord(*human, word);

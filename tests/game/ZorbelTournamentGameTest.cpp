@@ -35,7 +35,7 @@ TEST_F(ZorbelTournamentGameTest, SixteenWonMatchByMatch) {
         labels.push_back(z.currentTournament()->GetRoundLabel().value_or("?"));
         EXPECT_EQ(z.roundNumber(), 1);
         EXPECT_FLOAT_EQ(z.currentRound()->duration(), 10);
-        ZorbelPlayer* opponent = z.players()[1].get();
+        ZorbelPlayer* opponent = AsPlayer(z.players()[1].get());
         ASSERT_NE(opponent, nullptr);
         auto human = z.actualPlayer()->myPlayerDetails;
         auto rival = opponent->myPlayerDetails;
@@ -51,9 +51,9 @@ TEST_F(ZorbelTournamentGameTest, SixteenWonMatchByMatch) {
     EXPECT_EQ(resultsClosedFor, 4) << "round results after each match but the final";
     world.Advance(2);  // the final's last coins land
     ASSERT_EQ(z.players().size(), 2u) << "the final's seats stay";
-    EXPECT_EQ(z.actualPlayer()->coinToChestAnimator->coinCount, z.actualPlayer()->myPlayerDetails->currentScore)
+    EXPECT_EQ(AsPlayer(z.actualPlayer())->coinToChestAnimator->coinCount, z.actualPlayer()->myPlayerDetails->currentScore)
         << "the chest ends where the score does";
-    EXPECT_EQ(z.players()[1]->coinToChestAnimator->coinCount, 0);
+    EXPECT_EQ(AsPlayer(z.players()[1].get())->coinToChestAnimator->coinCount, 0);
     EXPECT_TRUE(GameOver());
     EXPECT_TRUE(log.Has(LogLevel::Info, "WIN"));
     EXPECT_TRUE(ScoreManager::GetLevelWon());
@@ -88,12 +88,12 @@ TEST_F(ZorbelTournamentGameTest, AChestGoneMidStealLeavesTheControllerToGoOn) {
     HumanTypes(FreshWord());
     ASSERT_TRUE(RunUntil([&] { return AiHoldsBomb(); }, 10));
     world.Advance(1.5);  // the human's coins have landed
-    ZorbelPlayer* opponent = z.currentPlayer();
+    ZorbelPlayer* opponent = AsPlayer(z.currentPlayer());
     opponent->coinToChestAnimator->SetCoinCount(6);  // something to steal
     z.OnRoundTimerFinished();
     ASSERT_TRUE(RunUntil([&] { return log.Has(LogLevel::Info, "Steal 6 coins!"); }, 3));
     world.Advance(0.5);  // coins in the air
-    world.Destroy(z.actualPlayer()->coinToChestAnimator->gameObject());
+    world.Destroy(AsPlayer(z.actualPlayer())->coinToChestAnimator->gameObject());
     ASSERT_TRUE(RunUntil([&] { return z.currentTournament()->roundNumber == 2; }, 5))
         << "the bracket advances without the chest";
     ASSERT_TRUE(RunUntil([&] { return HumanHoldsBomb(); }, 10)) << "and the final is seated";

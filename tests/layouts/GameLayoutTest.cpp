@@ -1,15 +1,15 @@
 #include "layouts/GameLayout.hpp"
 
-#include "flow/LevelContainer.hpp"
+#include "layouts/LevelContainer.hpp"
 #include "flow/LevelLoader.hpp"
-#include "flow/SetLevelReferences.hpp"
-#include "game/BombTimer.hpp"
+#include "layouts/SetLevelReferences.hpp"
+#include "screens/BombTimer.hpp"
 #include "game/CirclePlayerArrangement.hpp"
 #include "game/FakeNames.hpp"
 #include "game/LayoutError.hpp"
 #include "game/LinePlayerArrangement.hpp"
-#include "game/RoundStartLabel.hpp"
-#include "game/WordRuleLabel.hpp"
+#include "screens/RoundStartLabel.hpp"
+#include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/log/Log.hpp"
@@ -308,7 +308,7 @@ TEST_F(BuiltInScenesTest, TheKeyboardsKeysReachThePlayersSeatOnItsTurn) {
             break;
         world.Step(1.0 / 60);
     }
-    ZorbelPlayer* human = controller->actualPlayer();
+    ZorbelPlayer* human = AsPlayer(controller->actualPlayer());
     ASSERT_EQ(controller->currentPlayer(), human);
     keyboard->FindKey("q")->AddLetter();
     keyboard->FindKey("Delete")->DeleteLetter();

@@ -1,8 +1,8 @@
 // The models made in code as the scene builders place them: every character
 // model's parts, looks and motions, the chest's lid, and a level's table,
 // bomb, effects and centre piece.
-#include "game/BombContainer.hpp"
-#include "game/CenterPiece.hpp"
+#include "screens/BombContainer.hpp"
+#include "screens/CenterPiece.hpp"
 #include "game/CirclePlayerArrangement.hpp"
 #include "game/LinePlayerArrangement.hpp"
 #include "game/Zorbel.hpp"

@@ -1,9 +1,9 @@
 // What a player meets in the first minutes of the game as it ships: the real
 // main scene and levels, the real word files, the headless engine.
 #include "flow/LevelLoader.hpp"
-#include "flow/SetLevelReferences.hpp"
+#include "layouts/SetLevelReferences.hpp"
 #include "game/PlayerDetails.hpp"
-#include "game/WordRuleLabel.hpp"
+#include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "layouts/GameLayout.hpp"
 #include "platform/files/Files.hpp"
@@ -61,9 +61,9 @@ protected:
     }
     ZorbelPlayer* Holder() const {
         Zorbel* c = controller();
-        return c && c->currentState() == Zorbel::State::WaitingForInput ? c->currentPlayer() : nullptr;
+        return c && c->currentState() == Zorbel::State::WaitingForInput ? AsPlayer(c->currentPlayer()) : nullptr;
     }
-    ZorbelPlayer* Human() const { return controller()->actualPlayer(); }
+    ZorbelPlayer* Human() const { return AsPlayer(controller()->actualPlayer()); }
     bool HumanHolds() const { return Holder() && Holder() == Human(); }
     // The seat after `seat` in the turn order, among those still in.
     ZorbelPlayer* After(const ZorbelPlayer& seat) const {
@@ -71,7 +71,7 @@ protected:
         for (std::size_t i = 0; i < seats.size(); ++i) {
             if (seats[i].get() != &seat) continue;
             for (std::size_t k = 1; k < seats.size(); ++k)
-                if (ZorbelPlayer* next = seats[(i + k) % seats.size()].get(); next && next->isActiveInGame()) return next;
+                if (ZorbelPlayer* next = AsPlayer(seats[(i + k) % seats.size()].get()); next && next->isActiveInGame()) return next;
         }
         return nullptr;
     }
@@ -240,7 +240,8 @@ TEST_F(ShippedGameTest, LettersPastTheLongestWordAreIgnored) {
 TEST_F(ShippedGameTest, EverySeatWearsItsNameAndTheRuleLineSaysWhoIsTyping) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return Holder() && Holder()->isAi; }, 30));
-    for (const auto& seat : controller()->players()) {
+    for (const auto& s : controller()->players()) {
+        ZorbelPlayer* seat = AsPlayer(s.get());
         ASSERT_TRUE(seat->nameLabel) << seat->gameObject().name();
         EXPECT_EQ(seat->nameLabel->text(), seat->myPlayerDetails->name);
     }

@@ -1,13 +1,22 @@
 #include "platform/random/Random.hpp"
 
+#include "platform/scene/World.hpp"
+
 #include <cmath>
 
 namespace zorbel {
 namespace {
 
-std::mt19937_64& Shared() {
-    static std::mt19937_64 engine{std::random_device{}()};
+// Code that runs without a world (a tool, a test of a plain object) draws from
+// its thread's own source; a world's game draws from the world's.
+std::mt19937_64& ThreadSource() {
+    thread_local std::mt19937_64 engine{std::random_device{}()};
     return engine;
+}
+
+std::mt19937_64& Shared() {
+    if (World* world = World::Current()) return world->randomSource();
+    return ThreadSource();
 }
 
 int UniformInt(std::mt19937_64& e, int lo, int hiExclusive) {
@@ -37,5 +46,7 @@ int Random::Range(int minInclusive, int maxExclusive) { return UniformInt(Shared
 float Random::Value() { return Range(0.0f, 1.0f); }
 
 Rng Random::NewGenerator() { return Rng(Shared()()); }
+
+std::uint64_t Random::NewSourceSeed() { return ThreadSource()(); }
 
 }  // namespace zorbel

@@ -1,6 +1,7 @@
 #pragma once
-// Random numbers. One shared source serves every Range() call in the game so
-// that a seed makes a whole run repeatable; Rng is a separate generator for
+// Random numbers. One shared source serves every Range() call of a world's
+// game (the running world's own; without a world, the thread's) so that a seed
+// makes a whole run repeatable; Rng is a separate generator for
 // shuffles that must not disturb the shared sequence.
 #include <cstdint>
 #include <random>
@@ -34,6 +35,8 @@ public:
     static float Value();
     /// A fresh generator seeded from the shared source, so a seeded run stays repeatable.
     static Rng NewGenerator();
+    /// A seed for a new world's source, drawn from the thread's own, so worlds made after a seed repeat too.
+    static std::uint64_t NewSourceSeed();
 };
 
 }  // namespace zorbel

@@ -1,6 +1,7 @@
 #include "platform/scene/World.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/random/Random.hpp"
 #include "platform/store/MemoryStore.hpp"
 
 #include <algorithm>
@@ -27,11 +28,23 @@ std::vector<Behaviour*> BehavioursOf(const GameObject& o) {
     return out;
 }
 
+thread_local World* currentWorld = nullptr;
+
 }  // namespace
 
-World::World() = default;
+std::size_t Services::NextTypeId() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+World::World() : random_(Random::NewSourceSeed()) { MakeCurrent(); }
+
+World* World::Current() { return currentWorld; }
+
+void World::MakeCurrent() { currentWorld = this; }
 
 World::~World() {
+    MakeCurrent();  // what the dying objects look up is this world's, not another's
     routines_.Clear();
     tweens_.Clear();  // owners are dying: no callback may run
     while (!objects_.empty()) {
@@ -39,6 +52,7 @@ World::~World() {
         while (root->transform().parent()) root = &root->transform().parent()->gameObject();
         DestroyNow(*root);
     }
+    currentWorld = nullptr;
 }
 
 KeyValueStore& World::store() {
@@ -48,6 +62,7 @@ KeyValueStore& World::store() {
 }
 
 void World::Step(double unscaledDelta) {
+    MakeCurrent();
     inFrame_ = true;
     clock_.Advance(unscaledDelta);
     RunStarts();
@@ -111,6 +126,7 @@ std::vector<GameObject*> World::RootsOf(const Scene& scene) const {
 }
 
 World::BuildScope::BuildScope(World& world, Scene* scene) : world_(world), previousScene_(world.buildingScene_) {
+    world_.MakeCurrent();
     ++world_.buildDepth_;
     if (scene) world_.buildingScene_ = scene;
 }
@@ -128,6 +144,7 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::OnAttached(Component& component) {
+    MakeCurrent();
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     if (buildDepth_ > 0)

@@ -11,11 +11,13 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "platform/scene/Services.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/TweenManager.hpp"
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ namespace zorbel {
 
 class World {
 public:
+    /// A new world becomes the thread's current one.
     World();
     ~World();
     World(const World&) = delete;
@@ -41,6 +44,15 @@ public:
     KeyValueStore& store();
     /// Makes the world read and write `store`, which must outlive the world.
     void UseStore(KeyValueStore& store) { store_ = &store; }
+
+    /// The single instances of this world's game (settings, score, screens, tables ...).
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
+    /// The world whose frame is running on this thread, else the one made, stepped or built in
+    /// last; nullptr once that one is gone. The single-instance accessors look up through it.
+    static World* Current();
+    /// The shared random source of this world's game.
+    std::mt19937_64& randomSource() { return random_; }
 
     /// Runs one frame lasting `unscaledDelta` real seconds.
     void Step(double unscaledDelta);
@@ -113,6 +125,10 @@ private:
     void RemoveScene(Scene& scene);
     std::vector<GameObject*> RootsOf(const Scene& scene) const;
 
+    void MakeCurrent();
+
+    Services services_;
+    std::mt19937_64 random_;
     Clock clock_;
     RoutineRunner routines_{clock_};
     TweenManager tweens_;
@@ -136,5 +152,12 @@ private:
     int nextSceneHandle_ = 1;
     bool inFrame_ = false;
 };
+
+/// The one of its kind registered in the current world; nullptr when there is no world or none.
+template <class T>
+T* CurrentService() {
+    World* world = World::Current();
+    return world ? world->services().Find<T>() : nullptr;
+}
 
 }  // namespace zorbel

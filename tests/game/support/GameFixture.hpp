@@ -17,6 +17,7 @@
 #include "game/ZorbelTournament.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRules.hpp"
+#include "layouts/LevelConnections.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
@@ -121,8 +122,9 @@ protected:
         controller->playeContainer = world.CreateObject("Seats", &level.transform()).transform();
         controller->bombStartingContainer = world.CreateObject("BombStart", &level.transform()).transform();
         controller->bomb = world.CreateObject("Bomb", &level.transform());
-        world.Step(1.0 / 60);  // the services start: dictionary loaded, UI manager found
+        world.Step(1.0 / 60);  // the services start: dictionary loaded
 
+        ConnectController(*controller, world);  // as the level wiring does: screens, touch input, chests
         controller->dictionary = dictionary;
         controller->InitDictionary();
         resultsClosedFor = 1;
@@ -201,7 +203,7 @@ protected:
 
     /// Types the word key by key on the human seat, then Enter when asked.
     void HumanTypes(const std::string& word, bool submit = true) {
-        ZorbelPlayer* human = controller->actualPlayer();
+        ZorbelPlayer* human = AsPlayer(controller->actualPlayer());
         ASSERT_NE(human, nullptr);
         for (char c : word) human->PlayerTypedLetter(std::string(1, c));
         if (submit) human->PlayerSubmitWord();

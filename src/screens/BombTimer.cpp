@@ -1,4 +1,4 @@
-#include "game/BombTimer.hpp"
+#include "screens/BombTimer.hpp"
 
 #include "game/GameSettings.hpp"
 #include "game/Zorbel.hpp"

@@ -1,4 +1,4 @@
-#include "game/RoundStartLabel.hpp"
+#include "screens/RoundStartLabel.hpp"
 
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRound.hpp"

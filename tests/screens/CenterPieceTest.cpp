@@ -1,6 +1,6 @@
-#include "support/GameFixture.hpp"
+#include "game/support/GameFixture.hpp"
 
-#include "game/CenterPiece.hpp"
+#include "screens/CenterPiece.hpp"
 #include "game/MinimumWordLengthRule.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"

@@ -105,8 +105,8 @@ protected:
         GameObject& bomb = world.CreateObject("bomb");
         seat.ReceiveBomb(
             bomb,
-            [this](ZorbelPlayer&, const std::string& w) { reports.push_back({"correct", w, "", world.clock().time()}); },
-            [this](ZorbelPlayer&, const std::string& w, const std::string& m) {
+            [this](ZorbelSeat&, const std::string& w) { reports.push_back({"correct", w, "", world.clock().time()}); },
+            [this](ZorbelSeat&, const std::string& w, const std::string& m) {
                 reports.push_back({"wrong", w, m, world.clock().time()});
             });
     }

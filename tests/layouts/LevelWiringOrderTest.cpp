@@ -1,8 +1,8 @@
 #include "game/support/GameFixture.hpp"
 
-#include "game/RoundStartLabel.hpp"
-#include "game/StartGameCountdown.hpp"
-#include "game/WordRuleLabel.hpp"
+#include "screens/RoundStartLabel.hpp"
+#include "screens/StartGameCountdown.hpp"
+#include "screens/WordRuleLabel.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <gmock/gmock.h>

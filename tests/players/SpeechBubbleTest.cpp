@@ -11,7 +11,7 @@
 #include "players/UIColorSwitcher.hpp"
 #include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"
-#include "support/GameFixture.hpp"
+#include "game/support/GameFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -398,7 +398,7 @@ TEST_F(SpeechBubbleGameTest, TheSeatsWriteTheirTurnsIntoTheSharedBubble) {
     world.Advance(0.2);
     EXPECT_TRUE(parts.box->activeSelf());
     EXPECT_EQ(parts.scale->localScale(), glm::vec3(1));
-    EXPECT_NEAR(parts.pointer->anchoredPosition().x, PointerXFor(*game.actualPlayer()), 1e-2);
+    EXPECT_NEAR(parts.pointer->anchoredPosition().x, PointerXFor(*AsPlayer(game.actualPlayer())), 1e-2);
 
     const std::string word = FreshWord();
     ASSERT_FALSE(word.empty());
@@ -406,14 +406,14 @@ TEST_F(SpeechBubbleGameTest, TheSeatsWriteTheirTurnsIntoTheSharedBubble) {
     EXPECT_EQ(parts.word->text(), Upper(word));
     EXPECT_TRUE(parts.badge->activeSelf());
     EXPECT_EQ(parts.count->text(), std::to_string(word.size()));
-    game.actualPlayer()->PlayerSubmitWord();
+    AsPlayer(game.actualPlayer())->PlayerSubmitWord();
     EXPECT_TRUE(bubble.animationRunning());
     EXPECT_FALSE(parts.badge->activeSelf());
 
     // The computer's waiting dots follow behind its grey starting letter once the bubble is free.
     ASSERT_TRUE(RunUntil([&] { return AiHoldsBomb() && parts.word->text().find(".") != std::string::npos; }, 3));
     EXPECT_EQ(parts.word->text().rfind("<#808080>", 0), 0u) << parts.word->text();
-    EXPECT_NEAR(parts.pointer->anchoredPosition().x, PointerXFor(*game.currentPlayer()), 1e-2);
+    EXPECT_NEAR(parts.pointer->anchoredPosition().x, PointerXFor(*AsPlayer(game.currentPlayer())), 1e-2);
     EXPECT_EQ(parts.count->text(), "1");
 
     ASSERT_TRUE(RunUntil([&] { return roundsFinished == 1; }, 30));

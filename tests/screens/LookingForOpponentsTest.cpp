@@ -1,4 +1,4 @@
-#include "support/BracketScreen.hpp"
+#include "game/support/BracketScreen.hpp"
 
 #include "game/ListShuffle.hpp"
 #include "game/ZorbelTournament.hpp"

@@ -1,5 +1,5 @@
-#include "support/BracketScreen.hpp"
-#include "support/GameFixture.hpp"
+#include "game/support/BracketScreen.hpp"
+#include "game/support/GameFixture.hpp"
 
 #include "flow/LevelLoader.hpp"
 #include "screens/TournamentEndScreen.hpp"

@@ -1,6 +1,6 @@
 #include "screens/CameraSwitcher.hpp"
 
-#include "flow/SetLevelReferences.hpp"
+#include "layouts/SetLevelReferences.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/camera/CameraBrain.hpp"
 #include "platform/camera/VirtualCamera.hpp"

@@ -1,4 +1,4 @@
-#include "game/StartGameCountdown.hpp"
+#include "screens/StartGameCountdown.hpp"
 
 #include "game/GameSettings.hpp"
 #include "game/Zorbel.hpp"

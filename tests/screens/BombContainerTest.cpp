@@ -1,6 +1,6 @@
-#include "support/GameFixture.hpp"
+#include "game/support/GameFixture.hpp"
 
-#include "game/BombContainer.hpp"
+#include "screens/BombContainer.hpp"
 
 #include <gmock/gmock.h>
 

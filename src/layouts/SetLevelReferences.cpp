@@ -1,10 +1,11 @@
-#include "flow/SetLevelReferences.hpp"
+#include "layouts/SetLevelReferences.hpp"
 
-#include "flow/LevelContainer.hpp"
-#include "game/BombTimer.hpp"
-#include "game/RoundStartLabel.hpp"
-#include "game/StartGameCountdown.hpp"
-#include "game/WordRuleLabel.hpp"
+#include "layouts/LevelConnections.hpp"
+#include "layouts/LevelContainer.hpp"
+#include "screens/BombTimer.hpp"
+#include "screens/RoundStartLabel.hpp"
+#include "screens/StartGameCountdown.hpp"
+#include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/World.hpp"
@@ -37,6 +38,7 @@ void SetLevelReferences::LoadReferences() {
         Log::Error("The level's LevelContainer has no game controller; it is not wired");
         return;
     }
+    ConnectController(*zorbel, world());
     if (keyboardInput) {
         keyboardInput->zorbel = zorbel;
         zorbel->keyboardInput = keyboardInput.get();

@@ -106,7 +106,7 @@ protected:
         controller->InitDictionary();
         controller->ArrangePlayers();
         ASSERT_TRUE(RunUntil([this] { return HumanHoldsBomb(); }));
-        human = controller->actualPlayer();
+        human = AsPlayer(controller->actualPlayer());
     }
 
     static Prefab SeatModel() {

@@ -1,6 +1,6 @@
-#include "game/WordRuleLabel.hpp"
+#include "screens/WordRuleLabel.hpp"
 
-#include "game/RoundStartLabel.hpp"
+#include "screens/RoundStartLabel.hpp"
 #include "game/WordRule.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRules.hpp"
@@ -42,7 +42,9 @@ void WordRuleLabel::OnDestroy() {
 
 void WordRuleLabel::Init(Zorbel& controller) {
     zorbel = controller;
-    playerChanged_ = controller.OnPlayerChange.Subscribe([this](ZorbelPlayer& seat) { OnPlayerChanged(seat); });
+    playerChanged_ = controller.OnPlayerChange.Subscribe([this](ZorbelSeat& seat) {
+        if (ZorbelPlayer* player = AsPlayer(&seat)) OnPlayerChanged(*player);
+    });
     roundStarted_ = controller.OnBeforeRoundStarted.Subscribe([this] { OnRoundStarted(); });
     tournamentRoundFinished_ = controller.OnTournamentRoundFinished.Subscribe([this] { OnTournamentRoundFinished(); });
 }

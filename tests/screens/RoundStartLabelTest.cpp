@@ -1,6 +1,6 @@
-#include "support/GameFixture.hpp"
+#include "game/support/GameFixture.hpp"
 
-#include "game/RoundStartLabel.hpp"
+#include "screens/RoundStartLabel.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace zorbel::testing {

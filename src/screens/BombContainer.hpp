@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Behaviour.hpp"
+#include "game/BombEffects.hpp"
 #include "platform/scene/Prefab.hpp"
 #include "platform/scene/Ref.hpp"
 #include "platform/tween/Tween.hpp"
@@ -12,7 +12,7 @@ namespace zorbel {
 /// left behind where it goes off. It sits on the bomb object; the controller
 /// finds it there and calls it. The effects it leaves are standalone objects,
 /// so an explosion plays on after the bomb has been parked out of sight.
-class BombContainer : public Behaviour {
+class BombContainer : public BombEffects {
 public:
     Prefab explosionTemplate;
     Prefab appearTemplate;
@@ -22,9 +22,9 @@ public:
 
     /// Grows the visible part from nothing to full size over 0.25 s and plays the appear effect
     /// at the bomb's position.
-    void Appear();
+    void Appear() override;
     /// Leaves a copy of the explosion effect, scaled to `explosionScale`, at the bomb's position.
-    void Explode();
+    void Explode() override;
 
 private:
     Tween popIn_;

@@ -1,6 +1,6 @@
-#include "support/GameFixture.hpp"
+#include "game/support/GameFixture.hpp"
 
-#include "game/StartGameCountdown.hpp"
+#include "screens/StartGameCountdown.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <gmock/gmock.h>

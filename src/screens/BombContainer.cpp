@@ -1,4 +1,4 @@
-#include "game/BombContainer.hpp"
+#include "screens/BombContainer.hpp"
 
 #include "platform/scene/World.hpp"
 #include "platform/tween/TweenManager.hpp"

@@ -1,4 +1,4 @@
-#include "game/CenterPiece.hpp"
+#include "screens/CenterPiece.hpp"
 
 #include "game/StartsWithLetterRule.hpp"
 #include "game/Zorbel.hpp"
@@ -16,7 +16,9 @@ void CenterPiece::Start() {
     if (label) label->SetText("");
     Zorbel* controller = zorbel.get();
     if (!controller) return;
-    playerChanged_ = controller->OnPlayerChange.Subscribe([this](ZorbelPlayer& seat) { OnPlayerChanged(seat); });
+    playerChanged_ = controller->OnPlayerChange.Subscribe([this](ZorbelSeat& seat) {
+        if (ZorbelPlayer* player = AsPlayer(&seat)) OnPlayerChanged(*player);
+    });
     ruleChanged_ = controller->OnRuleChange.Subscribe([this](WordRule& rule) { OnRuleChanged(rule); });
 }
 

@@ -1,7 +1,7 @@
-#include "support/GameFixture.hpp"
+#include "game/support/GameFixture.hpp"
 
 #include "game/PlayerDetails.hpp"
-#include "game/WordRuleLabel.hpp"
+#include "screens/WordRuleLabel.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/UIColorSwitcher.hpp"
 #include "players/UIColors.hpp"
@@ -27,7 +27,8 @@ protected:
     // Name labels for the seats, as the character models carry them, so that the
     // typing notice has a name to show.
     void NameSeats(Zorbel& z) {
-        for (const Ref<ZorbelPlayer>& seat : z.players()) {
+        for (const Ref<ZorbelSeat>& s : z.players()) {
+            ZorbelPlayer* seat = AsPlayer(s.get());
             seat->nameLabel = world.CreateObject("Name", &seat->transform()).AddComponent<Text>();
             seat->SetName(seat->myPlayerDetails->name);
         }
@@ -98,7 +99,7 @@ TEST_F(WordRuleLabelTest, FollowsATableGameFromTheAnnouncementToTheTypingNoticeA
 
     ASSERT_TRUE(RunUntil([&] { return AiHoldsBomb(); }, 5));
     world.Advance(0.35);
-    const std::string name = z.currentPlayer()->nameLabel->text();
+    const std::string name = AsPlayer(z.currentPlayer())->nameLabel->text();
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(text->text(), name + " is typing");
     EXPECT_EQ(rule->player.get(), z.currentPlayer());

@@ -1,6 +1,6 @@
-#include "support/GameFixture.hpp"
+#include "game/support/GameFixture.hpp"
 
-#include "game/BombTimer.hpp"
+#include "screens/BombTimer.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"

@@ -1,4 +1,4 @@
-#include "flow/SettingsMenu.hpp"
+#include "screens/SettingsMenu.hpp"
 
 #include "flow/SettingsManager.hpp"
 #include "platform/scene/World.hpp"

@@ -1,0 +1,36 @@
+# Builds the layer probes (see tests/CMakeLists.txt) and passes only when every
+# one of them fails because the higher folder's header is not to be found from
+# the lower folder. A probe that builds, or fails for another reason, fails the
+# check and is named.
+if(GENERATOR STREQUAL "Ninja" OR GENERATOR STREQUAL "Ninja Multi-Config")
+  set(keep_going -k 0)
+else()
+  set(keep_going -k)
+endif()
+if(NOT TARGETS OR NOT EXPECTATIONS)
+  message(FATAL_ERROR "No layer probes were given: the check has nothing to prove.")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${TARGETS} -- ${keep_going}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
+set(log "${out}${err}")
+if(result EQUAL 0)
+  message(FATAL_ERROR "Every layer probe built: includes against the direction are not refused.\n${log}")
+endif()
+set(wrong "")
+foreach(expectation IN LISTS EXPECTATIONS)
+  string(REPLACE "|" ";" parts "${expectation}")
+  list(GET parts 0 source)
+  list(GET parts 1 header)
+  string(REPLACE "." "\\." source_re "${source}")
+  string(REPLACE "." "\\." header_re "${header}")
+  # GCC: "x.cpp:1:10: fatal error: a/b.hpp: No such file"; Clang: "'a/b.hpp' file not found".
+  if(NOT log MATCHES "${source_re}:[0-9]+:[0-9]+: fatal error: '?${header_re}'?(: No such file| file not found)")
+    list(APPEND wrong "${source} (including ${header})")
+  endif()
+endforeach()
+if(wrong)
+  list(JOIN wrong "\n  " listed)
+  message(FATAL_ERROR "These probes did not fail for want of the higher folder's header:\n  ${listed}\n\n${log}")
+endif()
+list(LENGTH EXPECTATIONS count)
+message(STATUS "${count} includes against the direction refused")

@@ -2,22 +2,22 @@
 // What the window's devices mean to the game. The physical keyboard types
 // through the same keys the on-screen keyboard has (letters, Backspace,
 // Enter), Enter also moves on after a level as in the terminal game; Esc
-// and the window's close button quit; F11 toggles full screen. A mouse
-// button or a finger taps the screen layer where it lands, once it is
-// lifted. Minimising or hiding the window pauses the game.
+// and the window's close button quit; F11 toggles full screen. The mouse
+// and the fingers are pointers on the screen layer: a press and a release on
+// a button taps it, a drag reaches what takes drags. Minimising or hiding the
+// window pauses the game.
+#include "platform/backends/sdl/SdlPointer.hpp"
 #include "platform/render/gles/ScreenBatch.hpp"
+#include "platform/ui/PointerInput.hpp"
 
 #include <glm/vec2.hpp>
 
-#include <optional>
 #include <string>
-#include <vector>
 
 union SDL_Event;
 
 namespace zorbel {
 
-class Button;
 class GameSession;
 class LevelPacer;
 class SdlWindow;
@@ -25,21 +25,13 @@ class World;
 
 class WindowInput {
 public:
-    WindowInput(GameSession& session, bool autoplay) : session_(session), autoplay_(autoplay) {}
+    WindowInput(GameSession& session, bool autoplay);
 
-    /// Acts on one event; taps wait for DeliverPointer, in the next frame.
+    /// Acts on one event; a pointer event reaches the screen layer at once, between frames.
     void Handle(const SDL_Event& event, SdlWindow& window, const ScreenFrame& frame, LevelPacer& pacer);
-    /// Hands the taps gathered since the last frame to the screen layer.
-    void DeliverPointer();
 
     bool quit() const { return quit_; }
     bool paused() const { return minimised_ || hidden_; }
-    /// Taps waiting for the next frame, in window pixels from the lower left.
-    const std::vector<glm::vec2>& pendingTaps() const { return taps_; }
-
-    /// The button a tap at the window pixel presses: the last one drawn there that is active,
-    /// enabled, interactable and not shrunk to nothing; null when none is.
-    static Button* ButtonAt(World& world, const ScreenFrame& frame, glm::vec2 pixel);
 
 private:
     void Key(const std::string& key, LevelPacer& pacer);
@@ -49,8 +41,8 @@ private:
     bool quit_ = false;
     bool minimised_ = false;
     bool hidden_ = false;
-    ScreenFrame frame_;
-    std::vector<glm::vec2> taps_;
+    PointerInput pointer_;
+    SdlPointer sdlPointer_{pointer_};
 };
 
 }  // namespace zorbel

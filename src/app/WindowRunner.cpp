@@ -7,6 +7,8 @@
 #include "app/StopSignal.hpp"
 #include "app/WindowInput.hpp"
 #include "platform/backends/GameFonts.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/backends/sdl/SdlAudioDevice.hpp"
 #include "platform/backends/sdl/SdlWindow.hpp"
 #include "platform/render/gles/FrameCapture.hpp"
 #include "platform/render/gles/Renderer.hpp"
@@ -59,6 +61,10 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         return kExitOk;
     }
 
+    // Nothing plays yet; the device is open so that the game's sounds have somewhere to go. An
+    // offscreen run (tests, recordings) has no listener and stays off the sound card.
+    const std::unique_ptr<AudioDevice> audio =
+        options_.offscreen ? std::make_unique<NullAudioDevice>() : SdlAudioDevice::OpenOrNull();
     SDL_StartTextInput();
     const double speed = options_.speed.value_or(1.0);
     auto last = std::chrono::steady_clock::now();
@@ -67,6 +73,7 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) input.Handle(event, *window, renderer->screen().frame(), frame.pacer());
         const auto now = std::chrono::steady_clock::now();
+        if (audio->paused() != input.paused()) audio->SetPaused(input.paused());
         if (input.paused()) {
             // Away time is not game time: nothing is owed for it on return.
             last = now;
@@ -78,8 +85,8 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         last = now;
         // At most a few steps to catch up: a long stall (a dragged window) is dropped, not replayed.
         for (int n = 0; owed >= FrameStep::seconds && n < 4; ++n, owed -= FrameStep::seconds) {
-            input.DeliverPointer();
             frame.Run(options_.autoplay);
+            audio->Update(FrameStep::seconds);
             if (frame.Over(stop_)) break;
         }
         if (owed > FrameStep::seconds) owed = 0;

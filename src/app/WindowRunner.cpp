@@ -10,6 +10,8 @@
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/backends/sdl/SdlAudioDevice.hpp"
 #include "platform/backends/sdl/SdlWindow.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/render/gles/AtlasSprites.hpp"
 #include "platform/render/gles/FrameCapture.hpp"
 #include "platform/render/gles/Renderer.hpp"
 
@@ -37,12 +39,20 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         Unusable(err, error);
         return kExitFailure;
     }
+    std::unique_ptr<AtlasSprites> flags;  // outlives the renderer that draws from it
     auto renderer = std::make_unique<Renderer>();
     if (!renderer->valid()) {
         Unusable(err, "its shaders did not build");
         return kExitFailure;
     }
     if (fonts_) renderer->SetGlyphs(&fonts_->atlas());
+    // The bracket's flags; without the atlas the rows show plain rectangles where the flags go.
+    try {
+        flags = std::make_unique<AtlasSprites>(SpriteAtlas::Flags());
+        renderer->SetSprites(flags.get());
+    } catch (const AtlasError& e) {
+        Log::Error("{0}", e.what());
+    }
     FrameStep frame(session_, options_);
     WindowInput input(session_, options_.autoplay);
 

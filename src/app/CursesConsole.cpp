@@ -182,7 +182,8 @@ void CursesConsole::Draw(GameSession& session) {
         DrawTooSmall();
     } else {
         Zorbel* z = session.controller();
-        DrawStatus(session, z);
+        // Before the start the loaded level may still be about to give way to another.
+        DrawStatus(session, waitingToStart_ ? nullptr : z);
         if (waitingToStart_) {
             DrawStart();
         } else if (z && !DrawBracket(session, *z)) {

@@ -179,7 +179,7 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
         }
         if (!ok) return std::nullopt;
     }
-    if (o.plain && o.frontEnd == FrontEnd::Headless) {
+    if (o.plain && o.frontEnd != FrontEnd::Default && o.frontEnd != FrontEnd::Console) {
         err << "zorbel: --plain is for the terminal game (--console)\n";
         return std::nullopt;
     }

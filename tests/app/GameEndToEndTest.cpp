@@ -306,9 +306,11 @@ TEST_F(GameEndToEndTest, TheTerminalGameWritesLinesWhereItsOutputIsNoTerminalAnd
     EXPECT_THAT(r.out, HasSubstr("Zorbel: type a word that starts with the rule's letter"));
     EXPECT_THAT(r.out, HasSubstr("Bye. You reached level 1."));
     EXPECT_THAT(r.out, Not(HasSubstr("\x1b"))) << "no screen drawing in a file";
-    const Outcome headless = Play({"--headless", "--plain", "--data-dir", data().string()});
-    EXPECT_EQ(headless.code, 2);
-    EXPECT_THAT(headless.err, HasSubstr("--plain is for the terminal game"));
+    for (const char* other : {"--headless", "--window"}) {
+        const Outcome wrong = Play({other, "--plain", "--data-dir", data().string()});
+        EXPECT_EQ(wrong.code, 2) << other;
+        EXPECT_THAT(wrong.err, HasSubstr("--plain is for the terminal game")) << other;
+    }
 }
 
 TEST_F(GameEndToEndTest, OnATerminalTheScreenPlaysATurnAndEscThenEnterQuits) {

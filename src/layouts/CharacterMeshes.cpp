@@ -62,7 +62,7 @@ CharacterParts Player() {
     hand.Paint(kSkin);
     p.hand = Share(std::move(hand));
     p.neck = {0, 1.02f, 0};
-    p.rightHand = {0.21f, 1.0f, 0.26f};
+    p.rightHand = {0.21f, 0.88f, 0.26f};
     return p;
 }
 
@@ -96,7 +96,7 @@ CharacterParts Robot() {
     hand.Append(mb::RoundedBox({0.13f, 0.15f, 0.13f}, 0.04f, 2), At({0, 0, 0}), Own(150, 160, 175));
     p.hand = Share(std::move(hand));
     p.neck = {0, 0.97f, 0};
-    p.rightHand = {0.24f, 1.0f, 0.26f};
+    p.rightHand = {0.24f, 0.88f, 0.26f};
     p.shadowRadius = 0.48f;
     return p;
 }
@@ -131,7 +131,7 @@ CharacterParts Fox() {
     hand.Paint(Own(60, 40, 40));
     p.hand = Share(std::move(hand));
     p.neck = {0, 0.98f, 0};
-    p.rightHand = {0.2f, 1.0f, 0.24f};
+    p.rightHand = {0.2f, 0.88f, 0.24f};
     p.shadowRadius = 0.42f;
     return p;
 }
@@ -167,7 +167,7 @@ CharacterParts Owl() {
     wing.Paint(Tint(190));
     p.hand = Share(std::move(wing));
     p.neck = {0, 0.98f, 0};
-    p.rightHand = {0.25f, 0.98f, 0.2f};
+    p.rightHand = {0.25f, 0.86f, 0.2f};
     p.shadowRadius = 0.46f;
     return p;
 }
@@ -198,7 +198,7 @@ CharacterParts Bear() {
     paw.Paint(Tint(210));
     p.hand = Share(std::move(paw));
     p.neck = {0, 0.9f, 0};
-    p.rightHand = {0.24f, 0.98f, 0.25f};
+    p.rightHand = {0.24f, 0.86f, 0.25f};
     p.shadowRadius = 0.52f;
     return p;
 }
@@ -241,7 +241,7 @@ CharacterParts Cactus() {
     arm.Append(mb::Cone(0.012f, 0.05f, 5), At({0.08f, 0.05f, 0}, {0, 0, -90}), Own(255, 250, 220));
     p.hand = Share(std::move(arm));
     p.neck = {0, 1.2f, 0};
-    p.rightHand = {0.27f, 1.0f, 0.2f};
+    p.rightHand = {0.27f, 0.88f, 0.2f};
     p.shadowRadius = 0.4f;
     return p;
 }

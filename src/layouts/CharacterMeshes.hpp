@@ -14,7 +14,7 @@ namespace zorbel {
 /// shapes so that a seat is four draws however much detail it has. Parts
 /// painted to take the seat's colour carry vertex alpha 255, the model's own
 /// colours (eyes, pot, beak) alpha 0. Positions are in the seat's frame:
-/// standing on y = 0, facing +Z (the table), holding the bomb at (0, 1, 0.3).
+/// standing on y = 0, facing +Z (the table), holding the bomb at (0, 0.88, 0.3).
 struct CharacterParts {
     std::shared_ptr<const Mesh> torso;
     /// Built about the neck, so that a turn of the head pivots there.
@@ -22,7 +22,7 @@ struct CharacterParts {
     /// The right hand about its centre; the left one is the same shape at -x.
     std::shared_ptr<const Mesh> hand;
     glm::vec3 neck{0, 1, 0};
-    glm::vec3 rightHand{0.2f, 1, 0.28f};
+    glm::vec3 rightHand{0.2f, 0.88f, 0.28f};
     float shadowRadius = 0.45f;
     /// The model's own colours for the parts that take the seat's: lit and in shade.
     Color base{1};

@@ -91,7 +91,8 @@ GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {
     player.scaleContainer = body.transform();
     // The bomb is held under the rig, so that it rides the figure's hops and throws.
     GameObject& rig = Child(w, body, "Rig");
-    GameObject& hold = Child(w, rig, "Hold", {0, 1, 0.3f});
+    // At the belly, below the face, so the bomb in its hands never hides who holds it.
+    GameObject& hold = Child(w, rig, "Hold", {0, 0.88f, 0.3f});
     player.bombParent = hold.transform();
     player.dummyBombParent = hold.transform();
     GameObject& marker = Child(w, seat, "Selected", {0, 2.2f, 0});

@@ -144,7 +144,7 @@ TEST_F(ModelsTest, TheSeatsTriggersPlayTheirMotionsAndTheIdleComesBack) {
     states->HoldBomb();
     world.Advance(0.2);
     EXPECT_GT(rig.localPosition().y, 0.12f) << "the catch is a hop";
-    EXPECT_GT(seat.transform().Find("Body/Rig/Hold")->position().y, 1.1f) << "and the bomb in its hands hops with it";
+    EXPECT_GT(seat.transform().Find("Body/Rig/Hold")->position().y, 0.88f + 0.12f) << "and the bomb in its hands hops with it";
     world.Advance(1.0);
     EXPECT_EQ(animator->currentClip(), "Idle");
     EXPECT_NEAR(rig.localPosition().y, 0, 0.01f);

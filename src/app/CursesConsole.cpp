@@ -180,6 +180,8 @@ void CursesConsole::Draw(GameSession& session) {
     erase();
     if (tooSmall_) {
         DrawTooSmall();
+        // Keys still answer a question asked before the terminal shrank, so it stays in view.
+        if (asking_ && LINES > 1) Put(1, 0, quitQuestion, A_BOLD | A_REVERSE);
     } else {
         Zorbel* z = session.controller();
         // Before the start the loaded level may still be about to give way to another.

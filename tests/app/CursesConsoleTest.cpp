@@ -289,7 +289,7 @@ TEST_F(CursesConsoleTest, EscAsksAndTheGameWaitsForTheAnswer) {
 }
 
 TEST_F(CursesConsoleTest, AResizeRedrawsAndATooSmallTerminalAsksForRoomWithTheGamePaused) {
-    std::string wide, small, back;
+    std::string wide, small, back, askedSmall;
     double shrunk = -1, grown = -1;
     Play([&](int frame) -> std::string {
         auto resize = [&](int rows, int columns) { Resize(rows, columns); };
@@ -298,6 +298,8 @@ TEST_F(CursesConsoleTest, AResizeRedrawsAndATooSmallTerminalAsksForRoomWithTheGa
             case 60: resize(30, 100); return "";
             case 61: wide = Row(0); resize(15, 50); return "";
             case 62: shrunk = now(); return "";
+            case 100: return "\x1b";
+            case 102: askedSmall = Row(1); return "\x1b";  // no
             case 300:
                 small = screen.Text();
                 grown = now();
@@ -314,6 +316,8 @@ TEST_F(CursesConsoleTest, AResizeRedrawsAndATooSmallTerminalAsksForRoomWithTheGa
     EXPECT_EQ(utf8::Length(back), 79u) << back;
     EXPECT_THAT(small, HasSubstr("Make the terminal 60 x 20 or larger (now 50 x 15)"));
     EXPECT_THAT(small, Not(HasSubstr("ZORBEL")));
+    EXPECT_EQ(askedSmall, CursesConsole::quitQuestion) << "a question asked on the small screen is in view";
+    EXPECT_THAT(small, Not(HasSubstr(CursesConsole::quitQuestion))) << "and answered";
     EXPECT_EQ(grown, shrunk) << "the clock stands still while the terminal is too small";
 }
 

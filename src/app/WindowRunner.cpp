@@ -10,7 +10,6 @@
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/backends/sdl/SdlAudioDevice.hpp"
 #include "platform/backends/sdl/SdlWindow.hpp"
-#include "platform/log/Log.hpp"
 #include "platform/render/gles/AtlasSprites.hpp"
 #include "platform/render/gles/FrameCapture.hpp"
 #include "platform/render/gles/Renderer.hpp"
@@ -46,19 +45,16 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         return kExitFailure;
     }
     if (fonts_) renderer->SetGlyphs(&fonts_->atlas());
-    // The bracket's flags; without the atlas the rows show plain rectangles where the flags go.
-    try {
-        flags = std::make_unique<AtlasSprites>(SpriteAtlas::Flags());
-        renderer->SetSprites(flags.get());
-    } catch (const AtlasError& e) {
-        Log::Error("{0}", e.what());
-    }
+    // The bracket's flags, decoded while the game starts; until then the rows show plain shapes.
+    flags = std::make_unique<AtlasSprites>([] { return SpriteAtlas::Flags(); });
+    renderer->SetSprites(flags.get());
     FrameStep frame(session_, options_);
     WindowInput input(session_, options_.autoplay);
 
     if (options_.screenshot) {
         // A fixed clock: the same command writes the same picture.
         while (session_.world().clock().time() + FrameStep::seconds * 0.5 < options_.at) frame.Run(true);
+        flags->Wait();
         const glm::ivec2 size = window->drawableSize();
         renderer->Render(session_.world(), size.x, size.y);
         const CapturedFrame picture = CaptureFrame(size.x, size.y);

@@ -2,6 +2,7 @@
 // against the same frame: what a tap finds is what the player sees there.
 #include "GlHarness.hpp"
 
+#include "platform/log/Log.hpp"
 #include "platform/render/gles/AtlasSprites.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Image.hpp"
@@ -38,7 +39,11 @@ glm::vec2 Pixel(const ScreenFrame& frame, glm::vec2 reference) {
 TEST(FlagSprites, AFlagDrawsItsOwnPictureAtTheBracketsSize) {
     GlHarness gl(540, 960);
     ASSERT_TRUE(gl.ready()) << gl.error;
-    const AtlasSprites flags(SpriteAtlas::Flags());
+    // Loaded on its own thread, as the window does: nothing until it is in, then the pictures.
+    const AtlasSprites flags([] { return SpriteAtlas::Flags(); });
+    flags.Wait();
+    ASSERT_TRUE(flags.Ready());
+    EXPECT_GT(flags.version(), 1u);
     gl.renderer->SetSprites(&flags);
     World world;
     GameObject& canvas = Canvas(world);
@@ -61,6 +66,16 @@ TEST(FlagSprites, AFlagDrawsItsOwnPictureAtTheBracketsSize) {
 
 // A landscape window, where the play area sits centred with backdrop beside it:
 // at each point, the element the pointer finds is the one whose colour shows.
+TEST(FlagSprites, AnAtlasThatFailsToLoadLeavesPlainShapes) {
+    LogCapture log;
+    const AtlasSprites broken([]() -> SpriteAtlas { return SpriteAtlas("not a picture", "atlas 1 1\n", "broken"); });
+    broken.Wait();
+    EXPECT_FALSE(broken.Ready());
+    EXPECT_FALSE(broken.UvOf("flags/jp"));
+    EXPECT_TRUE(broken.pixels().empty());
+    EXPECT_TRUE(log.HasSubstring("broken: the picture does not decode"));
+}
+
 TEST(FlagSprites, ThePointerFindsTheElementDrawnUnderIt) {
     GlHarness gl(960, 540);
     ASSERT_TRUE(gl.ready()) << gl.error;

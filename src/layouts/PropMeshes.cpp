@@ -4,6 +4,7 @@
 #include "platform/render/MeshBuilders.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace zorbel {
@@ -184,10 +185,23 @@ std::shared_ptr<const Mesh> PropMeshes::RingTrack() {
 
 std::shared_ptr<const Mesh> PropMeshes::RingSegment() {
     static const std::shared_ptr<const Mesh> mesh = [] {
-        // A short capsule lying along the ring at +Z; the ring turns copies of it round.
-        const float arc = 2 * kPi * 0.3f / static_cast<float>(ringSegments);
+        // One stretch of a fatter copy of the track round +Z, cut from a finely divided ring so
+        // that lit arcs side by side join into one smooth band.
+        const float half = kPi / static_cast<float>(ringSegments);
+        Mesh ring = mb::Torus(0.3f, 0.042f, ringSegments * 6, 8);
+        Mesh arc;
+        std::vector<std::uint32_t> kept(ring.vertexCount(), UINT32_MAX);
+        auto keep = [&](std::uint32_t v) {
+            if (kept[v] == UINT32_MAX) kept[v] = arc.AddVertex(ring.positions[v], ring.normals[v], ring.colors[v]);
+            return kept[v];
+        };
+        for (std::size_t i = 0; i + 2 < ring.indices.size(); i += 3) {
+            const std::uint32_t a = ring.indices[i], b = ring.indices[i + 1], c = ring.indices[i + 2];
+            const glm::vec3 centre = (ring.positions[a] + ring.positions[b] + ring.positions[c]) / 3.0f;
+            if (std::abs(std::atan2(centre.x, centre.z)) <= half) arc.AddTriangle(keep(a), keep(b), keep(c));
+        }
         Mesh m;
-        m.Append(mb::Capsule(0.045f, arc * 1.05f, 8, 3), At({0, 0.012f, 0.3f}, {0, 0, 90}, {1, 1, 0.6f}));
+        m.Append(arc, At({0, 0.012f, 0}, {0, 0, 0}, {1, 0.6f, 1}));
         return Share(std::move(m));
     }();
     return mesh;

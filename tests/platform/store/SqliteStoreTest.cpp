@@ -91,6 +91,7 @@ TEST_F(SqliteStoreTest, AfterSigkillFlushedValuesAreThereAndUnflushedOnesAreNot)
         store.SetInt("soundSettings", 0);
         store.DeleteKey("vibrationSettings");
         ChildProcess::Report(reports, saved);
+        ChildProcess::WaitForKill();
     });
     bool saved = false;
     ASSERT_TRUE(child.Read(saved));
@@ -138,6 +139,7 @@ TEST_F(SqliteStoreTest, ASigkillAtAnyStepOfASaveLeavesAllOfItOrNone) {
             store_test::killing_vfs::Arm(killAt);
             const bool saved = store.Save();
             ChildProcess::Report(reports, saved);
+            ChildProcess::WaitForKill();
         });
         bool saved = false;
         const bool finished = child.Read(saved);

@@ -135,6 +135,12 @@ public:
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
+    /// For the child's body: waits for the parent's SIGKILL where it stands, so that
+    /// the body's stores are never destroyed (a store saves what is unsaved when it is).
+    [[noreturn]] static void WaitForKill() {
+        for (;;) ::pause();
+    }
+
     /// For the child's body: sends one report.
     template <class T>
     static void Report(int fd, const T& value) {

@@ -88,6 +88,7 @@ void DictionaryParser::Parse(std::string text) {
         std::size_t end = pos;
         while (end < size && base_[end] != '\n' && base_[end] != '\r') ++end;
         ++lineNumber_;
+        if (end == size) unterminatedLine_ = lineNumber_;
         const std::string_view line = TrimLine(std::string_view(base_ + pos, end - pos));
         pos = end + ((end + 1 < size && base_[end] == '\r' && base_[end + 1] == '\n') ? 2 : 1);
         if (line.empty()) continue;
@@ -110,7 +111,8 @@ void DictionaryParser::AddPendingWords(std::size_t keep) {
         pendingStart_ = (pendingStart_ + 1) % kAhead;
         --pendingCount_;
         if (!words.AddHashed(w.hash, w.offset, w.textLength, w.keysLength, w.codeLength))
-            throw DuplicateKeyError(std::string(base_ + w.offset, w.textLength), path_, w.line);
+            throw DuplicateKeyError(std::string(base_ + w.offset, w.textLength), path_, w.line,
+                                    w.line == unterminatedLine_);
         dictionary_.AddToLetterGroup(static_cast<std::uint32_t>(words.Count() - 1),
                                      std::string_view(base_ + w.offset, w.textLength));
     }
@@ -164,7 +166,7 @@ void DictionaryParser::Tokenize(std::string_view line) {
 void DictionaryParser::RuleLine(AffixRuleCollection& rules) {
     if (tokens_.size() == 3) {
         const std::string name(tokens_[0]);
-        if (rules.Contains(name)) throw DuplicateKeyError(name, path_, lineNumber_);
+        if (rules.Contains(name)) throw DuplicateKeyError(name, path_, lineNumber_, lineNumber_ == unterminatedLine_);
         AffixRule rule;
         rule.Name = name;
         rule.AllowCombine = tokens_[1] == "Y";

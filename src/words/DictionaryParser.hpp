@@ -41,6 +41,8 @@ private:
     Section section_ = Section::None;
     AffixRule* openRule_ = nullptr;
     int lineNumber_ = 0;
+    // The last line when nothing ends it: where a file cut short stops.
+    int unterminatedLine_ = -1;
     const char* base_ = nullptr;
     std::vector<std::string_view> tokens_;
     // Word lines hashed but not added yet: their slots are being fetched.

@@ -12,8 +12,12 @@ class DuplicateKeyError : public std::runtime_error {
 public:
     explicit DuplicateKeyError(const std::string& key)
         : std::runtime_error("duplicate key \"" + key + "\""), key_(key) {}
-    DuplicateKeyError(const std::string& key, const std::filesystem::path& path, int line)
-        : std::runtime_error(path.string() + ":" + std::to_string(line) + ": duplicate key \"" + key + "\""),
+    /// `cutShort`: the line is the file's last and has no end, so the "key" is most likely
+    /// the start of a longer one and the file was cut there; the message says so first.
+    DuplicateKeyError(const std::string& key, const std::filesystem::path& path, int line, bool cutShort = false)
+        : std::runtime_error(path.string() + ":" + std::to_string(line) + ": " +
+                             (cutShort ? "the file ends in the middle of this line (cut short?), leaving " : "") +
+                             "duplicate key \"" + key + "\""),
           key_(key), path_(path), line_(line) {}
 
     /// The key that was there already.

@@ -59,11 +59,16 @@ TEST(WordDictionaryTest, DuplicatesAreErrorsNamingFileAndLine) {
         const char* text;
         const char* key;
         int line;
+        bool cutShort = false;  // the duplicate is the unended last line of a file cut there
     };
     const Case cases[] = {
         {"[Words]\ncat\ndog\n\ncat/S\nemu\n", "cat", 5},
         {"[Suffix]\nS Y 1\nS 0 s .\nS N 1\n", "S", 4},
         {"[Prefix]\r\nA Y 1\r\nA 0 re .\r\n[Prefix]\r\nA Y 1\r\n", "A", 5},
+        // Cut inside "hello", after a word "h" the file holds earlier.
+        {"[Words]\nh\nhat\nh", "h", 4, true},
+        // The same on a line that ends is only a duplicate.
+        {"[Words]\ncat\ndog\ncat\n", "cat", 4},
     };
     DictionaryFolder folder;
     for (const auto& c : cases) {
@@ -76,8 +81,10 @@ TEST(WordDictionaryTest, DuplicatesAreErrorsNamingFileAndLine) {
             EXPECT_EQ(e.Key(), c.key);
             EXPECT_EQ(e.Path(), path);
             EXPECT_EQ(e.Line(), c.line);
-            EXPECT_EQ(std::string(e.what()), path.string() + ":" + std::to_string(c.line) + ": duplicate key \"" +
-                                                 c.key + "\"");
+            EXPECT_EQ(std::string(e.what()),
+                      path.string() + ":" + std::to_string(c.line) + ": " +
+                          (c.cutShort ? "the file ends in the middle of this line (cut short?), leaving " : "") +
+                          "duplicate key \"" + c.key + "\"");
         }
         EXPECT_FALSE(d.Initialized());
     }

@@ -77,6 +77,8 @@ class Collect : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            // With repetitions, the mean stands for them; the other aggregates are no Save's time.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
             const double perSave = run.GetAdjustedRealTime();  // in the benchmark's unit, ms
             if (run.benchmark_name().find("StoreSaveExtra") != std::string::npos) storeMs = perSave;
             if (run.benchmark_name().find("PeerSaveFull") != std::string::npos) peerMs = perSave;

@@ -51,12 +51,12 @@ void ConsoleReporter::Follow(GameSession& session, Zorbel& z) {
     seats_.clear();
     bracketRound_ = 0;
     finishReported_ = false;
-    out_ << "\n=== Level " << session.currentLevel() << ": " << Describe(z) << " ===\n";
+    out_ << "Level " << session.currentLevel() << ": " << Describe(z) << "\n";
     connections_.push_back(z.OnRuleChange.Subscribe(
         [this](WordRule& rule) { out_ << "Rule: " << Plain(rule.GetDescription()) << "\n"; }));
     connections_.push_back(z.OnRoundStarted.Subscribe([this, c = Ref<Zorbel>(z)] {
         if (!c) return;
-        out_ << "-- Round " << c->roundNumber() << ": " << c->currentTimerLength() << " s a turn --\n";
+        out_ << "Round " << c->roundNumber() << ": " << c->currentTimerLength() << " s a turn\n";
     }));
     connections_.push_back(z.OnPlayerChange.Subscribe([this](ZorbelSeat& seat) {
         lastSecond_ = -1;
@@ -121,7 +121,7 @@ void ConsoleReporter::ReportBracket(Zorbel& z) {
     out_ << (t->GetRoundLabel() ? *t->GetRoundLabel() : "ROUND " + std::to_string(t->roundNumber)) << "\n";
     for (const Match& m : t->matches())
         out_ << "  " << m.a->name << " (" << m.a->currentScore << ") vs " << m.b->name << " (" << m.b->currentScore
-             << ")" << (m.onlyAI() ? "" : "  <- your match") << "\n";
+             << ")" << (m.onlyAI() ? "" : ", your match") << "\n";
 }
 
 void ConsoleReporter::ReportResultsWaiting(GameSession& session, bool promptNext) {
@@ -134,9 +134,9 @@ void ConsoleReporter::ReportFinish(GameSession& session, bool promptNext) {
     if (!session.finishPanelShown() || finishReported_) return;
     finishReported_ = true;
     if (ScoreManager::GetLevelWon())
-        out_ << "*** You won the level! Score: " << ScoreManager::GetScoreAsInt() << " ***\n";
+        out_ << "You won the level! Score: " << ScoreManager::GetScoreAsInt() << "\n";
     else
-        out_ << "*** You lost the level. ***\n";
+        out_ << "You lost the level.\n";
     if (promptNext) out_ << "Press Enter for the next level (Esc quits).\n";
 }
 

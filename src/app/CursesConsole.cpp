@@ -354,7 +354,8 @@ void CursesConsole::DrawTranscript(int top, int bottom) {
     const int first = std::max(0, static_cast<int>(transcript_.size()) - rows);
     for (int i = first, row = top; i < static_cast<int>(transcript_.size()); ++i, ++row) {
         const std::string& line = transcript_[static_cast<std::size_t>(i)];
-        const bool loud = line.starts_with("BOOM") || line.starts_with("***") || line.starts_with("YOU");
+        const bool loud = line.starts_with("BOOM") || line.starts_with("You ") || line.starts_with("YOU") ||
+                          line.starts_with("Level ");
         Put(row, 1, line, loud ? A_BOLD : A_NORMAL);
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/World.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScreenScaler.hpp"
 
 #include <glm/gtx/string_cast.hpp>
 
@@ -83,10 +84,15 @@ TEST(ScreenLayer, WideWindowCentresThePlayAreaAndFillsTheSidesWithBackdrop) {
     World world;
     GameObject& canvas = Canvas(world);
     AddImage(world, canvas, {0, 0}, {1080, 1920}, kRed);
+    auto& scaler = canvas.AddComponent<ScreenScaler>();
     const CapturedFrame frame = gl.Draw(world);
     const ScreenFrame f = gl.renderer->screen().frame();
     EXPECT_FLOAT_EQ(f.scale, 1080.0f / 1920.0f);
     EXPECT_NEAR(f.offset.x, (1920 - 1080 * f.scale) / 2, 0.5f);
+    // The game's own scaler is told the same fit.
+    EXPECT_FLOAT_EQ(scaler.scaleFactor(), f.scale);
+    EXPECT_FLOAT_EQ(scaler.offset().x, f.offset.x);
+    EXPECT_FLOAT_EQ(scaler.offset().y, 0);
     EXPECT_TRUE(Near(PixelAt(frame, {960, 540}), kRed));
     EXPECT_FALSE(Near(PixelAt(frame, {f.offset.x - 20, 540}), kRed, 0.3f));
     EXPECT_FALSE(Near(PixelAt(frame, {1920 - f.offset.x + 20, 540}), kRed, 0.3f));

@@ -5,6 +5,7 @@
 #include "platform/render/gles/ScenePass.hpp"
 #include "platform/render/gles/ScreenRenderer.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/ui/ScreenScaler.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -91,6 +92,8 @@ FrameStats Renderer::Render(World& world, int width, int height) {
     stats.triangles += backdrop_.quadCount() * 2;
     // The scene fills the play area, whose shape is the camera's: the camera keeps measuring in
     // reference units, so what it projects lands where the screen layer expects it.
+    // The game's scalers hear of the window's shape, as the drawing uses it.
+    for (ScreenScaler* scaler : world.FindObjectsOfType<ScreenScaler>()) scaler->FitScreen(width, height);
     Camera* camera = Camera::Main(world);
     sceneStats_ = {};
     const ScreenFrame& f = backdrop_.frame();

@@ -6,6 +6,7 @@
 #include "platform/scene/World.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/ScreenScaler.hpp"
 #include "platform/ui/Shadow.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -49,10 +50,12 @@ bool OnCanvas(const Transform& t) {
 }  // namespace
 
 ScreenFrame ScreenFrame::Fit(int width, int height) {
+    ScreenScaler fit;
+    fit.FitScreen(width, height);
     ScreenFrame f;
     f.window = {std::max(width, 1), std::max(height, 1)};
-    f.scale = std::min(f.window.x / referenceWidth, f.window.y / referenceHeight);
-    f.offset = (f.window - glm::vec2(referenceWidth, referenceHeight) * f.scale) * 0.5f;
+    f.scale = fit.scaleFactor();
+    f.offset = fit.offset();
     return f;
 }
 

@@ -30,9 +30,8 @@ class RectTransform;
 class Text;
 class World;
 
-/// How the 1080×1920 reference frame sits in a window: the scale of one reference unit in
-/// pixels and the pixel of the frame's lower-left corner. The frame keeps its shape and is
-/// centred; what is left of the window shows the backdrop.
+/// How the 1080×1920 reference frame sits in a window, as ScreenScaler fits it: the scale of
+/// one reference unit in pixels and the pixel of the frame's lower-left corner.
 struct ScreenFrame {
     static constexpr float referenceWidth = 1080;
     static constexpr float referenceHeight = 1920;

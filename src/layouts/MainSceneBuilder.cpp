@@ -1,5 +1,7 @@
 #include "layouts/MainSceneBuilder.hpp"
 
+#include "layouts/ScreenLook.hpp"
+
 #include "flow/ApplicationSettings.hpp"
 #include "flow/CurrencyStorage.hpp"
 #include "flow/GameStates.hpp"
@@ -347,6 +349,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     auto& loader = services.AddComponent<LevelLoader>();
     loader.useUILoader = values.useUILoader;
     ConnectLevelLoader(loader, &ui, &references);
+    ScreenLook::Apply(world, canvas);
 }
 
 }  // namespace zorbel

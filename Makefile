@@ -13,10 +13,12 @@ build/sanitize/build.ninja: | deps
 build/release/build.ninja: | deps
 	cmake --preset release
 
-# In a terminal, the game in it; anywhere else (CI, a pipe), one headless level with the bot at the keys.
+# With a display, the game in a window; in a terminal, the game in it; anywhere else (CI, a pipe),
+# one headless level with the bot at the keys.
 play: deps build/release/build.ninja
 	cmake --build --preset release --target zorbel
-	@if [ -t 0 ] && [ -t 1 ]; then ./build/release/src/app/zorbel $(ARGS); \
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/release/src/app/zorbel --window $(ARGS); \
+	elif [ -t 0 ] && [ -t 1 ]; then ./build/release/src/app/zorbel --console $(ARGS); \
 	else ./build/release/src/app/zorbel --headless --autoplay --levels 1 $(ARGS); fi
 
 test: deps test-default test-sanitize

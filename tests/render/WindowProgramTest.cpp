@@ -1,6 +1,19 @@
 // The zorbel program's window front end run as a user would on a machine
 // without a display: an offscreen screenshot at a fixed game time.
+#include "app/FrameStep.hpp"
+#include "app/GameOptions.hpp"
+#include "app/GameSession.hpp"
+#include "screens/BombContainer.hpp"
+#include "layouts/GameLayout.hpp"
+#include "layouts/SceneFiles.hpp"
+#include "platform/backends/GameFonts.hpp"
+#include "platform/camera/Camera.hpp"
+#include "platform/render/gles/ScreenBatch.hpp"
 #include "platform/store/SqliteStore.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "players/KeyboardButtonController.hpp"
+#include "players/KeyboardController.hpp"
+#include "players/ZorbelPlayer.hpp"
 #include "words/WordListTestSupport.hpp"
 
 #include <stb/stb_image.h>
@@ -8,7 +21,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
@@ -57,6 +73,95 @@ TEST(WindowProgram, ScreenshotWritesTheFrameAtTheGameTimeAskedFor) {
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);
     stbi_image_free(pixels);
+}
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    // The colour at a window pixel counted from the lower left, as the camera counts.
+    glm::vec3 At(glm::vec2 p) const {
+        const int x = std::clamp(static_cast<int>(p.x), 0, width - 1);
+        const int y = std::clamp(height - 1 - static_cast<int>(p.y), 0, height - 1);
+        const std::uint8_t* c = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+        return glm::vec3(c[0], c[1], c[2]) / 255.0f;
+    }
+};
+
+Png LoadPng(const std::filesystem::path& path) {
+    Png png;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4);
+    if (!data) return png;
+    png.pixels.assign(data, data + static_cast<std::size_t>(png.width) * png.height * 4);
+    stbi_image_free(data);
+    return png;
+}
+
+float Difference(glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 d = glm::abs(a - b);
+    return d.r + d.g + d.b;
+}
+
+TEST(WindowProgram, TheScreenshotShowsSeatsBombAndKeyboardWhereTheSceneGraphPutsThem) {
+    testing::TempFolder folder;
+    const auto png = folder.path() / "shot.png";
+    const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at 10 --seed 3");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Png shot = LoadPng(png);
+    ASSERT_EQ(shot.width, 540);
+
+    // The same game, played here on the same clock from the same seed, says where things are.
+    GameFonts fonts;
+    GameOptions options;
+    options.frontEnd = GameOptions::FrontEnd::Window;
+    options.seed = 3;
+    options.dataDir = folder.path() / "here";
+    const GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
+    GameSession session(options, layout);
+    session.Start();
+    FrameStep step(session, options);
+    while (session.world().clock().time() + FrameStep::seconds * 0.5 < 10) step.Run(true);
+    const ScreenFrame frame = ScreenFrame::Fit(shot.width, shot.height);
+    const glm::vec2 centre(ScreenFrame::referenceWidth / 2, ScreenFrame::referenceHeight / 2);
+
+    // Keys: a point of each key's face between its letter and its corner has the key's colour.
+    KeyboardController* keyboard = session.keyboard();
+    ASSERT_NE(keyboard, nullptr);
+    for (const char* label : {"q", "m", "p", KeyboardController::enterLabel}) {
+        SCOPED_TRACE(label);
+        KeyboardButtonController* key = keyboard->FindKey(label);
+        ASSERT_NE(key, nullptr);
+        const glm::vec2 half = key->GetComponent<RectTransform>()->size() * 0.5f;
+        const glm::vec2 at = centre + glm::vec2(key->transform().position()) + glm::vec2(-0.6f, 0.6f) * half;
+        const glm::vec3 face = shot.At(frame.ToPixels(at));
+        const bool letter = std::string_view(label).size() == 1;
+        EXPECT_LT(Difference(face, letter ? glm::vec3(1) : glm::vec3(0.98f, 0.55f, 0.22f)), 0.3f)
+            << face.r << " " << face.g << " " << face.b;
+    }
+
+    // The bomb: its dark body where the camera projects it.
+    const Camera* camera = Camera::Main(session.world());
+    ASSERT_NE(camera, nullptr);
+    auto* bomb = session.world().FindObjectOfType<BombContainer>();
+    ASSERT_NE(bomb, nullptr);
+    const Transform* body = bomb->transform().Find("Body/Shell");
+    const glm::vec3 bombAt = body ? body->position() : bomb->transform().position();
+    const glm::vec3 dark = shot.At(frame.ToPixels(glm::vec2(camera->WorldToScreenPoint(bombAt))));
+    EXPECT_LT(dark.r + dark.g + dark.b, 1.2f) << dark.r << " " << dark.g << " " << dark.b;
+
+    // The seats in view: at each torso the figure, not the floor beside the table at that height.
+    int seen = 0;
+    for (ZorbelPlayer* seat : session.world().FindObjectsOfType<ZorbelPlayer>()) {
+        const Transform* torso = seat->transform().Find("Body/Rig/Torso");
+        if (!torso) continue;
+        const glm::vec3 s = camera->WorldToScreenPoint(torso->position());
+        // Behind the camera, or down where the bubble and keyboard cover the table's near side.
+        if (s.z <= 0 || s.y < 720 || s.x < 60 || s.x > 1020) continue;
+        const glm::vec2 p = frame.ToPixels(glm::vec2(s));
+        EXPECT_GT(Difference(shot.At(p), shot.At({2, p.y})), 0.25f) << seat->gameObject().name();
+        ++seen;
+    }
+    EXPECT_GE(seen, 2);
 }
 
 TEST(WindowProgram, LevelOptionPlaysThatLevelAndLeavesTheStoredOneAlone) {

@@ -65,7 +65,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     // With anti-aliasing first; a driver that has no multisampled surface gets a plain one.
-    for (int samples : {4, 0}) {
+    for (int samples : {options.samples, 0}) {
         AskForContext(samples);
         w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       options.width, options.height, flags);

@@ -22,6 +22,8 @@ public:
         /// SDL's offscreen video driver instead of the display's.
         bool offscreen = false;
         bool resizable = true;
+        /// Anti-aliasing samples asked for; a driver that refuses them gets none.
+        int samples = 4;
         std::string title = "Zorbel";
     };
 

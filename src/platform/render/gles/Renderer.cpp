@@ -14,10 +14,10 @@
 namespace zorbel {
 namespace {
 
-// The backdrop's three stops, top to bottom.
-const Color kSkyTop = *ColorFromHex("#5B8CFF");
-const Color kSkyMiddle = *ColorFromHex("#8C6CF2");
-const Color kSkyBottom = *ColorFromHex("#C46BE0");
+// The backdrop's stops, top to bottom: the warm evening of the table's own backdrop.
+const Color kSkyTop = *ColorFromHex("#FF9F70");
+const Color kSkyMiddle = *ColorFromHex("#FFBB88");
+const Color kSkyBottom = *ColorFromHex("#FFD6A5");
 
 ScreenVertex Flat(glm::vec2 position, const Color& color) {
     ScreenVertex v{};
@@ -55,46 +55,39 @@ FrameStats Renderer::Clear(int width, int height) {
     return {};
 }
 
-int Renderer::DrawBackdrop(int width, int height) {
+int Renderer::DrawBackdrop(int width, int height, bool sceneCoversPlayArea) {
     backdrop_.Begin(width, height);
-    // The gradient runs over the play area; beyond it, on a wide window, it carries on flat.
+    // A vertical gradient over the window. Where the scene draws its own backdrop, the play area
+    // is left out: filling pixels the scene covers again costs a whole screen of shading a frame.
     const ScreenFrame& f = backdrop_.frame();
-    const float w = static_cast<float>(width);
-    const float top = static_cast<float>(height), bottom = 0;
-    const float middle = f.offset.y + ScreenFrame::referenceHeight * f.scale * 0.5f;
-    const ScreenVertex upper[4] = {Flat({0, middle}, kSkyMiddle), Flat({0, top}, kSkyTop), Flat({w, top}, kSkyTop),
-                                   Flat({w, middle}, kSkyMiddle)};
-    const ScreenVertex lower[4] = {Flat({0, bottom}, kSkyBottom), Flat({0, middle}, kSkyMiddle),
-                                   Flat({w, middle}, kSkyMiddle), Flat({w, bottom}, kSkyBottom)};
-    // Two large, faint discs give the flat sky some depth, as in the look's mockup.
-    const glm::mat4 toPixels = backdrop_.ReferenceToPixels();
-    backdrop_.AddRaw(upper);
-    backdrop_.AddRaw(lower);
-    ShapeQuad disc;
-    disc.color = {1, 1, 1, 0.07f};
-    disc.rect = {-250, 1050, 700, 700};
-    disc.radius = 350;
-    backdrop_.AddShape(disc, toPixels);
-    disc.rect = {560, 1250, 760, 760};
-    disc.radius = 380;
-    backdrop_.AddShape(disc, toPixels);
-    disc.rect = {640, 350, 520, 520};
-    disc.radius = 260;
-    disc.color.a = 0.05f;
-    backdrop_.AddShape(disc, toPixels);
-    return screenRenderer_->Draw(backdrop_, nullptr, nullptr);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    auto band = [&](float x0, float x1) {
+        const ScreenVertex quad[4] = {Flat({x0, 0}, kSkyBottom), Flat({x0, h}, kSkyTop), Flat({x1, h}, kSkyTop),
+                                      Flat({x1, 0}, kSkyBottom)};
+        backdrop_.AddRaw(quad);
+    };
+    const float left = f.offset.x, right = f.offset.x + ScreenFrame::referenceWidth * f.scale;
+    if (!sceneCoversPlayArea) {
+        band(0, w);
+    } else {
+        if (left >= 1) band(0, left);
+        if (w - right >= 1) band(right, w);
+        // A window taller than the play area shows the clear colour above and below it, which
+        // is the gradient's middle.
+    }
+    return backdrop_.quadCount() ? screenRenderer_->Draw(backdrop_, nullptr, nullptr) : 0;
 }
 
 FrameStats Renderer::Render(World& world, int width, int height) {
     FrameStats stats = Clear(width, height);
     if (!valid()) return stats;
-    stats.drawCalls += DrawBackdrop(width, height);
-    stats.triangles += backdrop_.quadCount() * 2;
-    // The scene fills the play area, whose shape is the camera's: the camera keeps measuring in
-    // reference units, so what it projects lands where the screen layer expects it.
     // The game's scalers hear of the window's shape, as the drawing uses it.
     for (ScreenScaler* scaler : world.FindObjectsOfType<ScreenScaler>()) scaler->FitScreen(width, height);
+    // The scene fills the play area, whose shape is the camera's: the camera keeps measuring in
+    // reference units, so what it projects lands where the screen layer expects it.
     Camera* camera = Camera::Main(world);
+    stats.drawCalls += DrawBackdrop(width, height, camera != nullptr);
+    stats.triangles += backdrop_.quadCount() * 2;
     sceneStats_ = {};
     const ScreenFrame& f = backdrop_.frame();
     if (camera && scene_->valid()) {

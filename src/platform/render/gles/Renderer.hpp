@@ -48,7 +48,7 @@ public:
     const ScreenBatch& screen() const { return batch_; }
 
 private:
-    int DrawBackdrop(int width, int height);
+    int DrawBackdrop(int width, int height, bool sceneCoversPlayArea);
 
     std::unique_ptr<ScreenRenderer> screenRenderer_;
     std::unique_ptr<ScenePass> scene_;

@@ -104,13 +104,8 @@ float Difference(glm::vec3 a, glm::vec3 b) {
 
 TEST(WindowProgram, TheScreenshotShowsSeatsBombAndKeyboardWhereTheSceneGraphPutsThem) {
     testing::TempFolder folder;
-    const auto png = folder.path() / "shot.png";
-    const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at 10 --seed 3");
-    ASSERT_EQ(r.code, 0) << r.err;
-    const Png shot = LoadPng(png);
-    ASSERT_EQ(shot.width, 540);
-
-    // The same game, played here on the same clock from the same seed, says where things are.
+    // The game played here from the seed the program will get says where things are, and when:
+    // the first half second at which the keyboard has been up, still, for a while.
     GameFonts fonts;
     GameOptions options;
     options.frontEnd = GameOptions::FrontEnd::Window;
@@ -120,13 +115,27 @@ TEST(WindowProgram, TheScreenshotShowsSeatsBombAndKeyboardWhereTheSceneGraphPuts
     GameSession session(options, layout);
     session.Start();
     FrameStep step(session, options);
-    while (session.world().clock().time() + FrameStep::seconds * 0.5 < 10) step.Run(true);
+    double at = 0;
+    int shownFrames = 0;
+    for (int frame = 1; frame <= 60 * 60 && at == 0; ++frame) {
+        step.Run(true);
+        KeyboardController* keys = session.keyboard();
+        const bool up = keys && keys->gameObject().activeInHierarchy() && std::abs(keys->transform().localPosition().y) < 0.5f;
+        shownFrames = up ? shownFrames + 1 : 0;
+        if (shownFrames > 30 && frame % 30 == 0 && frame >= 4 * 60) at = frame / 60.0;
+    }
+    ASSERT_GT(at, 0) << "the keyboard never came up";
+    KeyboardController* keyboard = session.keyboard();
+
+    const auto png = folder.path() / "shot.png";
+    const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at " + std::to_string(at) + " --seed 3");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Png shot = LoadPng(png);
+    ASSERT_EQ(shot.width, 540);
     const ScreenFrame frame = ScreenFrame::Fit(shot.width, shot.height);
     const glm::vec2 centre(ScreenFrame::referenceWidth / 2, ScreenFrame::referenceHeight / 2);
 
     // Keys: a point of each key's face between its letter and its corner has the key's colour.
-    KeyboardController* keyboard = session.keyboard();
-    ASSERT_NE(keyboard, nullptr);
     for (const char* label : {"q", "m", "p", KeyboardController::enterLabel}) {
         SCOPED_TRACE(label);
         KeyboardButtonController* key = keyboard->FindKey(label);

@@ -333,6 +333,9 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
 
     GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<RectTransform>().SetSize({1080, 1920});
+    // An overlay canvas: centred on the screen it covers, so that its world units are the
+    // camera's screen pixels and a seat's screen point is a point on the canvas as it stands.
+    canvas.transform().SetPosition({540, 960, 0});
     auto& ui = canvas.AddComponent<UIManager>();
     ui.keyboardOffsecreenPosition = values.keyboardOffsecreenPosition;
     BuildPanels(world, canvas, ui);

@@ -13,7 +13,9 @@
 #include "platform/ui/RectTransform.hpp"
 #include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
+#include "players/SpeechBubble.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "game/Zorbel.hpp"
 #include "words/WordListTestSupport.hpp"
 
 #include <stb/stb_image.h>
@@ -141,7 +143,12 @@ TEST(WindowProgram, TheScreenshotShowsSeatsBombAndKeyboardWhereTheSceneGraphPuts
         KeyboardButtonController* key = keyboard->FindKey(label);
         ASSERT_NE(key, nullptr);
         const glm::vec2 half = key->GetComponent<RectTransform>()->size() * 0.5f;
-        const glm::vec2 at = centre + glm::vec2(key->transform().position()) + glm::vec2(-0.6f, 0.6f) * half;
+        // Reference units from the play area's lower left: the key's place on its canvas, whose
+        // middle is the play area's.
+        const Transform* canvas = &key->transform();
+        while (canvas->parent()) canvas = canvas->parent();
+        const glm::vec2 onCanvas(key->transform().position() - canvas->position());
+        const glm::vec2 at = centre + onCanvas + glm::vec2(-0.6f, 0.6f) * half;
         const glm::vec3 face = shot.At(frame.ToPixels(at));
         const bool letter = std::string_view(label).size() == 1;
         EXPECT_LT(Difference(face, letter ? glm::vec3(1) : glm::vec3(0.98f, 0.55f, 0.22f)), 0.3f)
@@ -171,6 +178,15 @@ TEST(WindowProgram, TheScreenshotShowsSeatsBombAndKeyboardWhereTheSceneGraphPuts
         ++seen;
     }
     EXPECT_GE(seen, 2);
+
+    // The bubble's pointer stands over the seat whose turn it is.
+    auto* bubble = session.world().FindObjectOfType<SpeechBubble>();
+    auto* game = session.controller();
+    ASSERT_TRUE(bubble && bubble->playerIndicator && game && game->currentPlayer());
+    const Transform* canvas = &bubble->transform();
+    while (canvas->parent()) canvas = canvas->parent();
+    const float pointerX = centre.x + (bubble->playerIndicator->transform().position() - canvas->position()).x;
+    EXPECT_NEAR(pointerX, camera->WorldToScreenPoint(game->currentPlayer()->transform().position()).x, 2);
 }
 
 TEST(WindowProgram, LevelOptionPlaysThatLevelAndLeavesTheStoredOneAlone) {

@@ -103,15 +103,17 @@ void StyleKeyboard(World& world, GameObject& canvas) {
 void StyleHud(GameObject& canvas) {
     GameObject* panel = Find(canvas, "InGamePanel");
     if (!panel) return;
-    Place(Find(*panel, "RuleLabel"), {0, 640});
+    // Top down: level and coins, the timer bar, the rule line, the round's announcement; the
+    // seats' names float in the scene just below.
+    Place(Find(*panel, "RuleLabel"), {0, 722});
     Type(Find(*panel, "RuleLabel/Container/Rule"), 58, {1, 1, 1, 1});
-    Place(Find(*panel, "RoundStartLabel"), {0, 420});
-    Type(Find(*panel, "RoundStartLabel/Text"), 96, {1, 1, 1, 1});
+    Place(Find(*panel, "RoundStartLabel"), {0, 600});
+    Type(Find(*panel, "RoundStartLabel/Text"), 64, {1, 1, 1, 1});
     Place(Find(*panel, "StartGameCountdown"), {0, 250});
     Type(Find(*panel, "StartGameCountdown/Scale/Count"), 240, {1, 1, 1, 1});
 
     if (GameObject* bar = Find(*panel, "BombTimer/Bar")) {
-        Place(Find(*panel, "BombTimer"), {0, 760});
+        Place(Find(*panel, "BombTimer"), {0, 806});
         Paint(*bar, kTrack, "pill");
         Rect(*bar).SetSize({760, 34});
         if (GameObject* fill = Find(*bar, "Fill")) {

@@ -8,7 +8,7 @@
 
 namespace zorbel {
 
-CurrencyStorage* CurrencyStorage::instance = nullptr;
+CurrencyStorage* CurrencyStorage::Instance() { return CurrentService<CurrencyStorage>(); }
 
 void CurrencyStorage::Awake() {
     KeyValueStore& store = world().store();
@@ -16,14 +16,13 @@ void CurrencyStorage::Awake() {
         Log::Error("Stored coin balance is not a number (\"{0}\"); the balance reads 0 and the stored text is kept",
                    store.GetString(currencyPPKey));
     currency = store.GetInt(currencyPPKey, 0);
-    instance = this;
+    world().services().Register<CurrencyStorage>(*this, token());
 }
 
-void CurrencyStorage::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void CurrencyStorage::OnDestroy() { world().services().Unregister<CurrencyStorage>(this); }
 
 void CurrencyStorage::AddCurrency(int amount) {
+    CurrencyStorage* instance = Instance();
     if (!instance) return;
     // A balance that would run past the int range stops at its end rather than
     // wrapping into a negative (or huge) number of coins.
@@ -33,9 +32,12 @@ void CurrencyStorage::AddCurrency(int amount) {
     instance->Save();
 }
 
-int CurrencyStorage::GetCurrentAmount() { return instance ? instance->currency : 0; }
+int CurrencyStorage::GetCurrentAmount() {
+    const CurrencyStorage* instance = Instance();
+    return instance ? instance->currency : 0;
+}
 
-bool CurrencyStorage::HasInstance() { return instance != nullptr; }
+bool CurrencyStorage::HasInstance() { return Instance() != nullptr; }
 
 void CurrencyStorage::Save() {
     KeyValueStore& store = world().store();

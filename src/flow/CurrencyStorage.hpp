@@ -13,6 +13,8 @@ public:
     static void AddCurrency(int amount);
     static int GetCurrentAmount();
     static bool HasInstance();
+    /// The current world's instance, or none.
+    static CurrencyStorage* Instance();
 
     int currency = 0;
 
@@ -22,7 +24,6 @@ protected:
 
 private:
     void Save();
-    static CurrencyStorage* instance;
 };
 
 }  // namespace zorbel

@@ -1,24 +1,31 @@
 #include "flow/CustomAnalyticsEvents.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/scene/World.hpp"
 
 #include <string>
 
 namespace zorbel {
 namespace {
 
-AnalyticsSdk* sdk = nullptr;
-bool inEditor = false;
+// Each world's game reports to its own library, so two games never mix their calls.
+struct AnalyticsRoute {
+    AnalyticsSdk* sdk = nullptr;
+    bool inEditor = false;
+};
+
+AnalyticsRoute& Route() { return CurrentOwned<AnalyticsRoute>(); }
 
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 }  // namespace
 
-void CustomAnalyticsEvents::SetSdk(AnalyticsSdk* s) { sdk = s; }
+void CustomAnalyticsEvents::SetSdk(AnalyticsSdk* s) { Route().sdk = s; }
 
-void CustomAnalyticsEvents::SetInEditor(bool value) { inEditor = value; }
+void CustomAnalyticsEvents::SetInEditor(bool value) { Route().inEditor = value; }
 
 void CustomAnalyticsEvents::LevelStarted() {
+    const auto [sdk, inEditor] = Route();
     if (inEditor) {
         Log::Info("GameStarted");
     } else if (sdk) {
@@ -27,6 +34,7 @@ void CustomAnalyticsEvents::LevelStarted() {
 }
 
 void CustomAnalyticsEvents::LevelStarted(int levelNo) {
+    const auto [sdk, inEditor] = Route();
     if (inEditor) {
         Log::Info("GameStarted levelNumber:{0}", levelNo);
     } else if (sdk) {
@@ -35,6 +43,7 @@ void CustomAnalyticsEvents::LevelStarted(int levelNo) {
 }
 
 void CustomAnalyticsEvents::LevelFinished(float score) {
+    const auto [sdk, inEditor] = Route();
     if (inEditor) {
         Log::Info("GameFinished score:{0}", score);
     } else if (sdk) {
@@ -43,6 +52,7 @@ void CustomAnalyticsEvents::LevelFinished(float score) {
 }
 
 void CustomAnalyticsEvents::LevelFinished(bool success, float score) {
+    const auto [sdk, inEditor] = Route();
     if (inEditor) {
         Log::Info("GameFinished success:{0} score:{1}", TrueFalse(success), score);
     } else if (sdk) {
@@ -51,6 +61,7 @@ void CustomAnalyticsEvents::LevelFinished(bool success, float score) {
 }
 
 void CustomAnalyticsEvents::LevelFinished(int levelNo, bool success, float score) {
+    const auto [sdk, inEditor] = Route();
     if (inEditor) {
         Log::Info("GameFinished success:{0} score:{1} levelNumber:{2}", TrueFalse(success), score, levelNo);
     } else if (sdk) {

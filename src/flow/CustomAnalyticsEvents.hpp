@@ -8,9 +8,9 @@ namespace zorbel {
 
 class CustomAnalyticsEvents {
 public:
-    /// The library calls go to; nullptr for none. It must outlive its use.
+    /// The library the current world's calls go to; nullptr for none. It must outlive its use.
     static void SetSdk(AnalyticsSdk* sdk);
-    /// Whether the game runs inside the editor (the platform's flag).
+    /// Whether the current world's game runs inside the editor (the platform's flag).
     static void SetInEditor(bool inEditor);
 
     static void LevelStarted();

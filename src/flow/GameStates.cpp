@@ -1,12 +1,14 @@
 #include "flow/GameStates.hpp"
 
+#include "platform/scene/World.hpp"
+
 namespace zorbel {
 
-void GameStates::Awake() { instance_ = this; }
+GameStates* GameStates::Instance() { return CurrentService<GameStates>(); }
 
-void GameStates::OnDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void GameStates::Awake() { world().services().Register<GameStates>(*this, token()); }
+
+void GameStates::OnDestroy() { world().services().Unregister<GameStates>(this); }
 
 void GameStates::StartGame() {
     GameStates* s = Instance();

@@ -12,8 +12,8 @@ class GameStates : public Behaviour {
 public:
     using GameStart = Event<>;
 
-    /// The single instance, or none; the static operations do nothing without one.
-    static GameStates* Instance() { return instance_.get(); }
+    /// The current world's instance, or none; the static operations do nothing without one.
+    static GameStates* Instance();
 
     /// isRunning becomes true, then OnGameStart is raised.
     static void StartGame();
@@ -28,9 +28,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    inline static Ref<GameStates> instance_;
 };
 
 }  // namespace zorbel

@@ -6,19 +6,18 @@
 
 namespace zorbel {
 
-Haptics* Haptics::instance = nullptr;
+Haptics* Haptics::Instance() { return CurrentService<Haptics>(); }
 
-void Haptics::Awake() { instance = this; }
+void Haptics::Awake() { world().services().Register<Haptics>(*this, token()); }
 
-void Haptics::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void Haptics::OnDestroy() { world().services().Unregister<Haptics>(this); }
 
 void Haptics::Start() {
     Log::Info("Start Haptics Vibration = {0}", SettingsManager::vibration(world().store()) ? "True" : "False");
 }
 
 void Haptics::Shake(long milliseconds) {
+    Haptics* instance = Instance();
     if (!instance || !SettingsManager::vibration(instance->world().store())) return;
     if (!instance->bridge_) return;
     auto activity = instance->bridge_->CurrentActivity();

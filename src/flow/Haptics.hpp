@@ -9,6 +9,8 @@ namespace zorbel {
 
 class Haptics : public Behaviour {
 public:
+    /// The current world's instance, or none.
+    static Haptics* Instance();
     /// Vibrates for the time given while the switch is on; without a bridge, nothing happens.
     static void Shake(long milliseconds);
     static void ContinuosVibration(float intensity, float sharpness, float duration);
@@ -24,7 +26,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static Haptics* instance;
     NativeBridge* bridge_ = nullptr;
 };
 

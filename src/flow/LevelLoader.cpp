@@ -10,9 +10,11 @@
 
 namespace zorbel {
 
+LevelLoader* LevelLoader::Instance() { return CurrentService<LevelLoader>(); }
+
 void LevelLoader::Awake() {
     levelCount = world().scenes().sceneCountInBuildSettings() - 1;
-    instance_ = this;
+    world().services().Register<LevelLoader>(*this, token());
     KeyValueStore& store = world().store();
     const int stored = store.GetInt(currentLevelPPKey, 1);
     if (store.GetKind(currentLevelPPKey) == StoredKind::String) {
@@ -26,9 +28,7 @@ void LevelLoader::Awake() {
     StartRoutine(WhileLoading(LoadCurrentLevel()));
 }
 
-void LevelLoader::OnDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void LevelLoader::OnDestroy() { world().services().Unregister<LevelLoader>(this); }
 
 int LevelLoader::currentLevelIndex() const {
     if (levelCount <= 0) return 0;

@@ -20,7 +20,7 @@ public:
     static constexpr const char* currentLevelPPKey = "currentLevel";
 
     /// The single instance, or none; the static operations do nothing (or read 1) without one.
-    static LevelLoader* Instance() { return instance_.get(); }
+    static LevelLoader* Instance();
 
     /// Unloads the level, raises and stores the level number, loads the next one.
     static void LoadNextLevel();
@@ -80,7 +80,6 @@ private:
     bool loading_ = false;
     int levelsAdvanced_ = 0;
 
-    inline static Ref<LevelLoader> instance_;
 };
 
 }  // namespace zorbel

@@ -7,16 +7,16 @@
 
 namespace zorbel {
 
-void ScoreManager::Awake() { instance_ = this; }
+ScoreManager* ScoreManager::Instance() { return CurrentService<ScoreManager>(); }
+
+void ScoreManager::Awake() { world().services().Register<ScoreManager>(*this, token()); }
 
 void ScoreManager::Start() {
     if (auto* states = world().FindObjectOfType<GameStates>())
         states->OnGameFinish.Subscribe(token(), [] { ResetScore(); });
 }
 
-void ScoreManager::OnDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void ScoreManager::OnDestroy() { world().services().Unregister<ScoreManager>(this); }
 
 void ScoreManager::AddScore(float scoreToAdd) {
     ScoreManager* s = Instance();

@@ -13,8 +13,8 @@ public:
     /// (newScore, delta).
     using ScoreUpdated = Event<float, float>;
 
-    /// The single instance, or none; the static operations do nothing (or read 0/false) without one.
-    static ScoreManager* Instance() { return instance_.get(); }
+    /// The current world's instance, or none; the static operations do nothing (or read 0/false) without one.
+    static ScoreManager* Instance();
 
     static void AddScore(float scoreToAdd);
     /// Raises OnScoreUpdate(0, -old score), also when the score was 0 already.
@@ -36,9 +36,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
-private:
-    inline static Ref<ScoreManager> instance_;
 };
 
 }  // namespace zorbel

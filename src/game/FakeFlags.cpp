@@ -1,5 +1,7 @@
 #include "game/FakeFlags.hpp"
 
+#include "platform/scene/World.hpp"
+
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
 
@@ -7,20 +9,16 @@
 
 namespace zorbel {
 
-FakeFlags* FakeFlags::instance = nullptr;
+FakeFlags* FakeFlags::Instance() { return CurrentService<FakeFlags>(); }
 
-FakeFlags::~FakeFlags() {
-    if (instance == this) instance = nullptr;
-}
+FakeFlags::~FakeFlags() = default;
 
 void FakeFlags::Awake() {
     Refill();
-    instance = this;
+    world().services().Register<FakeFlags>(*this, token());
 }
 
-void FakeFlags::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void FakeFlags::OnDestroy() { world().services().Unregister<FakeFlags>(this); }
 
 void FakeFlags::Refill() {
     index_.resize(sprites.size());
@@ -46,6 +44,7 @@ std::string FakeFlags::NextFlag() {
 }
 
 std::string FakeFlags::GetRandomFlag() {
+    FakeFlags* instance = Instance();
     if (!instance) {
         Log::Warning("No flags in the scene; an opponent goes without one");
         return "";

@@ -19,8 +19,8 @@ public:
     /// The flag pictures, designer-set.
     std::vector<std::string> sprites;
 
-    /// The instance that woke last and is not yet destroyed.
-    static FakeFlags* instance;
+    /// The current world's instance that woke last and is not yet destroyed.
+    static FakeFlags* Instance();
 
     /// The next flag of the instance; empty (no flag) when there is no instance or no picture.
     static std::string GetRandomFlag();

@@ -1,6 +1,7 @@
 #include "game/FakeNames.hpp"
 
 #include "platform/random/Random.hpp"
+#include "platform/scene/World.hpp"
 
 namespace zorbel {
 namespace {
@@ -71,18 +72,31 @@ std::vector<std::string> ReadNames(LayoutReader& r, const std::string& field, st
 
 }  // namespace
 
-std::vector<std::string> FakeNames::fakeNames = DefaultFakeNames();
-std::vector<std::string> FakeNames::femaleNames = DefaultFemaleNames();
-int FakeNames::currentIndex = -1;
-int FakeNames::currentFemaleIndex = -1;
+namespace {
 
-void FakeNames::Shuffle() { ShuffleNames(fakeNames); }
+struct NameTables {
+    std::vector<std::string> fakeNames = DefaultFakeNames();
+    std::vector<std::string> femaleNames = DefaultFemaleNames();
+    int currentIndex = -1;
+    int currentFemaleIndex = -1;
+};
 
-void FakeNames::ShuffleFemaleNames() { ShuffleNames(femaleNames); }
+NameTables& Tables() { return CurrentOwned<NameTables>(); }
 
-std::string FakeNames::GetRandomFemaleName() { return Draw(femaleNames, currentFemaleIndex, &ShuffleFemaleNames); }
+}  // namespace
 
-std::string FakeNames::GetRandomRame() { return Draw(fakeNames, currentIndex, &Shuffle); }
+std::vector<std::string>& FakeNames::fakeNames() { return Tables().fakeNames; }
+std::vector<std::string>& FakeNames::femaleNames() { return Tables().femaleNames; }
+int& FakeNames::currentIndex() { return Tables().currentIndex; }
+int& FakeNames::currentFemaleIndex() { return Tables().currentFemaleIndex; }
+
+void FakeNames::Shuffle() { ShuffleNames(fakeNames()); }
+
+void FakeNames::ShuffleFemaleNames() { ShuffleNames(femaleNames()); }
+
+std::string FakeNames::GetRandomFemaleName() { return Draw(femaleNames(), currentFemaleIndex(), &ShuffleFemaleNames); }
+
+std::string FakeNames::GetRandomRame() { return Draw(fakeNames(), currentIndex(), &Shuffle); }
 
 std::string FakeNames::GetRandomFirstName() {
     std::string name = GetRandomRame();
@@ -92,25 +106,25 @@ std::string FakeNames::GetRandomFirstName() {
 
 void FakeNames::Load(const nlohmann::json& object, const std::string& file, const std::string& path) {
     LayoutReader r(object, file, path);
-    std::vector<std::string> full = fakeNames;
-    std::vector<std::string> female = femaleNames;
+    std::vector<std::string> full = fakeNames();
+    std::vector<std::string> female = femaleNames();
     if (r.Has("fakeNames"))
         full = ReadNames(r, "fakeNames", kFakeNameCount, &IsFullName,
                          "a first name, or a first and a family name with one space");
     if (r.Has("femaleNames"))
         female = ReadNames(r, "femaleNames", kFemaleNameCount, &IsSingleWord, "a first name of one word");
     r.Finish();
-    fakeNames = std::move(full);
-    femaleNames = std::move(female);
-    currentIndex = -1;
-    currentFemaleIndex = -1;
+    fakeNames() = std::move(full);
+    femaleNames() = std::move(female);
+    currentIndex() = -1;
+    currentFemaleIndex() = -1;
 }
 
 void FakeNames::ResetToDefaults() {
-    fakeNames = DefaultFakeNames();
-    femaleNames = DefaultFemaleNames();
-    currentIndex = -1;
-    currentFemaleIndex = -1;
+    fakeNames() = DefaultFakeNames();
+    femaleNames() = DefaultFemaleNames();
+    currentIndex() = -1;
+    currentFemaleIndex() = -1;
 }
 
 }  // namespace zorbel

@@ -1,8 +1,9 @@
 #pragma once
-// The made-up names of the computer opponents. The tables are app-wide: each
-// is shuffled on its first draw and then handed out in that order, each name
-// once, round and round, so consecutive levels keep going through the same
-// order. A designer file may replace the built-in tables before the first draw.
+// The made-up names of the computer opponents. The tables belong to the world
+// that runs the game, not to a level: each is shuffled on its first draw and
+// then handed out in that order, each name once, round and round, so
+// consecutive levels keep going through the same order. A designer file may
+// replace the built-in tables before the first draw.
 #include "game/LayoutReader.hpp"
 
 #include <nlohmann/json.hpp>
@@ -19,12 +20,12 @@ public:
     static constexpr std::size_t kFemaleNameCount = 41;
 
     /// Full names "First Last", then first names alone (20 and 10 in the built-in table).
-    static std::vector<std::string> fakeNames;
+    static std::vector<std::string>& fakeNames();
     /// Single-word female first names (41 in the built-in table).
-    static std::vector<std::string> femaleNames;
+    static std::vector<std::string>& femaleNames();
     /// Next positions in the tables; -1 until the first draw.
-    static int currentIndex;
-    static int currentFemaleIndex;
+    static int& currentIndex();
+    static int& currentFemaleIndex();
 
     /// The next female name; the only name source the game uses.
     static std::string GetRandomFemaleName();

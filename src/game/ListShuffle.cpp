@@ -1,14 +1,17 @@
 #include "game/ListShuffle.hpp"
 
+#include "platform/scene/World.hpp"
+
 #include <optional>
 
 namespace zorbel {
 namespace {
 
-std::optional<Rng>& Shared() {
-    static std::optional<Rng> rng;
-    return rng;
-}
+struct ShuffleGenerator {
+    std::optional<Rng> rng;
+};
+
+std::optional<Rng>& Shared() { return CurrentOwned<ShuffleGenerator>().rng; }
 
 }  // namespace
 

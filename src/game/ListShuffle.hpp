@@ -1,8 +1,9 @@
 #pragma once
 // The game's common in-place shuffle, for any list with size() and
 // operator[]: the letter list, the enemy models and AI colours, the bracket's
-// player lists. All calls share one generator, made from the shared random
-// source the first time it is needed, so a seeded run shuffles the same way.
+// player lists. All calls of a world's game share one generator, made from
+// the shared random source the first time it is needed, so a seeded run
+// shuffles the same way.
 #include "platform/random/Random.hpp"
 
 #include <cstddef>

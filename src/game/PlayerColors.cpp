@@ -1,5 +1,7 @@
 #include "game/PlayerColors.hpp"
 
+#include "platform/scene/World.hpp"
+
 #include "game/ListShuffle.hpp"
 #include "platform/log/Log.hpp"
 
@@ -7,17 +9,13 @@
 
 namespace zorbel {
 
-PlayerColors* PlayerColors::instance = nullptr;
+PlayerColors* PlayerColors::Instance() { return CurrentService<PlayerColors>(); }
 
-PlayerColors::~PlayerColors() {
-    if (instance == this) instance = nullptr;
-}
+PlayerColors::~PlayerColors() = default;
 
-void PlayerColors::Awake() { instance = this; }
+void PlayerColors::Awake() { world().services().Register<PlayerColors>(*this, token()); }
 
-void PlayerColors::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void PlayerColors::OnDestroy() { world().services().Unregister<PlayerColors>(this); }
 
 void PlayerColors::SetValues(const Values& values) {
     playerColor = values.playerColor;
@@ -27,6 +25,7 @@ void PlayerColors::SetValues(const Values& values) {
 }
 
 Prefab PlayerColors::GetPlayerModel() {
+    const PlayerColors* instance = Instance();
     if (!instance) {
         Log::Warning("No player colours in the scene; the player has no model");
         return {};
@@ -35,6 +34,7 @@ Prefab PlayerColors::GetPlayerModel() {
 }
 
 std::vector<Prefab> PlayerColors::GetRandomEnemyModels() {
+    const PlayerColors* instance = Instance();
     if (!instance) return {};
     std::vector<Prefab> models = instance->enemyModels;
     Shuffle(models);
@@ -42,6 +42,7 @@ std::vector<Prefab> PlayerColors::GetRandomEnemyModels() {
 }
 
 std::vector<PlayerColors::PlayerColor> PlayerColors::GetRandomColors() {
+    const PlayerColors* instance = Instance();
     if (!instance) return {};
     std::vector<PlayerColor> colors = instance->aiColors;
     Shuffle(colors);

@@ -42,8 +42,8 @@ public:
     Prefab playerModel;
     std::vector<Prefab> enemyModels;
 
-    /// The instance that woke last and is not yet destroyed.
-    static PlayerColors* instance;
+    /// The current world's instance that woke last and is not yet destroyed.
+    static PlayerColors* Instance();
 
     /// The instance's playerModel; an empty template when there is no instance.
     static Prefab GetPlayerModel();

@@ -15,18 +15,18 @@ const nlohmann::json& Required(LayoutReader& r, const nlohmann::json& object, co
     return object.at(field);
 }
 
-// The name loader replaces the app-wide tables as it checks them; reading a
+// The name loader replaces the world's tables as it checks them; reading a
 // file must change nothing, so the tables it made are taken and the old ones put back.
 void ReadNames(const nlohmann::json& object, const std::string& file, MainSceneValues& v) {
-    auto full = FakeNames::fakeNames;
-    auto female = FakeNames::femaleNames;
-    const int index = FakeNames::currentIndex;
-    const int femaleIndex = FakeNames::currentFemaleIndex;
+    auto full = FakeNames::fakeNames();
+    auto female = FakeNames::femaleNames();
+    const int index = FakeNames::currentIndex();
+    const int femaleIndex = FakeNames::currentFemaleIndex();
     auto restore = [&] {
-        FakeNames::fakeNames = full;
-        FakeNames::femaleNames = female;
-        FakeNames::currentIndex = index;
-        FakeNames::currentFemaleIndex = femaleIndex;
+        FakeNames::fakeNames() = full;
+        FakeNames::femaleNames() = female;
+        FakeNames::currentIndex() = index;
+        FakeNames::currentFemaleIndex() = femaleIndex;
     };
     try {
         FakeNames::Load(object, file, "fakeNames");
@@ -34,8 +34,8 @@ void ReadNames(const nlohmann::json& object, const std::string& file, MainSceneV
         restore();
         throw;
     }
-    v.fakeNames = FakeNames::fakeNames;
-    v.femaleNames = FakeNames::femaleNames;
+    v.fakeNames = FakeNames::fakeNames();
+    v.femaleNames = FakeNames::femaleNames();
     restore();
 }
 
@@ -72,10 +72,10 @@ MainSceneValues MainSceneValues::Read(const nlohmann::json& object, const std::s
 }
 
 void MainSceneValues::ApplyNames() const {
-    if (fakeNames) FakeNames::fakeNames = *fakeNames;
-    if (femaleNames) FakeNames::femaleNames = *femaleNames;
-    FakeNames::currentIndex = -1;
-    FakeNames::currentFemaleIndex = -1;
+    if (fakeNames) FakeNames::fakeNames() = *fakeNames;
+    if (femaleNames) FakeNames::femaleNames() = *femaleNames;
+    FakeNames::currentIndex() = -1;
+    FakeNames::currentFemaleIndex() = -1;
 }
 
 }  // namespace zorbel

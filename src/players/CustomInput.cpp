@@ -7,8 +7,10 @@
 
 namespace zorbel {
 
+CustomInput* CustomInput::Instance() { return CurrentService<CustomInput>(); }
+
 void CustomInput::Awake() {
-    instance_ = this;
+    world().services().Register<CustomInput>(*this, token());
     axisInput = {{verticalAxisName, 0.0f}, {horizontalAxisName, 0.0f}};
 }
 
@@ -17,9 +19,7 @@ void CustomInput::Start() {
         states->OnGameFinish.Subscribe(token(), [this] { OnGameFinished(); });
 }
 
-void CustomInput::OnDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void CustomInput::OnDestroy() { world().services().Unregister<CustomInput>(this); }
 
 void CustomInput::Update() {
     axisInput[verticalAxisName] = world().input().GetAxis(verticalAxisName);

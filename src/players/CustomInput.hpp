@@ -31,8 +31,8 @@ public:
     static constexpr const char* horizontalAxisName = "Horizontal";
     using Swipe = Event<glm::vec2>;
 
-    /// The single instance, or none; the static operations read 0 or do nothing without one.
-    static CustomInput* Instance() { return instance_.get(); }
+    /// The current world's instance, or none; the static operations read 0 or do nothing without one.
+    static CustomInput* Instance();
 
     /// The axis sampled this frame; 0 and an error line for a name that is not an axis.
     static float GetAxis(const std::string& axisName);
@@ -44,8 +44,8 @@ public:
     static void EnableInput();
     static void DisableInput();
     static bool CanReceiveInput();
-    /// Nothing in the game raises it; it is there for subscribers.
-    inline static Swipe OnSwipe;
+    /// Nothing in the game raises it; it is there for subscribers, one per world.
+    Swipe OnSwipe;
 
     Joystick* uiJoystick = nullptr;
     Ref<InvisibleJoystick> uiInvisibleJoystick;
@@ -60,7 +60,6 @@ protected:
 private:
     void OnGameFinished() { isFirstInput_ = true; }
 
-    inline static Ref<CustomInput> instance_;
     std::map<std::string, float> axisInput;
     bool receiveInput_ = true;
     bool isFirstInput_ = true;

@@ -1,21 +1,21 @@
 #include "players/GameManager.hpp"
 
+#include "platform/scene/World.hpp"
+
 #include "platform/ui/Text.hpp"
 #include "words/Utf8.hpp"
 
 namespace zorbel {
 
-Ref<GameManager> GameManager::instance_;
+GameManager* GameManager::Instance() { return CurrentService<GameManager>(); }
 
 void GameManager::Start() {
-    instance_ = Ref<GameManager>(this);
+    world().services().Register<GameManager>(*this, token());
     if (textBox) textBox->SetText("");
     if (printBox) printBox->SetText("");
 }
 
-void GameManager::OnDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void GameManager::OnDestroy() { world().services().Unregister<GameManager>(this); }
 
 void GameManager::AddLetter(const std::string& letter) {
     if (textBox) textBox->SetText(textBox->text() + letter);

@@ -17,7 +17,7 @@ public:
     Ref<Text> printBox;
 
     /// The demo the scene started last; null when none is alive.
-    static GameManager* Instance() { return instance_.get(); }
+    static GameManager* Instance();
 
     /// Appends the letter to the text box.
     void AddLetter(const std::string& letter);
@@ -29,9 +29,6 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-
-private:
-    static Ref<GameManager> instance_;
 };
 
 }  // namespace zorbel

@@ -1,22 +1,20 @@
 #include "players/UIColors.hpp"
 
+#include "platform/scene/World.hpp"
+
 #include "game/LayoutReader.hpp"
 #include "game/PlayerColors.hpp"
 #include "platform/log/Log.hpp"
 
 namespace zorbel {
 
-UIColors* UIColors::Instance = nullptr;
+UIColors* UIColors::Instance() { return CurrentService<UIColors>(); }
 
-UIColors::~UIColors() {
-    if (Instance == this) Instance = nullptr;
-}
+UIColors::~UIColors() = default;
 
-void UIColors::Awake() { Instance = this; }
+void UIColors::Awake() { world().services().Register<UIColors>(*this, token()); }
 
-void UIColors::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void UIColors::OnDestroy() { world().services().Unregister<UIColors>(this); }
 
 void UIColors::SetValues(const Values& values) {
     mainColor = values.player.mainColor;
@@ -34,20 +32,22 @@ void UIColors::SetValues(const Values& values) {
 }
 
 UIColors::ColorSet UIColors::GetDefault() {
-    if (!Instance) {
+    const UIColors* instance = Instance();
+    if (!instance) {
         Log::Warning("No colour sets in the scene; the turn's elements turn white");
         return {};
     }
-    return {Instance->mainColor, Instance->shadowColor, Instance->bgFillColor, Instance->fillColor,
-            Instance->textColor};
+    return {instance->mainColor, instance->shadowColor, instance->bgFillColor, instance->fillColor,
+            instance->textColor};
 }
 
 UIColors::ColorSet UIColors::GetAiColorSet(int colorSetIndex) {
-    if (!Instance) {
+    const UIColors* instance = Instance();
+    if (!instance) {
         Log::Warning("No colour sets in the scene; the turn's elements turn white");
         return {};
     }
-    const UIColors& c = *Instance;
+    const UIColors& c = *instance;
     if (colorSetIndex >= 0 && c.useFixedColorSets && static_cast<std::size_t>(colorSetIndex) < c.aiColorSets.size())
         return c.aiColorSets[static_cast<std::size_t>(colorSetIndex)];
     return {c.aiMainColor, c.aiShadowColor, c.aibgFillColor, c.aiFillColor, c.aiTextColor};

@@ -47,8 +47,8 @@ public:
     bool useFixedColorSets = false;
     std::vector<ColorSet> aiColorSets;
 
-    /// The instance that woke last and is not yet destroyed.
-    static UIColors* Instance;
+    /// The current world's instance that woke last and is not yet destroyed.
+    static UIColors* Instance();
 
     /// The human's colours; an all-white set when there is no instance.
     static ColorSet GetDefault();

@@ -1,5 +1,7 @@
 #include "screens/CameraSwitcher.hpp"
 
+#include "platform/scene/World.hpp"
+
 #include "platform/camera/VirtualCamera.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -14,13 +16,11 @@ void SetLive(const Ref<VirtualCamera>& camera, bool live) {
 
 }  // namespace
 
-Ref<CameraSwitcher> CameraSwitcher::instance_;
+CameraSwitcher* CameraSwitcher::Instance() { return CurrentService<CameraSwitcher>(); }
 
-void CameraSwitcher::Awake() { instance_ = this; }
+void CameraSwitcher::Awake() { world().services().Register<CameraSwitcher>(*this, token()); }
 
-void CameraSwitcher::OnDestroy() {
-    if (instance_ == this) instance_.reset();
-}
+void CameraSwitcher::OnDestroy() { world().services().Unregister<CameraSwitcher>(this); }
 
 CameraSet* CameraSwitcher::CurrentSet() {
     const int i = currentCameraSetIndex;

@@ -25,7 +25,7 @@ public:
     int currentCameraSetIndex = 0;
 
     /// The instance that woke last and is not yet destroyed; nullptr when there is none.
-    static CameraSwitcher* Instance() { return instance_.get(); }
+    static CameraSwitcher* Instance();
 
     /// Makes the first set named exactly `name` current; no such set changes nothing.
     static void SetCameraSet(const std::string& name);
@@ -48,8 +48,6 @@ protected:
 
 private:
     CameraSet* CurrentSet();
-
-    static Ref<CameraSwitcher> instance_;
 };
 
 }  // namespace zorbel

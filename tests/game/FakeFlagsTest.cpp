@@ -26,15 +26,15 @@ protected:
 
 TEST_F(FakeFlagsTest, WakingShufflesTheOrderAndSetsTheInstance) {
     Random::InitState(5);
-    EXPECT_EQ(FakeFlags::instance, nullptr);
+    EXPECT_EQ(FakeFlags::Instance(), nullptr);
     FakeFlags& flags = Make(FakeFlags::Read(ReadFixture("roster_flags.json"), "roster_flags.json"));
-    EXPECT_EQ(FakeFlags::instance, &flags);
+    EXPECT_EQ(FakeFlags::Instance(), &flags);
     std::vector<int> sorted = flags.index();
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     world.Destroy(flags.gameObject());
     world.Step(0.01);
-    EXPECT_EQ(FakeFlags::instance, nullptr);
+    EXPECT_EQ(FakeFlags::Instance(), nullptr);
 }
 
 TEST_F(FakeFlagsTest, TenFlagsGiveTenDifferentDrawsAndThenANewOrder) {

@@ -20,34 +20,34 @@ protected:
 };
 
 TEST_F(FakeNamesTest, TheBuiltInTablesHaveTheirFixedSizesAndForms) {
-    ASSERT_EQ(FakeNames::fakeNames.size(), 30u);
+    ASSERT_EQ(FakeNames::fakeNames().size(), 30u);
     for (std::size_t i = 0; i < 30; ++i) {
-        const auto spaces = std::count(FakeNames::fakeNames[i].begin(), FakeNames::fakeNames[i].end(), ' ');
-        EXPECT_EQ(spaces, i < 20 ? 1 : 0) << FakeNames::fakeNames[i];
+        const auto spaces = std::count(FakeNames::fakeNames()[i].begin(), FakeNames::fakeNames()[i].end(), ' ');
+        EXPECT_EQ(spaces, i < 20 ? 1 : 0) << FakeNames::fakeNames()[i];
     }
-    ASSERT_EQ(FakeNames::femaleNames.size(), 41u);
-    for (const std::string& n : FakeNames::femaleNames) EXPECT_EQ(n.find(' '), std::string::npos) << n;
-    EXPECT_EQ(std::set<std::string>(FakeNames::fakeNames.begin(), FakeNames::fakeNames.end()).size(), 30u);
-    EXPECT_EQ(std::set<std::string>(FakeNames::femaleNames.begin(), FakeNames::femaleNames.end()).size(), 41u);
-    EXPECT_EQ(FakeNames::currentIndex, -1);
-    EXPECT_EQ(FakeNames::currentFemaleIndex, -1);
+    ASSERT_EQ(FakeNames::femaleNames().size(), 41u);
+    for (const std::string& n : FakeNames::femaleNames()) EXPECT_EQ(n.find(' '), std::string::npos) << n;
+    EXPECT_EQ(std::set<std::string>(FakeNames::fakeNames().begin(), FakeNames::fakeNames().end()).size(), 30u);
+    EXPECT_EQ(std::set<std::string>(FakeNames::femaleNames().begin(), FakeNames::femaleNames().end()).size(), 41u);
+    EXPECT_EQ(FakeNames::currentIndex(), -1);
+    EXPECT_EQ(FakeNames::currentFemaleIndex(), -1);
 }
 
 TEST_F(FakeNamesTest, FemaleNamesComeEachOnceThenTheSameOrderRepeats) {
     std::vector<std::string> first;
     for (int i = 0; i < 41; ++i) first.push_back(FakeNames::GetRandomFemaleName());
     EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 41u);
-    EXPECT_EQ(FakeNames::currentFemaleIndex, 0);
+    EXPECT_EQ(FakeNames::currentFemaleIndex(), 0);
     // The 42nd name of the run is the first one again, and so on round.
     for (int i = 0; i < 41; ++i) EXPECT_EQ(FakeNames::GetRandomFemaleName(), first[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(FakeNamesTest, TheFirstDrawShufflesTheTable) {
-    const std::vector<std::string> before = FakeNames::femaleNames;
+    const std::vector<std::string> before = FakeNames::femaleNames();
     FakeNames::GetRandomFemaleName();
-    EXPECT_NE(FakeNames::femaleNames, before);
-    EXPECT_TRUE(std::is_permutation(before.begin(), before.end(), FakeNames::femaleNames.begin()));
-    EXPECT_EQ(FakeNames::currentFemaleIndex, 1);
+    EXPECT_NE(FakeNames::femaleNames(), before);
+    EXPECT_TRUE(std::is_permutation(before.begin(), before.end(), FakeNames::femaleNames().begin()));
+    EXPECT_EQ(FakeNames::currentFemaleIndex(), 1);
 }
 
 TEST_F(FakeNamesTest, FirstNamesAreCutAtTheFirstSpace) {
@@ -67,7 +67,7 @@ TEST_F(FakeNamesTest, ALoadedTableRestartsTheOrder) {
     FakeNames::GetRandomFemaleName();
     const nlohmann::json fixture = ReadFixture("roster_names.json");
     FakeNames::Load(fixture, "roster_names.json");
-    EXPECT_EQ(FakeNames::currentFemaleIndex, -1);
+    EXPECT_EQ(FakeNames::currentFemaleIndex(), -1);
     std::set<std::string> names;
     for (std::size_t i = 0; i < FakeNames::kFemaleNameCount; ++i) names.insert(FakeNames::GetRandomFemaleName());
     const auto table = fixture["femaleNames"].get<std::vector<std::string>>();
@@ -79,9 +79,9 @@ TEST_F(FakeNamesTest, TheShufflesReachEveryOrder) {
     // favoured one, would show here.
     std::map<std::vector<std::string>, int> seen;
     for (int i = 0; i < 6000; ++i) {
-        FakeNames::femaleNames = {"a", "b", "c"};
+        FakeNames::femaleNames() = {"a", "b", "c"};
         FakeNames::ShuffleFemaleNames();
-        seen[FakeNames::femaleNames] += 1;
+        seen[FakeNames::femaleNames()] += 1;
     }
     EXPECT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150);
@@ -105,8 +105,8 @@ TEST_P(FakeNamesRefusals, NameTheFieldAndKeepTheTables) {
         EXPECT_EQ(e.field(), GetParam().field) << e.what();
         EXPECT_NE(e.expected().find(GetParam().expected), std::string::npos) << e.what();
     }
-    EXPECT_EQ(FakeNames::femaleNames.size(), 41u);
-    EXPECT_EQ(FakeNames::fakeNames.size(), 30u);
+    EXPECT_EQ(FakeNames::femaleNames().size(), 41u);
+    EXPECT_EQ(FakeNames::fakeNames().size(), 30u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(PlayerColorsTest, WithoutAnInstanceThereIsNothingToHandOut) {
-    EXPECT_EQ(PlayerColors::instance, nullptr);
+    EXPECT_EQ(PlayerColors::Instance(), nullptr);
     EXPECT_FALSE(PlayerColors::GetPlayerModel().valid());
     EXPECT_TRUE(PlayerColors::GetRandomEnemyModels().empty());
     EXPECT_TRUE(PlayerColors::GetRandomColors().empty());
@@ -115,7 +115,7 @@ TEST_F(PlayerColorsTest, WithoutAnInstanceThereIsNothingToHandOut) {
 
 TEST_F(PlayerColorsTest, TheModelsComeShuffledAndTheDesignersListStays) {
     PlayerColors& colors = Make();
-    EXPECT_EQ(PlayerColors::instance, &colors);
+    EXPECT_EQ(PlayerColors::Instance(), &colors);
     EXPECT_EQ(PlayerColors::GetPlayerModel().name(), "models/player");
     Random::InitState(21);
     std::map<std::string, int> firsts;
@@ -139,7 +139,7 @@ TEST_F(PlayerColorsTest, DestroyingTheInstanceClearsIt) {
     PlayerColors& colors = Make();
     world.Destroy(colors.gameObject());
     world.Step(0.01);
-    EXPECT_EQ(PlayerColors::instance, nullptr);
+    EXPECT_EQ(PlayerColors::Instance(), nullptr);
 }
 
 }  // namespace

@@ -162,15 +162,15 @@ TEST(GameLayoutTest, ReadingAFileChangesNoNamesUntilTheMainSceneIsBuilt) {
     main["fakeNames"] = {{"femaleNames", zoras}};
     files["main"] = main.dump();
     GameLayout layout = GameLayout::Load(SceneFiles::InMemory(files));
-    EXPECT_NE(FakeNames::femaleNames, zoras);
+    EXPECT_NE(FakeNames::femaleNames(), zoras);
     std::vector<std::string> bad = zoras;
     bad[3] = "two words";
     main["fakeNames"] = {{"femaleNames", bad}};
     files["main"] = main.dump();
     EXPECT_THROW(GameLayout::Load(SceneFiles::InMemory(files)), LayoutError);
-    EXPECT_NE(FakeNames::femaleNames, bad);
+    EXPECT_NE(FakeNames::femaleNames(), bad);
     layout.main().ApplyNames();
-    EXPECT_EQ(FakeNames::femaleNames, zoras);
+    EXPECT_EQ(FakeNames::femaleNames(), zoras);
     FakeNames::ResetToDefaults();
 }
 

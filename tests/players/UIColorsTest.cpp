@@ -43,7 +43,7 @@ protected:
 
 TEST_F(UIColorsTest, TheHumanAndTheCommonComputerSetsKeepEachColourInItsPlace) {
     UIColors& colors = MakeColors(false, 0);
-    EXPECT_EQ(UIColors::Instance, &colors);
+    EXPECT_EQ(UIColors::Instance(), &colors);
     ExpectSet(UIColors::GetDefault(), NumberedSet(0));
     ExpectSet(UIColors::GetAiColorSet(-1), NumberedSet(10));
     EXPECT_EQ(colors.aiFillColor, NumberedSet(10).fillColor);
@@ -77,10 +77,10 @@ TEST_F(UIColorsTest, WithoutAnInstanceEverySetIsWhite) {
     MakeColors(true, 1);
     world.Destroy(object);
     world.Step(1.0 / 60);
-    ASSERT_NE(UIColors::Instance, nullptr) << "an older instance going does not take the newer one";
-    world.Destroy(UIColors::Instance->gameObject());
+    ASSERT_NE(UIColors::Instance(), nullptr) << "an older instance going does not take the newer one";
+    world.Destroy(UIColors::Instance()->gameObject());
     world.Step(1.0 / 60);
-    EXPECT_EQ(UIColors::Instance, nullptr);
+    EXPECT_EQ(UIColors::Instance(), nullptr);
     ExpectSet(UIColors::GetDefault(), UIColors::ColorSet{});
     ExpectSet(UIColors::GetAiColorSet(0), UIColors::ColorSet{});
     EXPECT_EQ(UIColors::ColorSet{}.textColor, Color(1, 1, 1, 1));

@@ -28,11 +28,20 @@ public:
         s.token = std::move(token);
         s.bound = true;
     }
+    /// Makes `service`, which is no component, the one of its kind until it is unregistered;
+    /// it must outlive its registration.
+    template <class T>
+    void Register(T& service) {
+        Slot& s = SlotFor<T>();
+        s.target = &service;
+        s.token = LifeToken{};
+        s.bound = false;
+    }
     /// Forgets the registered one, but only if it is still `service` (a newer one stays).
     template <class T>
     void Unregister(const T* service) {
         Slot& s = SlotFor<T>();
-        if (s.target == service && s.bound) s = Slot{};
+        if (s.target == service && !s.owned) s = Slot{};
     }
     /// The registered one of its kind, or nullptr when none is registered or it is gone.
     template <class T>

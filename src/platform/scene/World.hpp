@@ -160,4 +160,13 @@ T* CurrentService() {
     return world ? world->services().Find<T>() : nullptr;
 }
 
+/// The current world's own state of its kind, made on first use; code that runs without a
+/// world (a tool, a test of a plain object) gets its thread's own instead.
+template <class T>
+T& CurrentOwned() {
+    if (World* world = World::Current()) return world->services().Own<T>();
+    thread_local T outsideAnyWorld;
+    return outsideAnyWorld;
+}
+
 }  // namespace zorbel

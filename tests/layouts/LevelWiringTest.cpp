@@ -1,0 +1,164 @@
+// The level wiring as it ships: the real main scene and levels, connected by
+// SetLevelReferences when the loader hands each level over. Each test checks
+// what a line of the wiring does, so a line dropped or moved before the thing
+// it needs shows here.
+#include "flow/LevelLoader.hpp"
+#include "game/Zorbel.hpp"
+#include "layouts/GameLayout.hpp"
+#include "layouts/LevelContainer.hpp"
+#include "layouts/SetLevelReferences.hpp"
+#include "platform/camera/VirtualCamera.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/MemoryStore.hpp"
+#include "platform/ui/Text.hpp"
+#include "players/KeyboardController.hpp"
+#include "players/KeyboardInput.hpp"
+#include "screens/CameraSwitcher.hpp"
+#include "screens/RoundStartLabel.hpp"
+#include "screens/StartGameCountdown.hpp"
+#include "screens/WordRuleLabel.hpp"
+#include "words/WordListTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zorbel {
+namespace {
+
+class LevelWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override { Files::SetDataPath(folder.path()); }
+    void TearDown() override { Files::SetDataPath({}); }
+
+    /// Builds the main scene; the level (the stored one) arrives in later frames.
+    void BuildMain(int storedLevel = 1) {
+        store.SetInt(LevelLoader::currentLevelPPKey, storedLevel);
+        world.UseStore(store);
+        world.scenes().SetBuildList(layout.BuildList());
+        world.scenes().LoadScene(0);
+    }
+    /// Until the level scene named `name` (any, when empty) is loaded and wired.
+    void WaitForLevel(const std::string& name = "") {
+        ASSERT_TRUE(RunUntil([&] {
+            Zorbel* z = controller();
+            return z && (name.empty() || z->gameObject().scene()->name() == name) &&
+                   !LevelLoader::Instance()->isLoading();
+        }, 5));
+    }
+    SetLevelReferences& references() const { return *world.FindObjectOfType<SetLevelReferences>(); }
+    Zorbel* controller() const {
+        auto* r = world.FindObjectOfType<SetLevelReferences>();
+        return r ? r->controller() : nullptr;
+    }
+    bool RunUntil(const std::function<bool()>& condition, double limit) {
+        for (double t = 0; t < limit; t += 1.0 / 60) {
+            if (condition()) return true;
+            world.Step(1.0 / 60);
+        }
+        return condition();
+    }
+
+    /// Every camera set's table shot films the loaded level's targets; only the current set is on.
+    void ExpectCamerasOn(const LevelContainer& level) {
+        CameraSwitcher* cameras = CameraSwitcher::Instance();
+        ASSERT_NE(cameras, nullptr);
+        ASSERT_NE(level.cameraFollowTarget.get(), nullptr);
+        int tableShots = 0;
+        for (std::size_t i = 0; i < cameras->cameraSets.size(); ++i) {
+            const CameraSet& set = cameras->cameraSets[i];
+            if (VirtualCamera* table = set.playerZoomOutCamera.get()) {
+                ++tableShots;
+                EXPECT_EQ(table->follow(), level.cameraFollowTarget.get()) << set.name;
+                EXPECT_EQ(table->lookAt(), level.cameraLookAtTarget.get()) << set.name;
+            }
+            if (set.container)
+                EXPECT_EQ(set.container->activeSelf(), static_cast<int>(i) == cameras->currentCameraSetIndex)
+                    << set.name;
+        }
+        EXPECT_GT(tableShots, 0);
+        const CameraSet& current = cameras->cameraSets[static_cast<std::size_t>(cameras->currentCameraSetIndex)];
+        EXPECT_EQ(current.name, SetLevelReferences::CameraSetFor(controller()->playerCount, false));
+        ASSERT_NE(current.playerZoomOutCamera.get(), nullptr);
+        EXPECT_TRUE(current.playerZoomOutCamera->gameObject().activeSelf()) << "the table shot is live";
+    }
+
+    LogCapture log;
+    testing::TempFolder folder;
+    GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
+    MemoryStore store;
+    World world;
+};
+
+TEST_F(LevelWiringTest, TheTableShotsFilmEachLoadedLevelsTargets) {
+    BuildMain();
+    WaitForLevel();
+    ExpectCamerasOn(*controller()->GetComponent<LevelContainer>());
+
+    // The next level brings targets of its own; the shots leave the unloaded level's.
+    LevelLoader::LoadNextLevel();
+    WaitForLevel(layout.levels()[1].name);
+    ExpectCamerasOn(*controller()->GetComponent<LevelContainer>());
+}
+
+TEST_F(LevelWiringTest, AWordRefusedOnTheKeyboardShowsTheRefusalThere) {
+    BuildMain();
+    WaitForLevel();
+    Zorbel& z = *controller();
+    ASSERT_TRUE(RunUntil([&] { return z.currentState() == Zorbel::State::WaitingForInput && z.currentPlayer() &&
+                                      z.currentPlayer() == z.actualPlayer(); },
+                         30));
+    KeyboardInput& input = *references().keyboardInput;
+    ASSERT_FALSE(input.validateInputWrong->activeSelf());
+    auto* keyboard = world.FindObjectOfType<KeyboardController>();
+    for (const char* key : {"q", "q", "q", KeyboardController::enterLabel}) keyboard->PressKey(key);
+    EXPECT_TRUE(input.validateInputWrong->activeSelf()) << "the keyboard hears the controller's judgement";
+}
+
+// The rule line hears the round start while the level is wired, the round
+// label and the countdown when the level opens: probes hooked onto the
+// loader's hand-over, after the wiring's own, see how far the event has got.
+TEST_F(LevelWiringTest, TheRoundStartReachesTheRuleLineBeforeTheRoundLabelAndTheCountdown) {
+    int tournament = 1;  // the countdown runs in tournaments only
+    while (tournament <= static_cast<int>(layout.levels().size()) &&
+           !layout.levels()[static_cast<std::size_t>(tournament - 1)].values.isTournament)
+        ++tournament;
+    BuildMain(tournament);
+    LevelLoader& loader = *LevelLoader::Instance();
+    SetLevelReferences& wiring = references();
+    struct Seen {
+        bool rule = false;
+        std::string round;
+        bool countdown = false;
+    };
+    auto look = [&wiring] {
+        return Seen{wiring.wordRuleLabel->animatedText.IsActive(), wiring.roundStartLabel->label->text(),
+                    wiring.startGameCountdown->countdown().IsActive()};
+    };
+    std::vector<Seen> seen;
+    std::string roundBefore;
+    loader.OnLevelLoaded.Subscribe(loader.token(), [&] {
+        roundBefore = wiring.roundStartLabel->label->text();
+        controller()->OnBeforeRoundStarted.Subscribe(loader.token(), [&] { seen.push_back(look()); });
+    });
+    loader.OnLevelReady.Subscribe(loader.token(), [&] {
+        controller()->OnBeforeRoundStarted.Subscribe(loader.token(), [&] { seen.push_back(look()); });
+    });
+    WaitForLevel();
+    ASSERT_TRUE(RunUntil([&] { return seen.size() == 2; }, 10));
+
+    ASSERT_TRUE(controller()->isTournament && !controller()->fixedTimer) << "a level with all three";
+    EXPECT_TRUE(seen[0].rule) << "the rule line has it first";
+    EXPECT_EQ(seen[0].round, roundBefore) << "the round label not yet";
+    EXPECT_FALSE(seen[0].countdown) << "nor the countdown";
+    EXPECT_TRUE(seen[1].rule);
+    EXPECT_NE(seen[1].round, roundBefore) << "then the round label";
+    EXPECT_TRUE(seen[1].countdown) << "and the countdown";
+}
+
+}  // namespace
+}  // namespace zorbel

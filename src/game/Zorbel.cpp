@@ -26,11 +26,7 @@
 namespace zorbel {
 
 namespace {
-const GameSettingsValues& Settings() {
-    static const GameSettingsValues defaults;
-    const GameSettings* settings = GameSettings::Instance();
-    return settings ? *settings : defaults;
-}
+const GameSettingsValues& Settings() { return GameSettings::Values(); }
 
 float HalfFlight() { return Settings().throwBombDuration * 0.5f; }
 }  // namespace

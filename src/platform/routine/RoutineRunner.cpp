@@ -27,8 +27,6 @@ void Suspend(std::coroutine_handle<> h, RoutineTask::WaitKind kind) {
     t.suspendFrame = currentClock->frameCount();
 }
 
-constexpr double kTimeEpsilon = 1e-9;
-
 }  // namespace
 
 RoutineTask* RoutineTask::Current() { return currentTask; }

@@ -6,6 +6,10 @@
 
 namespace zorbel {
 
+/// Times this close count as equal, so that sums of frame times land on step boundaries
+/// (a wait of 0.3 s ends on the frame that reaches it, whatever the rounding of 0.1 + 0.2).
+inline constexpr double kTimeEpsilon = 1e-9;
+
 class Clock {
 public:
     /// Starts a new frame that lasts `unscaledDelta` real seconds.

@@ -205,16 +205,22 @@ void TweenCore::Kill(bool completeFirst) {
     }
 }
 
-void TweenCore::Complete() {
-    if (killed || parent || Infinite() || complete) return;
+bool TweenCore::TakesCommand(const char* refusal) {
+    if (killed || parent) return false;
     if (!owner.Alive()) {
         killed = true;
-        return;
+        return false;
     }
     if (busy_ > 0) {
-        Log::Warning("A tween cannot be completed from its own callback; kill it with completing instead");
-        return;
+        Log::Warning("{0}", refusal);
+        return false;
     }
+    return true;
+}
+
+void TweenCore::Complete() {
+    if (Infinite() || complete) return;
+    if (!TakesCommand("A tween cannot be completed from its own callback; kill it with completing instead")) return;
     ++busy_;
     playing = false;
     const bool done = MoveTo(Span(), true);
@@ -224,15 +230,7 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::Goto(double seconds, bool andPlay) {
-    if (killed || parent) return;
-    if (!owner.Alive()) {
-        killed = true;
-        return;
-    }
-    if (busy_ > 0) {
-        Log::Warning("A tween cannot be moved from its own callback");
-        return;
-    }
+    if (!TakesCommand("A tween cannot be moved from its own callback")) return;
     seconds = std::max(0.0, seconds);
     if (!Infinite()) seconds = std::min(seconds, Total());
     ++busy_;
@@ -245,15 +243,7 @@ void TweenCore::Goto(double seconds, bool andPlay) {
 }
 
 void TweenCore::Rewind(bool includeDelay) {
-    if (killed || parent) return;
-    if (!owner.Alive()) {
-        killed = true;
-        return;
-    }
-    if (busy_ > 0) {
-        Log::Warning("A tween cannot be rewound from its own callback");
-        return;
-    }
+    if (!TakesCommand("A tween cannot be rewound from its own callback")) return;
     ++busy_;
     if (inside) MoveTo(delay, true);
     EndBusy();

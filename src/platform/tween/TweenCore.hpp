@@ -9,6 +9,7 @@
 // within the tween (delay passed) or before it. Within, the head is a loop
 // index and a time in that loop.
 #include "platform/scene/Lifetime.hpp"
+#include "platform/time/Clock.hpp"
 #include "platform/tween/Easing.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -18,8 +19,7 @@
 
 namespace zorbel::detail {
 
-/// Times this close count as equal, so that sums of frame times land on step boundaries.
-inline constexpr double kTimeEpsilon = 1e-9;
+using zorbel::kTimeEpsilon;
 inline constexpr double kBefore = -std::numeric_limits<double>::infinity();
 
 class TweenCore {
@@ -99,6 +99,10 @@ private:
     void Target(double x, int& toLoop, double& toLocal) const;
     void AutoKill();
     void EndBusy();
+    /// Whether an outside command (complete, go to, rewind) may act now: a killed or nested tween
+    /// ignores it, one whose owner is gone is killed instead, and one that is moving this very
+    /// moment refuses with `refusal` in the log.
+    bool TakesCommand(const char* refusal);
 
     int busy_ = 0;
     bool pendingKillComplete_ = false;

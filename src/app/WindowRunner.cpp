@@ -5,6 +5,7 @@
 #include "app/GameSession.hpp"
 #include "app/FrameStep.hpp"
 #include "app/StopSignal.hpp"
+#include "app/WallClockSteps.hpp"
 #include "app/WindowInput.hpp"
 #include "platform/backends/GameFonts.hpp"
 #include "platform/audio/AudioDevice.hpp"
@@ -72,30 +73,23 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     const std::unique_ptr<AudioDevice> audio =
         options_.offscreen ? std::make_unique<NullAudioDevice>() : SdlAudioDevice::OpenOrNull();
     SDL_StartTextInput();
-    const double speed = options_.speed.value_or(1.0);
-    auto last = std::chrono::steady_clock::now();
-    double owed = 0;
+    WallClockSteps owed(FrameStep::seconds, options_.speed.value_or(1.0));
+    const auto start = std::chrono::steady_clock::now();
     while (!input.quit() && !frame.Over(stop_)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) input.Handle(event, *window, renderer->screen().frame(), frame.pacer());
-        const auto now = std::chrono::steady_clock::now();
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (audio->paused() != input.paused()) audio->SetPaused(input.paused());
+        const int steps = owed.Take(now, input.paused());
         if (input.paused()) {
-            // Away time is not game time: nothing is owed for it on return.
-            last = now;
-            owed = 0;
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        owed += std::chrono::duration<double>(now - last).count() * speed;
-        last = now;
-        // At most a few steps to catch up: a long stall (a dragged window) is dropped, not replayed.
-        for (int n = 0; owed >= FrameStep::seconds && n < 4; ++n, owed -= FrameStep::seconds) {
+        for (int n = 0; n < steps; ++n) {
             frame.Run(options_.autoplay);
             audio->Update(FrameStep::seconds);
             if (frame.Over(stop_)) break;
         }
-        if (owed > FrameStep::seconds) owed = 0;
         const glm::ivec2 size = window->drawableSize();
         renderer->Render(session_.world(), size.x, size.y);
         window->Swap();

@@ -345,7 +345,7 @@ Routine Zorbel::EndGameWithDelay(float delay) {
     ZorbelSeat* human = actualPlayer_.get();
     const bool humanIn = human && human->isActiveInGame();
     if (!currentTournament_ || !humanIn) {
-        if (currentTournament_) currentTournament_->AdvancePlayers(false);
+        if (currentTournament_) currentTournament_->PlayerLost();
         if (world().services().Find<DemoOverrides>()) co_await Wait::Seconds(2);
         EndSingleGame();
         co_return;
@@ -354,7 +354,7 @@ Routine Zorbel::EndGameWithDelay(float delay) {
     OnTournamentRoundFinished.Raise();
     words_.clear();
     co_await StealOpponentCoins_CR();
-    if (currentTournament_->matches().size() == 1) {
+    if (currentTournament_->IsFinalRound()) {
         EndSingleGame();
         co_return;
     }
@@ -378,9 +378,7 @@ Routine Zorbel::StealOpponentCoins_CR() {
 }
 
 void Zorbel::AdvanceTournament() {
-    currentTournament_->AdvancePlayers(true);
-    currentTournament_->roundNumber += 1;
-    currentTournament_->InitMatches();
+    currentTournament_->Advance();
     ClearPlayers();
     OnShowRoundResults.Raise(*currentTournament_, CallbackOnce(&Zorbel::RoundResultPopupFinished));
 }

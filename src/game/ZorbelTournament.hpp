@@ -61,8 +61,7 @@ public:
     /// "ROUND OF 16", "QUARTERFINALS", "SEMIFINALS" or "FINAL"; nullopt outside the table.
     std::optional<std::string> GetRoundLabel() const;
 
-    /// The tournament round, from 1. The controller counts it up after a won match that is
-    /// not the final (it may call Advance, or do the three steps itself).
+    /// The tournament round, from 1. Advance counts it up after a won match that is not the final.
     int roundNumber = 1;
     /// The level's own computer-opponent values, for the made-up scores; null leaves the main scene's.
     std::shared_ptr<const LevelAISettings> aiSettings;

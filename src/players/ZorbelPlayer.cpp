@@ -73,7 +73,7 @@ void ZorbelPlayer::SetName(const std::string& name) {
 void ZorbelPlayer::ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, WrongWordCallback wrong) {
     if (animationsStates) animationsStates->HoldBomb();
     if (selectedIndicator) selectedIndicator->SetActive(true);
-    const float flight = Settings() ? Settings()->throwBombDuration : 0.5f;
+    const float flight = GameSettings::Values().throwBombDuration;
     if (bombParent) {
         Transform& t = bomb.transform();
         t.SetParent(bombParent.get(), true);

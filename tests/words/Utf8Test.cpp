@@ -82,7 +82,7 @@ TEST(Utf8Test, LowerCaseUndoesUpperCase) {
     const Case cases[] = {
         {"APPLE", "apple"},         {"MiXeD", "mixed"},
         {"CAF\xC3\x89", "caf\xC3\xA9"},                                 // É
-        {"\xC5\x81\xC3\x93D\xC5\xB9", "\xC5\x82\xC3\xB3d\xC5\xBA"},  // ŁÓDŹ
+        {"\xC5\x81\xC3\x93" "D" "\xC5\xB9", "\xC5\x82\xC3\xB3" "d" "\xC5\xBA"},  // ŁÓDŹ
         {"\xC3\x97", "\xC3\x97"},                                       // × has no lower case
         {"\xFF" "AB", "\xFF" "ab"},                                     // a stray byte stays
         {"it's", "it's"},

@@ -1,4 +1,5 @@
 #include "app/AutoplayBot.hpp"
+#include "app/TableQueries.hpp"
 
 #include "app/GameSession.hpp"
 #include "game/StartsWithLetterRule.hpp"
@@ -12,27 +13,6 @@
 #include "words/ZorbelDictionary.hpp"
 
 namespace zorbel {
-namespace {
-
-char32_t RuleLetter(const Zorbel& controller) {
-    if (!controller.rules) return U'\0';
-    auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(controller.rules->GetActiveRule());
-    return rule ? rule->startingChar() : U'\0';
-}
-
-bool HumanToMove(const Zorbel& controller) {
-    return controller.currentState() == Zorbel::State::WaitingForInput && controller.actualPlayer() &&
-           controller.currentPlayer() == controller.actualPlayer();
-}
-
-// A tap on the key's button when the keyboard shows one, else the keyboard's own entry point.
-void Press(KeyboardController& keyboard, const std::string& key) {
-    if (KeyboardButtonController* button = keyboard.FindKey(key))
-        if (Button* b = button->GetComponent<Button>(); b && b->Click()) return;
-    keyboard.PressKey(key);
-}
-
-}  // namespace
 
 void AutoplayBot::Follow(Zorbel& controller) {
     controller_ = controller;
@@ -63,7 +43,7 @@ void AutoplayBot::Update(GameSession& session) {
     while (keyboard && !taps_.empty() && taps_.front().at <= now_) {
         const std::string key = taps_.front().key;
         taps_.pop_front();
-        Press(*keyboard, key);
+        TapKey(*keyboard, key);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/BalanceGame.hpp"
+#include "app/TableQueries.hpp"
 
 #include "app/ModelPlayer.hpp"
 #include "flow/LevelLoader.hpp"
@@ -36,10 +37,10 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-char32_t RuleLetter(const Zorbel& controller) {
-    if (!controller.rules) return U'?';
-    auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(controller.rules->GetActiveRule());
-    return rule ? rule->startingChar() : U'?';
+// A blow-up with no letter rule in force is counted under '?'.
+char32_t FailLetter(const Zorbel& controller) {
+    const char32_t letter = RuleLetter(controller);
+    return letter ? letter : U'?';
 }
 
 std::string StageName(const Zorbel& controller) {
@@ -79,7 +80,7 @@ public:
                 out_[i] = true;
                 const std::string who =
                     !seat->isAi ? "you" : controller.isTournament ? StageName(controller) : "ai" + std::to_string(seat->index);
-                record.fails.push_back({who, RuleLetter(controller)});
+                record.fails.push_back({who, FailLetter(controller)});
             }
         }
         if (in == 2 && controller.currentState() != Zorbel::State::NotStarted) {

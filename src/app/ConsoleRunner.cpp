@@ -1,4 +1,5 @@
 #include "app/ConsoleRunner.hpp"
+#include "app/TableQueries.hpp"
 
 #include "app/CommandLine.hpp"
 #include "app/ConsoleFront.hpp"
@@ -24,19 +25,6 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// A key goes through the on-screen key's button when one is shown, as a tap would.
-void Tap(KeyboardController& keyboard, const std::string& key) {
-    if (KeyboardButtonController* button = keyboard.FindKey(key))
-        if (Button* b = button->GetComponent<Button>(); b && b->Click()) return;
-    keyboard.PressKey(key);
-}
-
-char32_t RuleLetter(const Zorbel& z) {
-    if (!z.rules) return 0;
-    auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(z.rules->GetActiveRule());
-    return rule ? rule->startingChar() : 0;
-}
-
 }  // namespace
 
 ConsoleRunner::ConsoleRunner(GameSession& session, const GameOptions& options, const StopSignal& stop, Clock clock)
@@ -50,7 +38,7 @@ void ConsoleRunner::DeleteToLetter(ConsoleFront& front) {
         return;
     // The rule's letter is shown before anything is typed and comes back when the word is deleted
     // to nothing, so deleting everything the seat shows leaves exactly that letter.
-    for (int n = human->displayedLength(); n > 0; --n) Tap(*keyboard, KeyboardController::deleteLabel);
+    for (int n = human->displayedLength(); n > 0; --n) TapKey(*keyboard, KeyboardController::deleteLabel);
     if (const char32_t letter = RuleLetter(*z)) front.LetterKept(session_, letter);
 }
 
@@ -70,9 +58,9 @@ void ConsoleRunner::HandleKey(const Key& key, FrameStep& frame, ConsoleFront& fr
     KeyboardController* keyboard = session_.keyboard();
     if (!keyboard || options_.autoplay) return;
     switch (key.kind) {
-        case Key::Kind::Letter: Tap(*keyboard, std::string(1, key.letter)); break;
-        case Key::Kind::Delete: Tap(*keyboard, KeyboardController::deleteLabel); break;
-        case Key::Kind::Enter: Tap(*keyboard, KeyboardController::enterLabel); break;
+        case Key::Kind::Letter: TapKey(*keyboard, std::string(1, key.letter)); break;
+        case Key::Kind::Delete: TapKey(*keyboard, KeyboardController::deleteLabel); break;
+        case Key::Kind::Enter: TapKey(*keyboard, KeyboardController::enterLabel); break;
         case Key::Kind::ClearWord:
         case Key::Kind::DeleteWord: DeleteToLetter(front); break;
         default: break;

@@ -1,4 +1,5 @@
 #include "app/CursesConsole.hpp"
+#include "app/TableQueries.hpp"
 
 #include "app/CursesScreen.hpp"
 #include "app/GameSession.hpp"
@@ -98,12 +99,6 @@ int Put(int y, int x, std::string_view text, attr_t attributes = A_NORMAL, short
         ++n;
     }
     return n;
-}
-
-char32_t RuleLetter(const Zorbel& z) {
-    if (!z.rules) return 0;
-    auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(z.rules->GetActiveRule());
-    return rule ? rule->startingChar() : 0;
 }
 
 int Width(std::string_view text) { return static_cast<int>(utf8::Length(text)); }

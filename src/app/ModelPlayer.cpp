@@ -1,4 +1,5 @@
 #include "app/ModelPlayer.hpp"
+#include "app/TableQueries.hpp"
 
 #include "game/StartsWithLetterRule.hpp"
 #include "game/Zorbel.hpp"
@@ -12,17 +13,6 @@
 namespace zorbel {
 namespace {
 
-char32_t RuleLetter(const Zorbel& controller) {
-    if (!controller.rules) return U'\0';
-    auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(controller.rules->GetActiveRule());
-    return rule ? rule->startingChar() : U'\0';
-}
-
-bool PlayerToMove(const Zorbel& controller) {
-    return controller.currentState() == Zorbel::State::WaitingForInput && controller.actualPlayer() &&
-           controller.currentPlayer() == controller.actualPlayer();
-}
-
 std::string Label(const PlayerModel::Keystroke& k) {
     switch (k.kind) {
     case PlayerModel::Keystroke::Kind::Delete: return KeyboardController::deleteLabel;
@@ -30,13 +20,6 @@ std::string Label(const PlayerModel::Keystroke& k) {
     case PlayerModel::Keystroke::Kind::Letter: break;
     }
     return k.letter;
-}
-
-// A tap on the key's button when the keyboard shows one, else the keyboard's own entry point.
-void Press(KeyboardController& keyboard, const std::string& key) {
-    if (KeyboardButtonController* button = keyboard.FindKey(key))
-        if (Button* b = button->GetComponent<Button>(); b && b->Click()) return;
-    keyboard.PressKey(key);
 }
 
 }  // namespace
@@ -54,7 +37,7 @@ void ModelPlayer::Follow(World& world, Zorbel& controller) {
 void ModelPlayer::Update(World& world, Zorbel* controller, KeyboardController* keyboard) {
     if (!controller) return;
     if (controller_.get() != controller) Follow(world, *controller);
-    if (!PlayerToMove(*controller)) {
+    if (!HumanToMove(*controller)) {
         taps_.clear();
         return;
     }
@@ -66,7 +49,7 @@ void ModelPlayer::Update(World& world, Zorbel* controller, KeyboardController* k
     while (keyboard && !taps_.empty() && taps_.front().at <= now) {
         const std::string key = Label(taps_.front().keystroke);
         taps_.pop_front();
-        Press(*keyboard, key);
+        TapKey(*keyboard, key);
     }
 }
 

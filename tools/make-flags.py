@@ -23,11 +23,12 @@ Python's standard library only, like the other tools: the PNG reading and
 writing below handle exactly what the package holds (8-bit RGBA, no
 interlace) and stop on anything else.
 """
-import argparse
 import pathlib
 import struct
 import sys
 import zlib
+
+import resource_files
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources" / "flags"
@@ -189,20 +190,7 @@ def outputs() -> dict:
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="exit 1 if the committed files differ")
-    args = parser.parse_args()
-    files = outputs()
-    if args.check:
-        stale = [name for name, data in files.items()
-                 if not (OUT / name).exists() or (OUT / name).read_bytes() != data]
-        for name in stale:
-            print(f"make-flags: resources/flags/{name} differs from the installed package", file=sys.stderr)
-        return 1 if stale else 0
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, data in files.items():
-        (OUT / name).write_bytes(data)
-    return 0
+    return resource_files.run("make-flags", OUT, outputs, __doc__.splitlines()[0])
 
 
 if __name__ == "__main__":

@@ -11,9 +11,10 @@ byte for byte (the OFL lets us embed them unchanged; a subset would be a
 licence travels beside them, taken from the package's copyright file so that
 it is exactly the text Debian ships.
 """
-import argparse
 import pathlib
 import sys
+
+import resource_files
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "resources" / "fonts"
@@ -56,20 +57,7 @@ def outputs() -> dict:
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="exit 1 if the committed files differ")
-    args = parser.parse_args()
-    files = outputs()
-    if args.check:
-        stale = [name for name, data in files.items()
-                 if not (OUT / name).exists() or (OUT / name).read_bytes() != data]
-        for name in stale:
-            print(f"make-fonts: resources/fonts/{name} differs from the installed package", file=sys.stderr)
-        return 1 if stale else 0
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, data in files.items():
-        (OUT / name).write_bytes(data)
-    return 0
+    return resource_files.run("make-fonts", OUT, outputs, __doc__.splitlines()[0])
 
 
 if __name__ == "__main__":

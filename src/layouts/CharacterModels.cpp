@@ -22,6 +22,11 @@
 namespace zorbel {
 namespace {
 
+// Heights over the top of the head. The arrow reaches 0.11 below its middle and bobs 0.12 down.
+constexpr float kNameOverHead = 0.3f;
+constexpr float kMarkerOverHead = 0.64f;
+constexpr float kMarkerScale = 0.8f;
+
 Prefab Coin() {
     return Prefab("Coin", [](World& w, Transform* parent) -> GameObject& {
         GameObject& coin = w.CreateObject("Coin", parent);
@@ -95,7 +100,13 @@ GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {
     GameObject& hold = Child(w, rig, "Hold", {0, 0.88f, 0.3f});
     player.bombParent = hold.transform();
     player.dummyBombParent = hold.transform();
-    GameObject& marker = Child(w, seat, "Selected", {0, 2.2f, 0});
+    // The name sits just over the figure's own head, so it reads as that figure's, and the
+    // bomb holder's arrow bobs over the name: a tall stack of both would climb into the HUD
+    // over the far seats.
+    const CharacterParts& parts = CharacterMeshes::For(name);
+    const float headTop = parts.neck.y + parts.head->bounds().max.y;
+    GameObject& marker = Child(w, seat, "Selected", {0, headTop + kMarkerOverHead, 0});
+    marker.transform().SetLocalScale(glm::vec3(kMarkerScale));
     marker.SetActive(false);
     player.selectedContainer = marker;
     player.selectedIndicator = marker;
@@ -110,8 +121,8 @@ GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {
     autoInput.player = player;
     player.autoInput = autoInput;
     DressSeat(w, seat, rig, player, name, animator);
-    // Over the head, clear of the selection marker; the rule line reads it for "… is typing".
-    player.nameLabel = Child(w, seat, "NameLabel", {0, 2.6f, 0}).AddComponent<Text>();
+    // The rule line reads the name for "… is typing".
+    player.nameLabel = Child(w, seat, "NameLabel", {0, headTop + kNameOverHead, 0}).AddComponent<Text>();
     player.followTarget = Child(w, seat, "FollowTarget", {0, 2, -3}).transform();
     player.lookAtTarget = Child(w, seat, "LookAtTarget", {0, 1.2f, 0}).transform();
     AddChest(w, seat, player);

@@ -107,8 +107,10 @@ void StyleHud(GameObject& canvas) {
     // seats' names float in the scene just below.
     Place(Find(*panel, "RuleLabel"), {0, 722});
     Type(Find(*panel, "RuleLabel/Container/Rule"), 58, {1, 1, 1, 1});
-    Place(Find(*panel, "RoundStartLabel"), {0, 600});
-    Type(Find(*panel, "RoundStartLabel/Text"), 64, {1, 1, 1, 1});
+    // The second announcement stays up all round and repeats what the rule line says as the
+    // round opens, so it is a quiet subtitle rather than a second headline.
+    Place(Find(*panel, "RoundStartLabel"), {0, 570});
+    Type(Find(*panel, "RoundStartLabel/Text"), 38, {1, 1, 1, 0.85f});
     Place(Find(*panel, "StartGameCountdown"), {0, 250});
     Type(Find(*panel, "StartGameCountdown/Scale/Count"), 240, {1, 1, 1, 1});
 

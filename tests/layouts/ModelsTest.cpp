@@ -98,6 +98,32 @@ TEST_F(ModelsTest, EveryModelHasItsPartsAndASilhouetteAndColoursOfItsOwn) {
     }
 }
 
+TEST_F(ModelsTest, TheNameSitsJustOverTheHeadAndTheArrowBobsOverTheName) {
+    for (const std::string& model : CharacterModels::Names()) {
+        GameObject& seat = Seat(model);
+        const MeshRenderer* head = Part(seat, "Body/Rig/Head");
+        ASSERT_TRUE(head && head->mesh) << model;
+        float headTop = 0;
+        const glm::mat4 toSeat = seat.transform().worldToLocalMatrix() * head->transform().localToWorldMatrix();
+        for (const glm::vec3& p : head->mesh->positions) headTop = std::max(headTop, (toSeat * glm::vec4(p, 1)).y);
+        const float name = seat.transform().Find("NameLabel")->localPosition().y;
+        EXPECT_GT(name, headTop + 0.1f) << model << ": the name clears the head";
+        EXPECT_LT(name, headTop + 0.5f) << model << ": the name reads as this figure's";
+        // The arrow's lowest point over its whole bob stays over the name.
+        Transform& marker = *seat.transform().Find("Selected");
+        marker.gameObject().SetActive(true);
+        const MeshRenderer* arrow = Part(seat, "Selected/Arrow");
+        ASSERT_TRUE(arrow && arrow->mesh) << model;
+        float lowest = 1e9f;
+        for (int frame = 0; frame < 60; ++frame) {
+            world.Step(1.0 / 60);
+            const glm::mat4 m = seat.transform().worldToLocalMatrix() * arrow->transform().localToWorldMatrix();
+            for (const glm::vec3& p : arrow->mesh->positions) lowest = std::min(lowest, (m * glm::vec4(p, 1)).y);
+        }
+        EXPECT_GT(lowest, name + 0.08f) << model;
+    }
+}
+
 TEST_F(ModelsTest, EachModelWearsItsOwnColoursUntilTheSeatIsGivenOne) {
     std::set<std::tuple<float, float, float>> bases;
     for (const std::string& model : CharacterModels::Names()) {

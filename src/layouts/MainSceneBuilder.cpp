@@ -30,6 +30,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Shadow.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/VerticalList.hpp"
 #include "players/CustomInput.hpp"
 #include "players/KeyboardInput.hpp"
 #include "players/SpeechBubble.hpp"
@@ -179,7 +180,6 @@ Prefab BracketRow() {
         GameObject& object = w.CreateObject("Row", parent);
         object.AddComponent<RectTransform>().SetSize({900, 80});
         auto& row = object.AddComponent<LookingForOpponentsRow>();
-        row.playerColor = {1, 0.85f, 0.2f, 1};
         row.rankLabel = AddText(w, object.transform(), "Rank");
         row.flag = w.CreateObject("Flag", &object.transform()).AddComponent<Image>();
         row.nameLabel = AddText(w, object.transform(), "Name");
@@ -190,13 +190,15 @@ Prefab BracketRow() {
         row.lossIndicator = w.CreateObject("Lost", &object.transform());
         row.strikeThrough = w.CreateObject("StrikeThrough", &row.lossIndicator->transform()).AddComponent<Image>();
         row.lossGfx = {Ref<Graphic>(*row.nameLabel), Ref<Graphic>(*row.flag), Ref<Graphic>(*row.score)};
+        ScreenLook::StyleBracketRow(w, object);
         return object;
     });
 }
 
 // The bracket overlay sits on the canvas over the panels: the tournament end screen shows it over
 // the finish panel. That end screen is on the finish panel, after the finish menu, so that the panel's
-// first button stays the next-level one.
+// first button stays the next-level one. The caption heads a column with the rows, so that a short
+// bracket stands in the middle of the screen with its caption just over it rather than far below.
 void BuildBracketScreens(World& w, GameObject& canvas, UIManager& ui) {
     GameObject& root = w.CreateObject("LookingForOpponents", &canvas.transform());
     root.AddComponent<RectTransform>().SetSize({1080, 1920});
@@ -209,10 +211,18 @@ void BuildBracketScreens(World& w, GameObject& canvas, UIManager& ui) {
     GameObject& container = w.CreateObject("Container", &root.transform());
     container.transform().SetLocalScale(glm::vec3(0));
     screen.container = container.transform();
-    screen.label = AddText(w, container.transform(), "Caption");
-    screen.rowHolder = w.CreateObject("Rows", &container.transform()).transform();
+    GameObject& column = w.CreateObject("Column", &container.transform());
+    column.AddComponent<RectTransform>();
+    column.AddComponent<VerticalList>();
+    GameObject& header = w.CreateObject("Header", &column.transform());
+    header.AddComponent<RectTransform>();
+    screen.roundWonContainer = w.CreateObject("RoundWon", &header.transform());
+    screen.label = AddText(w, header.transform(), "Caption");
+    GameObject& rows = w.CreateObject("Rows", &column.transform());
+    rows.AddComponent<RectTransform>();
+    rows.AddComponent<VerticalList>();
+    screen.rowHolder = rows.transform();
     screen.rowTemplate = BracketRow();
-    screen.roundWonContainer = w.CreateObject("RoundWon", &container.transform());
     screen.continueButton =
         AddButton(w, container.transform(), "ContinueButton", "CONTINUE", [s] { if (s) s->Continue(); }).gameObject();
     ui.lookingForOpponents = screen;

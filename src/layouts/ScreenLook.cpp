@@ -7,6 +7,8 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Shadow.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/VerticalList.hpp"
+#include "screens/LookingForOpponentsRow.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -22,6 +24,16 @@ const Color kAction{0.98f, 0.55f, 0.22f, 1};   // the orange of buttons that mov
 const Color kGo{0.30f, 0.80f, 0.42f, 1};
 const Color kTrack{0.12f, 0.07f, 0.28f, 0.35f};
 const Color kSoftShadow{0.12f, 0.05f, 0.30f, 0.35f};
+const Color kDim{0.09f, 0.05f, 0.22f, 0.78f};  // over the table while a bracket is up: dimmed, still there
+const Color kYou{0.93f, 0.40f, 0.10f, 1};       // the player's own name, darker than kAction to read on white
+const Color kStrike{0.90f, 0.24f, 0.30f, 1};
+const Color kGold{1, 0.80f, 0.26f, 1};
+const Color kChip{0.23f, 0.17f, 0.43f, 0.08f};  // kInk, faint: the wells of flags and scores
+
+// A bracket row: sixteen of them, a caption and the continue button share the reference height.
+constexpr glm::vec2 kRowSize{920, 80};
+constexpr float kRowSpacing = 6;
+constexpr glm::vec2 kFlagSize{96, 72};  // the flags' own 4:3, 96 wide as on a 1080 wide phone
 
 GameObject* Find(GameObject& root, std::string_view path) {
     Transform* t = root.transform().Find(path);
@@ -55,12 +67,22 @@ void Lift(GameObject& o, glm::vec2 by = {0, -8}) {
     shadow->SetEffectDistance(by);
 }
 
-void Type(GameObject* o, float size, const Color& color) {
+void Type(GameObject* o, float size, const Color& color, float maxWidth = 0,
+          TextAlignment alignment = TextAlignment::Center) {
     if (!o) return;
     if (auto* text = o->GetComponent<Text>()) {
         text->SetFontSize(size);
         text->SetColor(color);
+        text->SetMaxWidth(maxWidth);
+        text->SetAlignment(alignment);
     }
+}
+
+// A decoration made here, drawn before the element's own children.
+GameObject& Behind(World& world, GameObject& parent, const char* name, int index = 0) {
+    GameObject& o = world.CreateObject(name, &parent.transform());
+    o.transform().SetSiblingIndex(index);
+    return o;
 }
 
 // A button: a lifted pill in its colour with white type.
@@ -172,8 +194,6 @@ void StylePanels(GameObject& canvas) {
         Type(Find(*finish, "ScoreHolder/Score"), 150, {1, 1, 1, 1});
         Place(Find(*finish, "NextLevelHolder"), {0, -420});
         StyleButton(Find(*finish, "NextLevelHolder/NextLevelButton"), kGo, {560, 150}, 60);
-        Place(Find(*finish, "TournamentEnd/ContinueHolder"), {0, -620});
-        StyleButton(Find(*finish, "TournamentEnd/ContinueHolder/PlayAgainButton"), kAction, {480, 130}, 52);
     }
     StyleButton(Find(canvas, "SettingsButton"), kTrack, {220, 84}, 30);
     Place(Find(canvas, "SettingsButton"), {400, 870});
@@ -187,12 +207,69 @@ void StylePanels(GameObject& canvas) {
             y -= 200;
         }
     }
-    if (GameObject* bracket = Find(canvas, "LookingForOpponents/Container")) {
-        Type(Find(*bracket, "Caption"), 72, {1, 1, 1, 1});
-        Place(Find(*bracket, "Caption"), {0, 700});
-        Place(Find(*bracket, "ContinueButton"), {0, -700});
-        StyleButton(Find(*bracket, "ContinueButton"), kGo, {520, 140}, 56);
+}
+
+void StyleBracket(GameObject& canvas) {
+    GameObject* screen = Find(canvas, "LookingForOpponents");
+    if (!screen) return;
+    // Over everything else of the canvas, the keyboard's anchor made above included: while the
+    // bracket is up it is the only thing to look at or tap.
+    screen->transform().SetSiblingIndex(canvas.transform().childCount() - 1);
+    // Past the play area too, so a landscape window's sides dim with it; the taps it stops are
+    // the table's, which waits under it.
+    if (GameObject* bg = Find(*screen, "Background")) {
+        Rect(*bg).SetSize({8000, 8000});
+        Paint(*bg, kDim, "");
     }
+    GameObject* container = Find(*screen, "Container");
+    if (!container) return;
+    // The column's middle sits a little high: the continue button takes the bottom, in reach of a thumb.
+    Place(Find(*container, "Column"), {0, 40});
+    if (auto* column = Find(*container, "Column")) {
+        if (auto* list = column->GetComponent<VerticalList>()) list->SetSpacing(22);
+        if (auto* rows = Find(*column, "Rows"); rows && rows->GetComponent<VerticalList>())
+            rows->GetComponent<VerticalList>()->SetSpacing(kRowSpacing);
+        if (GameObject* header = Find(*column, "Header")) {
+            Rect(*header).SetSize({1040, 120});
+            Type(Find(*header, "Caption"), 84, {1, 1, 1, 1}, 1000);
+            // The results hang their round's name on a ribbon (the bracket after a lost tournament too).
+            if (GameObject* won = Find(*header, "RoundWon")) {
+                Rect(*won).SetSize({820, 128});
+                Paint(*won, kAction, "pill").SetRaycastTarget(false);
+                Lift(*won);
+            }
+        }
+    }
+    Place(Find(*container, "ContinueButton"), {0, -800});
+    StyleButton(Find(*container, "ContinueButton"), kGo, {520, 140}, 56);
+}
+
+// The end of a tournament, on the finish panel with the finish menu's score and next-level button:
+// the outcome over the score, the play-again button under the next-level one.
+void StyleTournamentEnd(World& world, GameObject& canvas) {
+    GameObject* end = Find(canvas, "FinishPanel/TournamentEnd");
+    if (!end) return;
+    Place(Find(*end, "Lost"), {0, 640});
+    if (GameObject* label = Find(*end, "Lost/MadeItTo")) {
+        Type(label, 66, {1, 1, 1, 1}, 980);
+        Lift(*label, {0, -5});
+    }
+    if (GameObject* won = Find(*end, "Won")) {
+        Place(won, {0, 640});
+        GameObject& title = world.CreateObject("Title", &won->transform());
+        Rect(title);
+        title.AddComponent<Text>().SetText("CHAMPION!");
+        Type(&title, 110, kGold, 980);
+        Lift(title, {0, -7});
+    }
+    // Like the score the game shows while it plays: gold in a dark pill.
+    if (GameObject* score = Find(*end, "Score")) {
+        Place(score, {0, 510}, {240, 84});
+        Paint(*score, kTrack, "pill").SetRaycastTarget(false);
+        Type(score, 50, {1, 0.86f, 0.3f, 1}, 200);
+    }
+    Place(Find(*end, "ContinueHolder"), {0, -620});
+    StyleButton(Find(*end, "ContinueHolder/PlayAgainButton"), kAction, {480, 130}, 52);
 }
 
 }  // namespace
@@ -202,6 +279,47 @@ void Apply(World& world, GameObject& canvas) {
     StyleHud(canvas);
     StyleBubble(canvas);
     StylePanels(canvas);
+    StyleBracket(canvas);
+    StyleTournamentEnd(world, canvas);
+}
+
+void StyleBracketRow(World& world, GameObject& row) {
+    Rect(row).SetSize(kRowSize);
+    // A card per row, and the highlight round it under the card, both behind the row's contents.
+    GameObject& card = Behind(world, row, "Card");
+    Rect(card).SetSize(kRowSize);
+    Paint(card, kKey, "rounded:26").SetRaycastTarget(false);
+    Lift(card, {0, -6});
+    if (GameObject* border = Find(row, "Border")) {
+        border->transform().SetSiblingIndex(0);
+        Rect(*border).SetSize(kRowSize + glm::vec2(16));
+        Paint(*border, kGold, "rounded:34").SetRaycastTarget(false);
+    }
+    // Left to right: rank, flag, name; the score at the right end.
+    Place(Find(row, "Rank"), {-380, 0});
+    Type(Find(row, "Rank"), 40, Color(glm::vec3(kInk), 0.6f), 76, TextAlignment::Right);
+    // The player has no flag: the well under it keeps the names in line and the gap meant.
+    if (GameObject* flag = Find(row, "Flag")) {
+        GameObject& well = Behind(world, row, "FlagWell", flag->transform().GetSiblingIndex());
+        Place(&well, {-304, 0}, kFlagSize);
+        Paint(well, kChip, "rounded:10").SetRaycastTarget(false);
+        Place(flag, {-304, 0}, kFlagSize);
+    }
+    Place(Find(row, "Name"), {-232, 0});
+    Type(Find(row, "Name"), 50, kInk, 470, TextAlignment::Left);
+    if (GameObject* score = Find(row, "Score")) {
+        Place(score, {382, 0}, {136, 58});
+        Paint(*score, kChip, "pill").SetRaycastTarget(false);
+        Type(Find(*score, "Value"), 44, kInk, 112);
+    }
+    // The strike-through runs over flag, name and score (the rank stays legible), drawn left to
+    // right as it fills.
+    Place(Find(row, "Lost"), {0, 0});
+    if (GameObject* strike = Find(row, "Lost/StrikeThrough")) {
+        Place(strike, {44, 0}, {792, 10});
+        Paint(*strike, kStrike, "pill").SetRaycastTarget(false);
+    }
+    if (auto* logic = row.GetComponent<LookingForOpponentsRow>()) logic->playerColor = kYou;
 }
 
 }  // namespace zorbel::ScreenLook

@@ -14,5 +14,9 @@ namespace ScreenLook {
 /// Styles the canvas built by MainSceneBuilder. Elements it does not find are left alone.
 void Apply(World& world, GameObject& canvas);
 
+/// Styles one row of the bracket as its template makes it (the rows come and go with the screen,
+/// so they cannot be styled with the canvas).
+void StyleBracketRow(World& world, GameObject& row);
+
 }  // namespace ScreenLook
 }  // namespace zorbel

@@ -52,6 +52,19 @@ void Text::SetFontSize(float size) {
     dirty_ = true;
 }
 
+void Text::SetAlignment(TextAlignment alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    dirty_ = true;
+}
+
+void Text::SetMaxWidth(float width) {
+    width = std::max(width, 0.0f);
+    if (width == maxWidth_) return;
+    maxWidth_ = width;
+    dirty_ = true;
+}
+
 void Text::SetFontMetrics(const FontMetrics* metrics) {
     metrics_ = metrics;
     dirty_ = true;
@@ -116,7 +129,9 @@ void Text::Rebuild() const {
     float top = totalHeight * 0.5f;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const float bottom = top - heights[l];
-        float pen = -widths[l] * 0.5f;
+        float pen = alignment_ == TextAlignment::Left    ? 0
+                    : alignment_ == TextAlignment::Right ? -widths[l]
+                                                         : -widths[l] * 0.5f;
         for (std::size_t i = 0; i < lines[l].size(); ++i) {
             const Placed& p = lines[l][i];
             TextCharacter ch;
@@ -152,6 +167,19 @@ void Text::Rebuild() const {
     }
     layout_.characterCount = static_cast<int>(layout_.characters.size());
     if (lo.x <= hi.x) layout_.bounds = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+
+    // Too wide for its box: the whole text is drawn smaller about its pivot, which keeps its
+    // alignment and its vertical centre, and its line breaks and tags as they were.
+    const float widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    if (maxWidth_ <= 0 || widest <= maxWidth_) return;
+    const float k = maxWidth_ / widest;
+    for (TextCharacter& ch : layout_.characters) {
+        ch.size *= k;
+        for (glm::vec3* v : {&ch.bottomLeft, &ch.topLeft, &ch.topRight, &ch.bottomRight}) *v *= k;
+    }
+    for (glm::vec3& v : layout_.mesh.vertices) v *= k;
+    Rect& b = layout_.bounds;
+    b = Rect{b.x * k, b.y * k, b.width * k, b.height * k};
 }
 
 }  // namespace zorbel

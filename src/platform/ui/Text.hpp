@@ -1,9 +1,11 @@
 #pragma once
 // A text on the screen layer or in the scene. Its string may carry the
 // colour and size tags of RichText. It is laid out on one line per line
-// break, each line centred on the text's pivot and the block of lines
-// centred on it vertically, with the characters' sizes taken from its font
-// metrics; nothing wraps. The layout (characters, corners, mesh, bounds) is
+// break, each line centred on the text's pivot (or starting or ending there,
+// as its alignment says) and the block of lines centred on it vertically,
+// with the characters' sizes taken from its font metrics; nothing wraps, but
+// a text given a maximum width is drawn smaller as a whole when its longest
+// line would be wider, so a long name still fits its box. The layout (characters, corners, mesh, bounds) is
 // built when first read after a change and kept until the next change, so
 // vertex positions and colours written back with WriteVertices stay until
 // the string, the size, the colour or the metrics change or
@@ -21,6 +23,8 @@
 
 namespace zorbel {
 
+enum class TextAlignment { Left, Center, Right };
+
 class Text : public Graphic {
 public:
     /// The string as set, tags included.
@@ -31,6 +35,14 @@ public:
     float fontSize() const { return fontSize_; }
     /// Negative sizes count as 0.
     void SetFontSize(float size);
+
+    TextAlignment alignment() const { return alignment_; }
+    /// Where each line stands against the pivot: starting at it, centred on it, or ending at it.
+    void SetAlignment(TextAlignment alignment);
+
+    float maxWidth() const { return maxWidth_; }
+    /// The widest the longest line may be drawn; 0 (and below) for no limit.
+    void SetMaxWidth(float width);
 
     /// Lays out with these metrics instead of the installed ones; nullptr goes back to those.
     /// The metrics must outlive the text.
@@ -61,6 +73,8 @@ private:
 
     std::string text_;
     float fontSize_ = 36;
+    TextAlignment alignment_ = TextAlignment::Center;
+    float maxWidth_ = 0;
     const FontMetrics* metrics_ = nullptr;
 
     mutable bool dirty_ = true;

@@ -189,5 +189,38 @@ TEST_F(TextTest, LayoutUsesTheTextsOrTheInstalledMetrics) {
     EXPECT_EQ(other.bounds().width, 2);
 }
 
+TEST_F(TextTest, AlignmentPutsEachLineStartCentreOrEndAtThePivot) {
+    text.SetText("HELLO\nHI");
+    const struct {
+        TextAlignment alignment;
+        float firstLeft, secondLeft;
+    } cases[] = {{TextAlignment::Left, 0, 0}, {TextAlignment::Center, -2.5f, -1}, {TextAlignment::Right, -5, -2}};
+    for (const auto& c : cases) {
+        text.SetAlignment(c.alignment);
+        const TextLayout& info = text.layout();
+        ASSERT_EQ(info.characterCount, 8);
+        EXPECT_EQ(info.characters[0].bottomLeft.x, c.firstLeft);
+        EXPECT_EQ(info.characters[6].bottomLeft.x, c.secondLeft);
+        EXPECT_EQ(info.bounds.x, c.firstLeft);
+        EXPECT_EQ(info.bounds.width, 5);
+    }
+}
+
+TEST_F(TextTest, ALineWiderThanTheMaximumIsDrawnSmallerToFit) {
+    text.SetAlignment(TextAlignment::Left);
+    text.SetMaxWidth(4);
+    text.SetText("ABC");
+    EXPECT_EQ(text.bounds(), (Rect{0, -1, 3, 2})) << "narrower than the limit: as it was";
+    text.SetText("ABCDEFGH");
+    const TextLayout& info = text.layout();
+    // Half size about the pivot: 8 characters 0.5 wide and 1 tall from x = 0.
+    EXPECT_EQ(info.bounds, (Rect{0, -0.5f, 4, 1}));
+    ExpectCorners(info.characters[7], {3.5f, -0.5f}, {4, 0.5f});
+    EXPECT_EQ(info.mesh.vertices[4 * 7 + 2], glm::vec3(4, 0.5f, 0));
+    EXPECT_EQ(info.characters[7].size, 1);
+    text.SetMaxWidth(0);
+    EXPECT_EQ(text.bounds().width, 8) << "no limit";
+}
+
 }  // namespace
 }  // namespace zorbel

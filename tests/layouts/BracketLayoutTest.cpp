@@ -1,0 +1,182 @@
+// The tournament screens of the shipped main scene as the window draws them:
+// a 16-player bracket, with the real font's widths, fits the reference
+// canvas with nothing on top of anything else.
+#include "flow/LevelLoader.hpp"
+#include "game/Zorbel.hpp"
+#include "game/ZorbelTournament.hpp"
+#include "layouts/GameLayout.hpp"
+#include "layouts/SetLevelReferences.hpp"
+#include "platform/backends/GameFonts.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/MemoryStore.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "screens/LookingForOpponents.hpp"
+#include "screens/LookingForOpponentsRow.hpp"
+#include "screens/UIManager.hpp"
+#include "words/WordListTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zorbel {
+namespace {
+
+// A rectangle on the canvas, in reference units from the play area's lower-left corner.
+Rect OnCanvas(const Transform& t, const Rect& local) {
+    const Transform* canvas = &t;
+    while (canvas->parent()) canvas = canvas->parent();
+    const glm::vec3 origin = canvas->position() - glm::vec3(540, 960, 0);
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (glm::vec2 c : {local.min(), local.max(), glm::vec2(local.x, local.y + local.height),
+                        glm::vec2(local.x + local.width, local.y)}) {
+        const glm::vec2 p(t.TransformPoint(glm::vec3(c, 0)) - origin);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect OnCanvas(const RectTransform& r) { return OnCanvas(r.transform(), r.rect()); }
+Rect OnCanvas(const Text& t) { return OnCanvas(t.transform(), t.bounds()); }
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string Describe(const Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + "×" +
+           std::to_string(r.height);
+}
+
+class BracketLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { Files::SetDataPath(folder.path()); }
+    void TearDown() override { Files::SetDataPath({}); }
+
+    // The shipped game at its 16-player tournament, up to the moment its search has every row.
+    void BootTournamentOf16() {
+        store.SetInt(LevelLoader::currentLevelPPKey, 7);
+        world.UseStore(store);
+        world.scenes().SetBuildList(layout.BuildList());
+        world.scenes().LoadScene(0);
+        ASSERT_TRUE(RunUntil([this] { return tournament() && screen(); }, 3));
+        ASSERT_EQ(tournament()->startingPlayers().size(), 16u);
+        ASSERT_TRUE(RunUntil([this] { return Rows().size() == 16 && screen()->label->text() != "Looking for players..."; }, 6));
+    }
+    bool RunUntil(const std::function<bool()>& condition, double limit) {
+        for (double t = 0; t < limit; t += 1.0 / 60) {
+            if (condition()) return true;
+            world.Step(1.0 / 60);
+        }
+        return condition();
+    }
+    ZorbelTournament* tournament() const {
+        auto* references = world.FindObjectOfType<SetLevelReferences>();
+        Zorbel* controller = references ? references->controller() : nullptr;
+        return controller ? controller->currentTournament() : nullptr;
+    }
+    LookingForOpponents* screen() const {
+        auto* ui = world.FindObjectOfType<UIManager>();
+        return ui ? ui->lookingForOpponents.get() : nullptr;
+    }
+    std::vector<LookingForOpponentsRow*> Rows() const {
+        std::vector<LookingForOpponentsRow*> rows;
+        if (!screen() || !screen()->rowHolder) return rows;
+        for (Transform* child : screen()->rowHolder->children())
+            if (!child->gameObject().destroyQueued())
+                if (auto* row = child->gameObject().GetComponent<LookingForOpponentsRow>()) rows.push_back(row);
+        return rows;
+    }
+
+    // Every row inside the play area, below the caption, above whatever is below the list, clear of
+    // the next, and each row's texts inside its card and clear of one another.
+    void ExpectLaidOut(const Rect* below) {
+        const Rect playArea{0, 0, 1080, 1920};
+        const Rect caption = OnCanvas(*screen()->label);
+        EXPECT_TRUE(Inside(caption, playArea)) << Describe(caption);
+        const std::vector<LookingForOpponentsRow*> rows = Rows();
+        ASSERT_EQ(rows.size(), 16u);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1) + " " + rows[i]->nameLabel->text());
+            const Rect card = OnCanvas(*rows[i]->GetComponent<RectTransform>());
+            EXPECT_TRUE(Inside(card, playArea)) << Describe(card);
+            EXPECT_GE(card.height, 70) << "too thin for a 4:3 flag 96 wide";
+            EXPECT_FALSE(Overlap(card, caption)) << Describe(card) << " caption " << Describe(caption);
+            if (below) EXPECT_FALSE(Overlap(card, *below)) << Describe(card) << " under it " << Describe(*below);
+            if (i + 1 < rows.size()) {
+                const Rect next = OnCanvas(*rows[i + 1]->GetComponent<RectTransform>());
+                EXPECT_FALSE(Overlap(card, next));
+                EXPECT_GT(card.y, next.y) << "rows stand in the order they were made";
+            }
+            std::vector<std::pair<const char*, Rect>> parts;
+            for (const Text* t : {rows[i]->rankLabel.get(), rows[i]->nameLabel.get(), rows[i]->score.get()})
+                if (t && t->gameObject().activeInHierarchy() && !t->parsedText().empty())
+                    parts.emplace_back(t->gameObject().name().c_str(), OnCanvas(*t));
+            if (rows[i]->flag && rows[i]->flag->gameObject().activeInHierarchy())
+                parts.emplace_back("flag", OnCanvas(*rows[i]->flag->GetComponent<RectTransform>()));
+            for (std::size_t a = 0; a < parts.size(); ++a) {
+                EXPECT_TRUE(Inside(parts[a].second, card)) << parts[a].first << " " << Describe(parts[a].second);
+                for (std::size_t b = a + 1; b < parts.size(); ++b)
+                    EXPECT_FALSE(Overlap(parts[a].second, parts[b].second)) << parts[a].first << " and " << parts[b].first;
+            }
+        }
+    }
+
+    GameFonts fonts;
+    LogCapture log;
+    testing::TempFolder folder;
+    GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
+    MemoryStore store;
+    World world;
+};
+
+TEST_F(BracketLayoutTest, SixteenRowsOfTheSearchFitUnderTheCaption) {
+    BootTournamentOf16();
+    ExpectLaidOut(nullptr);
+    // The screen dims all of the play area, whatever the window shows beside it.
+    const Rect bg = OnCanvas(*screen()->bg->GetComponent<RectTransform>());
+    EXPECT_TRUE(Inside(Rect{0, 0, 1080, 1920}, bg)) << Describe(bg);
+    EXPECT_LT(screen()->bg->color().a, 0.95f) << "the table shows through";
+}
+
+TEST_F(BracketLayoutTest, SixteenRowsOfResultsFitBetweenTheCaptionAndTheContinueButton) {
+    BootTournamentOf16();
+    // Results with the longest names a name table may hold, scores of three digits, and half out.
+    const auto& players = tournament()->startingPlayers();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i]->isAi) players[i]->name = i % 2 ? "Maximiliana Bartholomew" : "WWWWWWWWWWWWWWWW";
+        players[i]->currentScore = 100 + static_cast<int>(i) * 53;
+        players[i]->stillInGame = i < 8;
+        players[i]->lostThisRound = i >= 8;
+    }
+    screen()->ShowRound(*tournament(), [] {});
+    ASSERT_TRUE(RunUntil([this] { return screen()->IsWaitingForContinue(); }, 3));
+    world.Advance(1.0);  // the strike-throughs drawn in
+    ASSERT_TRUE(screen()->continueButton->activeInHierarchy());
+    const Rect button = OnCanvas(*screen()->continueButton->GetComponent<RectTransform>());
+    EXPECT_LT(button.center().y, 1920 * 0.25f) << "in reach of a thumb: " << Describe(button);
+    ExpectLaidOut(&button);
+    for (LookingForOpponentsRow* row : Rows()) {
+        if (!row->lossIndicator->activeSelf()) continue;
+        SCOPED_TRACE(row->nameLabel->text());
+        EXPECT_EQ(row->strikeThrough->fillAmount(), 1);
+        EXPECT_TRUE(Inside(OnCanvas(*row->strikeThrough->GetComponent<RectTransform>()),
+                           OnCanvas(*row->GetComponent<RectTransform>())));
+    }
+}
+
+}  // namespace
+}  // namespace zorbel

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/tween/TransformTweens.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Shadow.hpp"
@@ -34,6 +35,19 @@ const Color kChip{0.23f, 0.17f, 0.43f, 0.08f};  // kInk, faint: the wells of fla
 constexpr glm::vec2 kRowSize{920, 80};
 constexpr float kRowSpacing = 6;
 constexpr glm::vec2 kFlagSize{96, 72};  // the flags' own 4:3, 96 wide as on a 1080 wide phone
+
+// A bracket row grows in where it is made. It is in a list that gives each row the room of its
+// scaled height, so the rows already there move aside smoothly instead of jumping.
+class PopIn : public Behaviour {
+protected:
+    void OnEnable() override {
+        transform().SetLocalScale({0.9f, 0, 1});
+        TransformTweens::Scale(transform(), glm::vec3(1), kPopIn).SetEase(Ease::OutCubic);
+    }
+
+private:
+    static constexpr double kPopIn = 0.2;
+};
 
 GameObject* Find(GameObject& root, std::string_view path) {
     Transform* t = root.transform().Find(path);
@@ -320,6 +334,7 @@ void StyleBracketRow(World& world, GameObject& row) {
         Paint(*strike, kStrike, "pill").SetRaycastTarget(false);
     }
     if (auto* logic = row.GetComponent<LookingForOpponentsRow>()) logic->playerColor = kYou;
+    row.AddComponent<PopIn>();
 }
 
 }  // namespace zorbel::ScreenLook

@@ -9,6 +9,7 @@
 #include "platform/backends/GameFonts.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/Image.hpp"
@@ -70,11 +71,13 @@ protected:
     void BootTournamentOf16() {
         store.SetInt(LevelLoader::currentLevelPPKey, 7);
         world.UseStore(store);
+        Random::InitState(7);  // the same opponents every run
         world.scenes().SetBuildList(layout.BuildList());
         world.scenes().LoadScene(0);
         ASSERT_TRUE(RunUntil([this] { return tournament() && screen(); }, 3));
         ASSERT_EQ(tournament()->startingPlayers().size(), 16u);
         ASSERT_TRUE(RunUntil([this] { return Rows().size() == 16 && screen()->label->text() != "Looking for players..."; }, 6));
+        world.Advance(0.4);  // the last row grown in; the search stays up 1.5 s more
     }
     bool RunUntil(const std::function<bool()>& condition, double limit) {
         for (double t = 0; t < limit; t += 1.0 / 60) {

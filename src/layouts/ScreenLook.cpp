@@ -275,6 +275,8 @@ void StyleTournamentEnd(World& world, GameObject& canvas) {
         title.AddComponent<Text>().SetText("CHAMPION!");
         Type(&title, 110, kGold, 980);
         Lift(title, {0, -7});
+        // Gold on the light sky needs a darker shadow than white type does.
+        title.GetComponent<Shadow>()->SetEffectColor(Color(glm::vec3(kInk), 0.6f));
     }
     // Like the score the game shows while it plays: gold in a dark pill.
     if (GameObject* score = Find(*end, "Score")) {
@@ -312,11 +314,12 @@ void StyleBracketRow(World& world, GameObject& row) {
     // Left to right: rank, flag, name; the score at the right end.
     Place(Find(row, "Rank"), {-380, 0});
     Type(Find(row, "Rank"), 40, Color(glm::vec3(kInk), 0.6f), 76, TextAlignment::Right);
-    // The player has no flag: the well under it keeps the names in line and the gap meant.
+    // The player has no flag: the tile under it, in the player's colour, keeps the names in line
+    // and marks the player's own row.
     if (GameObject* flag = Find(row, "Flag")) {
         GameObject& well = Behind(world, row, "FlagWell", flag->transform().GetSiblingIndex());
-        Place(&well, {-304, 0}, kFlagSize);
-        Paint(well, kChip, "rounded:10").SetRaycastTarget(false);
+        Place(&well, {-304, 0}, kFlagSize - glm::vec2(8));
+        Paint(well, Color(glm::vec3(kYou), 0.22f), "rounded:10").SetRaycastTarget(false);
         Place(flag, {-304, 0}, kFlagSize);
     }
     Place(Find(row, "Name"), {-232, 0});

@@ -2,6 +2,7 @@
 // a 16-player bracket, with the real font's widths, fits the reference
 // canvas with nothing on top of anything else.
 #include "flow/LevelLoader.hpp"
+#include "flow/ScoreManager.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelTournament.hpp"
 #include "layouts/GameLayout.hpp"
@@ -178,6 +179,49 @@ TEST_F(BracketLayoutTest, SixteenRowsOfResultsFitBetweenTheCaptionAndTheContinue
         EXPECT_EQ(row->strikeThrough->fillAmount(), 1);
         EXPECT_TRUE(Inside(OnCanvas(*row->strikeThrough->GetComponent<RectTransform>()),
                            OnCanvas(*row->GetComponent<RectTransform>())));
+    }
+}
+
+// The end of the tournament on the finish panel, beside the finish menu's own score and button, won
+// and lost: everything inside the play area and clear of everything else.
+TEST_F(BracketLayoutTest, TheTournamentsEndSitsClearOfTheFinishMenu) {
+    BootTournamentOf16();
+    auto* ui = world.FindObjectOfType<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    GameObject& panel = *ui->finishGameContainer;
+    for (bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        ui->ShowPanel(UIManager::Panel::InGame);
+        world.Step(1.0 / 60);
+        ScoreManager::AddScore(1234);
+        ScoreManager::SetLevelWon(won);
+        ui->ShowPanel(UIManager::Panel::Finish);
+        world.Advance(1.5);  // the finish menu's count and both buttons at full size
+        std::vector<std::pair<const char*, Rect>> parts;
+        auto text = [&](const char* path) {
+            Transform* t = panel.transform().Find(path);
+            ASSERT_NE(t, nullptr) << path;
+            if (!t->gameObject().activeInHierarchy()) return;
+            parts.emplace_back(path, OnCanvas(*t->gameObject().GetComponent<Text>()));
+        };
+        auto box = [&](const char* path) {
+            Transform* t = panel.transform().Find(path);
+            ASSERT_NE(t, nullptr) << path;
+            parts.emplace_back(path, OnCanvas(*t->gameObject().GetComponent<RectTransform>()));
+        };
+        text("ScoreHolder/Score");
+        box("NextLevelHolder/NextLevelButton");
+        text(won ? "TournamentEnd/Won/Title" : "TournamentEnd/Lost/MadeItTo");
+        box("TournamentEnd/Score");
+        box("TournamentEnd/ContinueHolder/PlayAgainButton");
+        ASSERT_EQ(parts.size(), 5u);
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            EXPECT_TRUE(Inside(parts[a].second, Rect{0, 0, 1080, 1920})) << parts[a].first << " " << Describe(parts[a].second);
+            for (std::size_t b = a + 1; b < parts.size(); ++b)
+                EXPECT_FALSE(Overlap(parts[a].second, parts[b].second)) << parts[a].first << " and " << parts[b].first;
+        }
+        // Lost, the bracket comes up over it all, and its own button takes the taps.
+        EXPECT_EQ(screen()->continueButton->activeInHierarchy() && screen()->bg->gameObject().activeInHierarchy(), !won);
     }
 }
 

@@ -35,6 +35,9 @@ const Color kChip{0.23f, 0.17f, 0.43f, 0.08f};  // kInk, faint: the wells of fla
 constexpr glm::vec2 kRowSize{920, 80};
 constexpr float kRowSpacing = 6;
 constexpr glm::vec2 kFlagSize{96, 72};  // the flags' own 4:3, 96 wide as on a 1080 wide phone
+constexpr float kBoardTop = 830;  // just under the HUD's top line
+constexpr float kContinueY = -810;
+const Color kBoard{0.17f, 0.11f, 0.38f, 0.97f};
 
 // A bracket row grows in where it is made. It is in a list that gives each row the room of its
 // scaled height, so the rows already there move aside smoothly instead of jumping.
@@ -237,24 +240,32 @@ void StyleBracket(GameObject& canvas) {
     }
     GameObject* container = Find(*screen, "Container");
     if (!container) return;
-    // The column's middle sits a little high: the continue button takes the bottom, in reach of a thumb.
-    Place(Find(*container, "Column"), {0, 40});
-    if (auto* column = Find(*container, "Column")) {
-        if (auto* list = column->GetComponent<VerticalList>()) list->SetSpacing(22);
+    // The column hangs from the top, on a board that grows with it: whatever a short bracket
+    // leaves free stays the dimmed table, and the end screen's outcome under the board stays hidden
+    // while the bracket is up, however few its rows.
+    if (GameObject* column = Find(*container, "Column")) {
+        Rect(*column).SetPivot({0.5f, 1});
+        Place(column, {0, kBoardTop});
+        Paint(*column, kBoard, "rounded:44");
+        Lift(*column, {0, -10});
+        if (auto* list = column->GetComponent<VerticalList>()) {
+            list->SetSpacing(16);
+            list->SetPadding(20);
+        }
         if (auto* rows = Find(*column, "Rows"); rows && rows->GetComponent<VerticalList>())
             rows->GetComponent<VerticalList>()->SetSpacing(kRowSpacing);
         if (GameObject* header = Find(*column, "Header")) {
-            Rect(*header).SetSize({1040, 120});
-            Type(Find(*header, "Caption"), 84, {1, 1, 1, 1}, 1000);
+            Rect(*header).SetSize({kRowSize.x, 116});
+            Type(Find(*header, "Caption"), 84, {1, 1, 1, 1}, 900);
             // The results hang their round's name on a ribbon (the bracket after a lost tournament too).
             if (GameObject* won = Find(*header, "RoundWon")) {
-                Rect(*won).SetSize({820, 128});
+                Rect(*won).SetSize({820, 124});
                 Paint(*won, kAction, "pill").SetRaycastTarget(false);
                 Lift(*won);
             }
         }
     }
-    Place(Find(*container, "ContinueButton"), {0, -800});
+    Place(Find(*container, "ContinueButton"), {0, kContinueY});
     StyleButton(Find(*container, "ContinueButton"), kGo, {520, 140}, 56);
 }
 
@@ -263,9 +274,11 @@ void StyleBracket(GameObject& canvas) {
 void StyleTournamentEnd(World& world, GameObject& canvas) {
     GameObject* end = Find(canvas, "FinishPanel/TournamentEnd");
     if (!end) return;
+    // Lost, the bracket's board covers the outcome and the score while it is up (the board of
+    // the shortest bracket, 4 rows, reaches down to y 320), and its continue button covers this one.
     Place(Find(*end, "Lost"), {0, 640});
     if (GameObject* label = Find(*end, "Lost/MadeItTo")) {
-        Type(label, 66, {1, 1, 1, 1}, 980);
+        Type(label, 66, {1, 1, 1, 1}, 900);
         Lift(*label, {0, -5});
     }
     if (GameObject* won = Find(*end, "Won")) {
@@ -284,7 +297,7 @@ void StyleTournamentEnd(World& world, GameObject& canvas) {
         Paint(*score, kTrack, "pill").SetRaycastTarget(false);
         Type(score, 50, {1, 0.86f, 0.3f, 1}, 200);
     }
-    Place(Find(*end, "ContinueHolder"), {0, -620});
+    Place(Find(*end, "ContinueHolder"), {0, kContinueY});
     StyleButton(Find(*end, "ContinueHolder/PlayAgainButton"), kAction, {480, 130}, 52);
 }
 

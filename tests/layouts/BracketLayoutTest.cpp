@@ -5,6 +5,7 @@
 #include "flow/ScoreManager.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelTournament.hpp"
+#include "game/PlayerDetails.hpp"
 #include "layouts/GameLayout.hpp"
 #include "layouts/SetLevelReferences.hpp"
 #include "platform/backends/GameFonts.hpp"
@@ -111,6 +112,10 @@ protected:
         const Rect playArea{0, 0, 1080, 1920};
         const Rect caption = OnCanvas(*screen()->label);
         EXPECT_TRUE(Inside(caption, playArea)) << Describe(caption);
+        // The board behind caption and rows.
+        const Rect board = OnCanvas(*screen()->rowHolder->parent()->gameObject().GetComponent<RectTransform>());
+        EXPECT_TRUE(Inside(board, playArea)) << Describe(board);
+        if (below) EXPECT_FALSE(Overlap(board, *below)) << Describe(board) << " under it " << Describe(*below);
         const std::vector<LookingForOpponentsRow*> rows = Rows();
         ASSERT_EQ(rows.size(), 16u);
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -222,6 +227,40 @@ TEST_F(BracketLayoutTest, TheTournamentsEndSitsClearOfTheFinishMenu) {
         }
         // Lost, the bracket comes up over it all, and its own button takes the taps.
         EXPECT_EQ(screen()->continueButton->activeInHierarchy() && screen()->bg->gameObject().activeInHierarchy(), !won);
+    }
+}
+
+// The bracket over a lost tournament's end is translucent round its board: the end screen's outcome,
+// score and button stay hidden under the board and the bracket's own button, down to a bracket of 4.
+TEST_F(BracketLayoutTest, ALostTournamentsOutcomeWaitsUnderTheBracket) {
+    BootTournamentOf16();
+    auto* ui = world.FindObjectOfType<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    ScoreManager::SetLevelWon(false);
+    ui->ShowPanel(UIManager::Panel::Finish);
+    world.Advance(1.5);
+    Transform* end = ui->finishGameContainer->transform().Find("TournamentEnd");
+    ASSERT_NE(end, nullptr);
+    const Rect outcome = OnCanvas(*end->Find("Lost/MadeItTo")->gameObject().GetComponent<Text>());
+    const Rect score = OnCanvas(*end->Find("Score")->gameObject().GetComponent<RectTransform>());
+    const Rect again = OnCanvas(*end->Find("ContinueHolder/PlayAgainButton")->gameObject().GetComponent<RectTransform>());
+    auto* board = screen()->rowHolder->parent()->gameObject().GetComponent<RectTransform>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->gameObject().GetComponent<Image>(), nullptr) << "the column is the board";
+
+    std::vector<PlayerDetailsPtr> four;
+    for (int i = 0; i < 4; ++i) four.push_back(tournament()->startingPlayers()[static_cast<std::size_t>(i)]);
+    ZorbelTournament small(four, true);
+    for (ZorbelTournament* shown : {tournament(), &small}) {
+        SCOPED_TRACE(std::to_string(shown->startingPlayers().size()) + " players");
+        screen()->ShowRound(*shown, nullptr);
+        ASSERT_TRUE(RunUntil([this] { return screen()->container->localScale().x == 1; }, 2));
+        world.Advance(0.5);
+        const Rect covering = OnCanvas(*board);
+        EXPECT_TRUE(Inside(outcome, covering)) << Describe(outcome) << " board " << Describe(covering);
+        EXPECT_TRUE(Inside(score, covering)) << Describe(score) << " board " << Describe(covering);
+        const Rect button = OnCanvas(*screen()->continueButton->GetComponent<RectTransform>());
+        EXPECT_TRUE(Inside(again, button)) << Describe(again) << " bracket's button " << Describe(button);
     }
 }
 

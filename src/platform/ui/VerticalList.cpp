@@ -12,6 +12,8 @@ namespace zorbel {
 
 void VerticalList::SetSpacing(float spacing) { spacing_ = std::max(spacing, 0.0f); }
 
+void VerticalList::SetPadding(float padding) { padding_ = std::max(padding, 0.0f); }
+
 void VerticalList::Layout() {
     struct Item {
         RectTransform* rect;
@@ -33,12 +35,13 @@ void VerticalList::Layout() {
     }
 
     glm::vec2 pivot(0.5f);
+    const glm::vec2 size = glm::vec2(width, height) + 2 * padding_;
     if (auto* own = GetComponent<RectTransform>()) {
-        own->SetSize({width, height});
+        own->SetSize(size);
         pivot = own->pivot();
     }
-    const float centreX = (0.5f - pivot.x) * width;
-    float top = (1 - pivot.y) * height;
+    const float centreX = (0.5f - pivot.x) * size.x;
+    float top = (1 - pivot.y) * size.y - padding_;
     for (const Item& item : items) {
         const Rect r = item.rect->rect();
         // Where the child's pivot must stand for its rectangle's top edge to meet the cursor.

@@ -28,6 +28,7 @@ struct Case {
     const char* name;
     glm::vec2 listPivot;
     float spacing;
+    float padding;
     std::vector<Child> children;
     std::vector<Placed> expected;
     glm::vec2 listSize;
@@ -42,22 +43,25 @@ Rect InParent(const RectTransform& r) {
 
 TEST(VerticalList, StacksShownChildrenTopDownInChildOrder) {
     const Case cases[] = {
-        {"centred on the origin", {0.5f, 0.5f}, 10, {{100}, {50}, {30}}, {{100}, {-10}, {-70}}, {80, 200}},
-        {"hung from the origin", {0.5f, 1}, 10, {{100}, {50}, {30}}, {{0}, {-110}, {-170}}, {80, 200}},
-        {"standing on the origin", {0.5f, 0}, 0, {{100}, {50}}, {{150}, {50}}, {80, 150}},
+        {"centred on the origin", {0.5f, 0.5f}, 10, 0, {{100}, {50}, {30}}, {{100}, {-10}, {-70}}, {80, 200}},
+        {"hung from the origin", {0.5f, 1}, 10, 0, {{100}, {50}, {30}}, {{0}, {-110}, {-170}}, {80, 200}},
+        {"standing on the origin", {0.5f, 0}, 0, 0, {{100}, {50}}, {{150}, {50}}, {80, 150}},
+        {"padding round the block, hung", {0.5f, 1}, 10, 20, {{100}, {50}}, {{-20}, {-130}}, {120, 200}},
         {"inactive, destroyed and rectless children take no room",
          {0.5f, 0.5f},
          10,
+         0,
          {{100}, {50, State::Inactive}, {30, State::Destroyed}, {40, State::NoRect}, {20}},
          {{65}, {-45}},
          {80, 130}},
         {"a child's own pivot and scale",
          {0.5f, 0.5f},
          0,
+         0,
          {{100, State::Shown, {0, 0}, 0.5f}, {50, State::Shown, {1, 1}}},
          {{50}, {0}},
          {80, 100}},
-        {"a list's pivot to the left puts the block right of it", {0, 0.5f}, 0, {{100}}, {{50, 40}}, {80, 100}},
+        {"a list's pivot to the left puts the block right of it", {0, 0.5f}, 0, 0, {{100}}, {{50, 40}}, {80, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,6 +71,7 @@ TEST(VerticalList, StacksShownChildrenTopDownInChildOrder) {
         listRect.SetPivot(c.listPivot);
         auto& layout = list.AddComponent<VerticalList>();
         layout.SetSpacing(c.spacing);
+        layout.SetPadding(c.padding);
         std::vector<RectTransform*> shown;
         for (const Child& child : c.children) {
             GameObject& o = world.CreateObject("Row", &list.transform());

@@ -34,7 +34,10 @@ const Color kChip{0.23f, 0.17f, 0.43f, 0.08f};  // kInk, faint: the wells of fla
 // A bracket row: sixteen of them, a caption and the continue button share the reference height.
 constexpr glm::vec2 kRowSize{920, 80};
 constexpr float kRowSpacing = 6;
-constexpr glm::vec2 kFlagSize{96, 72};  // the flags' own 4:3, 96 wide as on a 1080 wide phone
+// The atlas keeps each flag in a 4:3 cell with a clear margin round it (11 of 128 px each side, as
+// the pictures come): a cell 116 wide shows the flag itself 96 wide, as on a 1080 wide phone.
+constexpr glm::vec2 kFlagCell{116, 87};
+constexpr glm::vec2 kFlagShown{96, 67};
 constexpr float kBoardTop = 830;  // just under the HUD's top line
 constexpr float kContinueY = -810;
 const Color kBoard{0.17f, 0.11f, 0.38f, 0.97f};
@@ -331,9 +334,9 @@ void StyleBracketRow(World& world, GameObject& row) {
     // and marks the player's own row.
     if (GameObject* flag = Find(row, "Flag")) {
         GameObject& well = Behind(world, row, "FlagWell", flag->transform().GetSiblingIndex());
-        Place(&well, {-304, 0}, kFlagSize - glm::vec2(8));
+        Place(&well, {-304, 0}, kFlagShown - glm::vec2(6));
         Paint(well, Color(glm::vec3(kYou), 0.22f), "rounded:10").SetRaycastTarget(false);
-        Place(flag, {-304, 0}, kFlagSize);
+        Place(flag, {-304, 0}, kFlagCell);
     }
     Place(Find(row, "Name"), {-232, 0});
     Type(Find(row, "Name"), 50, kInk, 470, TextAlignment::Left);

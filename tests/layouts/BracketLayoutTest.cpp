@@ -16,6 +16,7 @@
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/SpriteAtlas.hpp"
 #include "platform/ui/Text.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
@@ -62,6 +63,26 @@ bool Overlap(const Rect& a, const Rect& b) {
 std::string Describe(const Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + "×" +
            std::to_string(r.height);
+}
+
+// The part of a flag image that shows the flag: its cell in the atlas has a clear margin.
+Rect Shown(const Image& flag) {
+    static const SpriteAtlas atlas = SpriteAtlas::Flags();
+    const Rect cell = OnCanvas(*flag.GetComponent<RectTransform>());
+    const auto picture = atlas.Find(flag.sprite());
+    if (!picture) return cell;
+    glm::ivec2 lo(picture->width, picture->height), hi(-1);
+    for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(picture->y + y) * atlas.width() + picture->x + x) * 4;
+            if (atlas.pixels()[at + 3] < 128) continue;
+            lo = glm::min(lo, glm::ivec2(x, y));
+            hi = glm::max(hi, glm::ivec2(x + 1, y + 1));
+        }
+    if (hi.x < 0) return Rect{cell.center().x, cell.center().y, 0, 0};
+    const glm::vec2 k = cell.size() / glm::vec2(picture->width, picture->height);
+    // Atlas rows run down from the top; the canvas' y runs up.
+    return Rect{cell.x + lo.x * k.x, cell.y + (picture->height - hi.y) * k.y, (hi.x - lo.x) * k.x, (hi.y - lo.y) * k.y};
 }
 
 class BracketLayoutTest : public ::testing::Test {
@@ -122,7 +143,9 @@ protected:
             SCOPED_TRACE("row " + std::to_string(i + 1) + " " + rows[i]->nameLabel->text());
             const Rect card = OnCanvas(*rows[i]->GetComponent<RectTransform>());
             EXPECT_TRUE(Inside(card, playArea)) << Describe(card);
-            EXPECT_GE(card.height, 70) << "too thin for a 4:3 flag 96 wide";
+            EXPECT_GE(card.height, 70) << "too thin for a flag 96 wide";
+            if (rows[i]->flag && rows[i]->flag->gameObject().activeInHierarchy())
+                EXPECT_NEAR(Shown(*rows[i]->flag).width, 96, 4) << "the flag itself, not its cell";
             EXPECT_FALSE(Overlap(card, caption)) << Describe(card) << " caption " << Describe(caption);
             if (below) EXPECT_FALSE(Overlap(card, *below)) << Describe(card) << " under it " << Describe(*below);
             if (i + 1 < rows.size()) {
@@ -135,7 +158,7 @@ protected:
                 if (t && t->gameObject().activeInHierarchy() && !t->parsedText().empty())
                     parts.emplace_back(t->gameObject().name().c_str(), OnCanvas(*t));
             if (rows[i]->flag && rows[i]->flag->gameObject().activeInHierarchy())
-                parts.emplace_back("flag", OnCanvas(*rows[i]->flag->GetComponent<RectTransform>()));
+                parts.emplace_back("flag", Shown(*rows[i]->flag));
             for (std::size_t a = 0; a < parts.size(); ++a) {
                 EXPECT_TRUE(Inside(parts[a].second, card)) << parts[a].first << " " << Describe(parts[a].second);
                 for (std::size_t b = a + 1; b < parts.size(); ++b)

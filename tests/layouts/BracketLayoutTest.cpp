@@ -15,6 +15,7 @@
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/PointerInput.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/SpriteAtlas.hpp"
 #include "platform/ui/Text.hpp"
@@ -285,6 +286,17 @@ TEST_F(BracketLayoutTest, ALostTournamentsOutcomeWaitsUnderTheBracket) {
         const Rect button = OnCanvas(*screen()->continueButton->GetComponent<RectTransform>());
         EXPECT_TRUE(Inside(again, button)) << Describe(again) << " bracket's button " << Describe(button);
     }
+
+    // A tap there takes the bracket's continue; once the bracket has gone, the play-again button.
+    PointerInput pointer(world);
+    const GameObject* hit = pointer.ElementAt(again.center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit, &*screen()->continueButton) << hit->name();
+    screen()->Continue();
+    world.Advance(1.0);
+    hit = pointer.ElementAt(again.center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), "PlayAgainButton") << "the faded background lets taps through";
 }
 
 }  // namespace

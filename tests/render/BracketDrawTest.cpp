@@ -130,8 +130,8 @@ TEST_P(BracketDraw, EachOpponentsRowShowsItsFlagFromTheAtlas) {
     EXPECT_GE(rowsSeen, 8);
     EXPECT_GE(compared, 20);
 
-    // The overlay dims the window edge to edge: in a landscape window the backdrop beside the play
-    // area (a light sky) is dark too.
+    // The overlay dims the window edge to edge: the backdrop (a light sky) beside the play area of a
+    // landscape window, and over and under that of a tall one, is dark too.
     for (const glm::vec2 at : {glm::vec2(2, 2), glm::vec2(f.window.x - 3, f.window.y - 3), glm::vec2(f.window.x / 2, 4)}) {
         const Color c = PixelAt(frame, at);
         EXPECT_LT(c.r + c.g + c.b, 1.2f) << at.x << ", " << at.y << ": " << c.r << " " << c.g << " " << c.b;
@@ -139,7 +139,8 @@ TEST_P(BracketDraw, EachOpponentsRowShowsItsFlagFromTheAtlas) {
     Files::SetDataPath({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, BracketDraw, ::testing::Values(WindowShape{540, 960}, WindowShape{960, 540}));
+INSTANTIATE_TEST_SUITE_P(Windows, BracketDraw,
+                         ::testing::Values(WindowShape{540, 960}, WindowShape{960, 540}, WindowShape{540, 1170}));
 
 }  // namespace
 }  // namespace zorbel

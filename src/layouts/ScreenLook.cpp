@@ -29,7 +29,7 @@ const Color kDim{0.09f, 0.05f, 0.22f, 0.78f};  // over the table while a bracket
 const Color kYou{0.93f, 0.40f, 0.10f, 1};       // the player's own name, darker than kAction to read on white
 const Color kStrike{0.90f, 0.24f, 0.30f, 1};
 const Color kGold{1, 0.80f, 0.26f, 1};
-const Color kChip{0.23f, 0.17f, 0.43f, 0.08f};  // kInk, faint: the wells of flags and scores
+const Color kChip{0.23f, 0.17f, 0.43f, 0.08f};  // kInk, faint: the well a score sits in
 
 // A bracket row: sixteen of them, a caption and the continue button share the reference height.
 constexpr glm::vec2 kRowSize{920, 80};

@@ -1,6 +1,6 @@
-// What drawing costs. The world is the game's own 16-seat tournament level,
-// played by the bot for a few seconds so that its HUD, keyboard, speech
-// bubble and particles are up. Figures, each beside its target:
+// What drawing costs. The world is a table of 16 seats (the most a level may
+// seat) built from the game's own scene files, played by the bot for a few
+// seconds so that its HUD, keyboard, speech bubble and particles are up. Figures, each beside its target:
 //   CPU per frame   building and submitting one frame on the main thread, up
 //                   to the swap, without waiting for the driver to raster;
 //   draw calls and triangles of that frame;
@@ -19,6 +19,7 @@
 #include "platform/render/gles/Renderer.hpp"
 
 #include <GLES3/gl3.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,28 +27,54 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace zorbel {
 namespace {
 
 constexpr double kCpuTargetMs = 2.0;
 constexpr int kDrawCallTarget = 100;
-constexpr int kTournament16 = 7;
+
+// The shipped scenes with one table level of 16 seats in place of the build list's levels.
+SceneFiles SixteenSeatTable() {
+    const SceneFiles shipped = SceneFiles::Embedded();
+    std::map<std::string, std::string> files;
+    for (const char* name : {"main", "demo"}) files[name] = shipped.Parse(name).dump();
+    files["build"] = R"({ "scenes": ["main", "table-16"], "demo": "demo" })";
+    files["table-16"] = R"({ "isTournament": false, "playerCount": 16, "tournamentPlayerCount": 16,
+                             "circle": { "centerOffset": 3.2, "circleArc": 300, "zOffset": -0.5 } })";
+    return SceneFiles::InMemory(std::move(files));
+}
 
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+// CPU seconds used so far by this thread, or by every thread of the process (the driver's
+// raster threads too). Unlike the wall clock, neither counts time lost to other programs.
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Timing {
+    double wall = 0;     // seconds a frame, as the player waits for it
+    double allCpu = 0;   // CPU seconds a frame over all threads
+};
+
 // Mean seconds of `frame` over enough runs to fill about a second, after a few to warm up.
-double Mean(const std::function<void()>& frame) {
+Timing Mean(const std::function<void()>& frame) {
     for (int i = 0; i < 5; ++i) frame();
     int runs = 0;
     const auto start = Clock::now();
+    const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     while (Seconds(start, Clock::now()) < 1.0 || runs < 20) {
         frame();
         ++runs;
     }
-    return Seconds(start, Clock::now()) / runs;
+    return {Seconds(start, Clock::now()) / runs, (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / runs};
 }
 
 int Run() {
@@ -59,14 +86,14 @@ int Run() {
     options.autoplay = true;
     options.dataDir = data;
     options.seed = 1;
-    const GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
+    const GameLayout layout = GameLayout::Load(SixteenSeatTable());
     // Missed targets are printed, not failed: the figures depend on the machine and its load.
     int status = 0;
     {
         GameSession session(options, layout);
         session.Start();
-        if (!session.PlayLevel(kTournament16)) {
-            std::fprintf(stderr, "bench_render: the 16-seat level did not start\n");
+        if (!session.PlayLevel(1)) {
+            std::fprintf(stderr, "bench_render: the 16-seat table did not start\n");
             return 1;
         }
         FrameStep step(session, options);
@@ -90,15 +117,17 @@ int Run() {
                 renderer.SetGlyphs(&fonts.atlas());
                 const glm::ivec2 px = window->drawableSize();
                 FrameStats stats;
-                // The CPU's share: the frame built and handed to the driver, timed up to where the
-                // driver would raster it; the finish that waits for the raster is not counted.
+                // The main thread's share: its CPU time to build the frame and hand it to the
+                // driver, up to where the driver would raster it; the finish that waits for the
+                // raster is not counted. Under a software driver this includes the driver's own
+                // vertex work, which it does on the calling thread.
                 auto submitted = [&](const std::function<FrameStats()>& draw) {
                     double total = 0;
                     int runs = 0;
                     for (int i = 0; i < 60; ++i) {
-                        const auto start = Clock::now();
+                        const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
                         const FrameStats s = draw();
-                        const double took = Seconds(start, Clock::now());
+                        const double took = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
                         glFinish();
                         if (i < 5) continue;
                         total += took;
@@ -109,14 +138,15 @@ int Run() {
                 };
                 const double cpuFloor = submitted([&] { return renderer.Clear(px.x, px.y); });
                 const double cpu = submitted([&] { return renderer.Render(session.world(), px.x, px.y); });
-                const double frame = Mean([&] {
+                const Timing drawn = Mean([&] {
                     renderer.Render(session.world(), px.x, px.y);
                     glFinish();
                 });
-                const double clearOnly = Mean([&] {
+                const Timing cleared = Mean([&] {
                     renderer.Clear(px.x, px.y);
                     glFinish();
                 });
+                const double frame = drawn.wall, clearOnly = cleared.wall;
                 const double fpsTarget = size.x <= 540 ? 60 : 30;
                 std::printf("%dx%d, 16 seats with HUD and keyboard (%d samples)\n", px.x, px.y, window->samples());
                 std::printf("  CPU per frame      %7.3f ms   target <= %.1f ms   (clear only %.3f ms)  %s\n", cpu,
@@ -129,6 +159,8 @@ int Run() {
                 std::printf("  frames per second  %7.1f      target >= %.0f          (clear only %.1f)  %s\n", 1 / frame,
                             fpsTarget, 1 / clearOnly, 1 / frame >= fpsTarget ? "ok" : "UNDER");
                 std::printf("  frame time ratio %.2f (frame / clear only)\n", frame / clearOnly);
+                std::printf("  CPU of all threads %7.3f ms a finished frame (clear only %.3f ms), the driver's raster included\n",
+                            drawn.allCpu * 1e3, cleared.allCpu * 1e3);
             }
         }
     }

@@ -79,7 +79,9 @@ void main() {
     vec3 color = mix(shade, vLit.rgb, lit);
     // A little more light straight on, so round shapes still read as round.
     color *= 0.94 + 0.1 * smoothstep(0.55, 0.95, facing);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    // Cubed by hand: a software driver calls out to exp2 and log2 per pixel for pow().
+    float away = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = away * away * away;
     color += uRim * smoothstep(0.35, 0.75, rim) * 0.35;
     outColor = vec4(color, vLit.a);
 }
@@ -158,10 +160,14 @@ struct PackedVertex {
     Color32 color;
 };
 
-float WidestHalfExtent(const Mesh& mesh, const glm::mat4& model) {
-    const glm::vec3 size = mesh.bounds().size();
+float WidestHalfExtent(const glm::vec3& halfSize, const glm::mat4& model) {
     const float sx = glm::length(glm::vec3(model[0])), sz = glm::length(glm::vec3(model[2]));
-    return std::max(size.x * sx, size.z * sz) * 0.5f;
+    return std::max(halfSize.x * sx, halfSize.z * sz);
+}
+
+float LargestScale(const glm::mat4& model) {
+    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                     glm::length(glm::vec3(model[2]))});
 }
 
 }  // namespace
@@ -271,6 +277,10 @@ ScenePass::GpuMesh& ScenePass::Upload(const Mesh& mesh) {
     glBindVertexArray(0);
     g.version = mesh.version();
     g.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    const Bounds bounds = mesh.bounds();
+    g.centre = bounds.center();
+    g.halfSize = bounds.size() * 0.5f;
+    g.radius = glm::length(g.halfSize);
     return g;
 }
 
@@ -351,8 +361,12 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
     const glm::vec3 forward = camera.transform().rotation() * glm::vec3(0, 0, 1);
 
     // The render list: opaque copies grouped by mesh and sidedness, blended ones one by one.
-    std::map<std::tuple<std::uint64_t, bool>, std::vector<Instance>> opaque;
-    std::map<std::uint64_t, const Mesh*> meshOf;
+    struct Opaque {
+        const Mesh* mesh = nullptr;
+        float depth = 1e30f;
+        std::vector<Instance> copies;
+    };
+    std::map<std::tuple<std::uint64_t, bool>, Opaque> opaque;
     struct Blended {
         const Mesh* mesh;
         bool doubleSided;
@@ -366,14 +380,18 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
         const glm::mat4 model = r->transform().localToWorldMatrix();
         const Instance instance{model, glm::vec4(r->baseColor), glm::vec4(r->shadeColor),
                                 glm::vec4(r->unlit ? 1 : 0, 0, 0, 0)};
+        const GpuMesh& g = Upload(*r->mesh);
+        const float depth = glm::dot(glm::vec3(model * glm::vec4(g.centre, 1)) - eye, forward);
         if (r->baseColor.a < 1) {
-            blended.push_back({r->mesh.get(), r->doubleSided, glm::dot(glm::vec3(model[3]) - eye, forward), instance});
+            blended.push_back({r->mesh.get(), r->doubleSided, depth, instance});
         } else {
-            opaque[{r->mesh->id(), r->doubleSided}].push_back(instance);
-            meshOf[r->mesh->id()] = r->mesh.get();
+            Opaque& o = opaque[{r->mesh->id(), r->doubleSided}];
+            o.mesh = r->mesh.get();
+            o.depth = std::min(o.depth, depth + g.radius * LargestScale(model));
+            o.copies.push_back(instance);
         }
         if (r->castsBlobShadow) {
-            const float radius = r->shadowRadius > 0 ? r->shadowRadius : WidestHalfExtent(*r->mesh, model);
+            const float radius = r->shadowRadius > 0 ? r->shadowRadius : WidestHalfExtent(g.halfSize, model);
             const glm::vec3 at(model[3].x, r->shadowGroundY + 0.01f, model[3].z);
             glm::mat4 m = glm::translate(glm::mat4(1), at);
             m = glm::scale(m, glm::vec3(radius, 1, radius));
@@ -384,10 +402,11 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
 
     instances_.clear();
     batches_.clear();
-    for (auto& [key, copies] : opaque) {
-        batches_.push_back({meshOf[std::get<0>(key)], std::get<1>(key), false, 0, instances_.size(), copies.size()});
-        instances_.insert(instances_.end(), copies.begin(), copies.end());
+    for (auto& [key, o] : opaque) {
+        batches_.push_back({o.mesh, std::get<1>(key), false, o.depth, instances_.size(), o.copies.size()});
+        instances_.insert(instances_.end(), o.copies.begin(), o.copies.end());
     }
+    std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.depth < b.depth; });
     const std::size_t shadowFirst = instances_.size();
     instances_.insert(instances_.end(), shadows.begin(), shadows.end());
     for (const Blended& b : blended) {

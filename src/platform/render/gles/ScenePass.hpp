@@ -14,6 +14,7 @@
 #include "platform/render/gles/GlProgram.hpp"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <unordered_map>
@@ -63,11 +64,18 @@ private:
         std::uint32_t version = 0;
         GLsizei indexCount = 0;
         std::uint64_t lastFrame = 0;
+        // Of the uploaded version, so that a frame never walks a mesh's vertices.
+        glm::vec3 centre{0};
+        glm::vec3 halfSize{0};
+        float radius = 0;
     };
     struct Batch {
         const Mesh* mesh;
         bool doubleSided;
         bool blended;
+        // Blended: the copy's depth, drawn far to near. Opaque: the depth of the far side of
+        // the batch's nearest copy, drawn near to far, so that the floor and the backdrop
+        // come after what stands on them and the depth test spares shading them there.
         float depth;
         std::size_t first;
         std::size_t count;

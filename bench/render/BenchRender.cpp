@@ -106,7 +106,10 @@ int Run() {
             w.height = size.y;
             w.offscreen = true;
             w.resizable = false;
-            if (const char* samples = std::getenv("ZORBEL_BENCH_SAMPLES")) w.samples = std::atoi(samples);
+            // The window's own choice by default (none on a software driver); asked for, the same
+            // count on any driver.
+            if (const char* samples = std::getenv("ZORBEL_BENCH_SAMPLES"))
+                w.samples = w.softwareSamples = std::atoi(samples);
             auto window = SdlWindow::Open(w, error);
             if (!window) {
                 std::fprintf(stderr, "bench_render: no GL context: %s\n", error.c_str());

@@ -34,6 +34,8 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     std::string error;
     SdlWindow::Options windowOptions;
     windowOptions.offscreen = options_.offscreen;
+    // A still picture is made once on a fixed clock, so it keeps its smooth edges on any driver.
+    if (options_.screenshot) windowOptions.softwareSamples = windowOptions.samples;
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
     if (!window) {
         Unusable(err, error);

@@ -65,21 +65,38 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     // With anti-aliasing first; a driver that has no multisampled surface gets a plain one.
-    for (int samples : {options.samples, 0}) {
-        AskForContext(samples);
-        w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.width, options.height, flags);
-        if (!w->window_) continue;
-        w->context_ = SDL_GL_CreateContext(w->window_);
-        if (w->context_) break;
-        SDL_DestroyWindow(w->window_);
-        w->window_ = nullptr;
+    auto create = [&](int wanted) {
+        for (int samples : {wanted, 0}) {
+            AskForContext(samples);
+            w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+            if (!w->window_) continue;
+            w->context_ = SDL_GL_CreateContext(w->window_);
+            if (w->context_) break;
+            SDL_DestroyWindow(w->window_);
+            w->window_ = nullptr;
+        }
+        if (w->window_ && w->context_) SDL_GL_MakeCurrent(w->window_, w->context_);
+        return w->window_ && w->context_;
+    };
+    bool made = create(options.samples);
+    if (made) {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        w->software_ = renderer && IsSoftwareRenderer(renderer);
+        // Which driver draws is only known once a context exists, so a software one is made
+        // again with the samples it should have; the window has not been shown a frame yet.
+        if (w->software_ && options.softwareSamples < options.samples) {
+            SDL_GL_DeleteContext(w->context_);
+            SDL_DestroyWindow(w->window_);
+            w->context_ = nullptr;
+            w->window_ = nullptr;
+            made = create(options.softwareSamples);
+        }
     }
-    if (!w->window_ || !w->context_) {
+    if (!made) {
         error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_GL_MakeCurrent(w->window_, w->context_);
     KeepDriverLoaded();
     // The game paces itself; a blocked swap on a driver without a display would only stall it.
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
@@ -87,6 +104,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     glGetIntegerv(GL_SAMPLES, &samples);
     w->samples_ = samples;
     return w;
+}
+
+bool SdlWindow::IsSoftwareRenderer(std::string_view renderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(name) != std::string_view::npos) return true;
+    return false;
 }
 
 SdlWindow::~SdlWindow() {

@@ -3,11 +3,12 @@
 // offscreen driver (EGL on Mesa, no display server) the same window draws
 // into a surface nobody sees, which is how screenshots and the render tests
 // run on a machine without a display. Anti-aliasing is asked for (4× MSAA)
-// and dropped when the driver refuses it.
+// and dropped when the driver refuses it or draws on the CPU.
 #include <glm/vec2.hpp>
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -24,6 +25,10 @@ public:
         bool resizable = true;
         /// Anti-aliasing samples asked for; a driver that refuses them gets none.
         int samples = 4;
+        /// The samples kept when the context turns out to be drawn on the CPU (Mesa's llvmpipe
+        /// and the like), where 4× anti-aliasing about doubles the cost of every pixel and the
+        /// frame rate, not the edges, is what a player notices. A still picture may keep them.
+        int softwareSamples = 0;
         std::string title = "Zorbel";
     };
 
@@ -40,6 +45,10 @@ public:
     glm::ivec2 windowSize() const;
     /// Samples per pixel the context got; 0 without anti-aliasing.
     int samples() const { return samples_; }
+    /// Whether the context draws on the CPU.
+    bool software() const { return software_; }
+    /// Whether a GL_RENDERER string names a rasteriser that runs on the CPU.
+    static bool IsSoftwareRenderer(std::string_view renderer);
     bool offscreen() const { return offscreen_; }
     /// Shows the frame drawn.
     void Swap();
@@ -55,6 +64,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     int samples_ = 0;
+    bool software_ = false;
     bool offscreen_ = false;
     bool fullscreen_ = false;
 };

@@ -261,12 +261,24 @@ const CharacterParts& CharacterMeshes::For(const std::string& model) {
     const std::string& name = std::find(Models().begin(), Models().end(), model) != Models().end() ? model : Models()[0];
     auto found = made.find(name);
     if (found != made.end()) return found->second;
-    CharacterParts parts = name == "robot"    ? Robot()
-                           : name == "fox"    ? Fox()
-                           : name == "owl"    ? Owl()
-                           : name == "bear"   ? Bear()
-                           : name == "cactus" ? Cactus()
-                                              : Player();
+    auto make = [&name] {
+        return name == "robot"    ? Robot()
+               : name == "fox"    ? Fox()
+               : name == "owl"    ? Owl()
+               : name == "bear"   ? Bear()
+               : name == "cactus" ? Cactus()
+                                  : Player();
+    };
+    CharacterParts parts = make();
+    // A figure at a crowded table is a few dozen pixels high: there its coarse copy is drawn.
+    CharacterParts coarse;
+    {
+        const meshes::CoarseDetail detail(kit::kCoarseShare);
+        coarse = make();
+    }
+    parts.torso = kit::WithCoarse(parts.torso, coarse.torso);
+    parts.head = kit::WithCoarse(parts.head, coarse.head);
+    parts.hand = kit::WithCoarse(parts.hand, coarse.hand);
     return made.emplace(name, std::move(parts)).first->second;
 }
 

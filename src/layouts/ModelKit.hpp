@@ -4,6 +4,7 @@
 // darker by its grey); one painted with Own keeps the colour it is given,
 // whatever seat it sits in (eyes, a pot, a beak).
 #include "platform/render/Mesh.hpp"
+#include "platform/render/MeshBuilders.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
@@ -30,6 +31,27 @@ inline glm::mat4 At(const glm::vec3& position, const glm::vec3& degrees = glm::v
 }
 
 inline std::shared_ptr<const Mesh> Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+
+/// The share of their segments that models keep in their coarse copy.
+inline constexpr float kCoarseShare = 0.6f;
+
+/// `fine` with `coarse` as the copy drawn when it is small on the screen.
+inline std::shared_ptr<const Mesh> WithCoarse(const std::shared_ptr<const Mesh>& fine, std::shared_ptr<const Mesh> coarse) {
+    Mesh m = *fine;
+    m.coarse = std::move(coarse);
+    return Share(std::move(m));
+}
+
+/// A mesh made by `build`, with a coarse copy made by the same builder at kCoarseShare.
+template <class Build>
+std::shared_ptr<const Mesh> ShareWithCoarse(Build build) {
+    Mesh fine = build();
+    {
+        const meshes::CoarseDetail coarse(kCoarseShare);
+        fine.coarse = Share(build());
+    }
+    return Share(std::move(fine));
+}
 
 /// A child object drawing `mesh`, at `position` under `parent`.
 inline MeshRenderer& Draw(World& world, Transform& parent, const char* name, std::shared_ptr<const Mesh> mesh,

@@ -119,7 +119,8 @@ std::shared_ptr<const Mesh> PropMeshes::Coin() {
 }
 
 std::shared_ptr<const Mesh> PropMeshes::ChestBase() {
-    static const std::shared_ptr<const Mesh> mesh = [] {
+    // One at every seat, so a crowded table draws many, each small: they carry a coarse copy.
+    static const std::shared_ptr<const Mesh> mesh = ShareWithCoarse([] {
         Mesh m;
         const Color32 wood = Own(190, 105, 55), band = Own(255, 200, 60);
         m.Append(mb::RoundedBox({0.44f, 0.3f, 0.32f}, 0.04f, 2), At({0, -0.15f, 0}), wood);
@@ -127,13 +128,13 @@ std::shared_ptr<const Mesh> PropMeshes::ChestBase() {
         m.Append(mb::RoundedBox({0.09f, 0.1f, 0.03f}, 0.015f, 2), At({0, -0.03f, 0.165f}), band);
         // The dark inside shows when the lid is up.
         m.Append(mb::Box({0.38f, 0.01f, 0.26f}), At({0, 0.0f, 0}), Own(70, 35, 20));
-        return Share(std::move(m));
-    }();
+        return m;
+    });
     return mesh;
 }
 
 std::shared_ptr<const Mesh> PropMeshes::ChestLid() {
-    static const std::shared_ptr<const Mesh> mesh = [] {
+    static const std::shared_ptr<const Mesh> mesh = ShareWithCoarse([] {
         const Color32 wood = Own(210, 120, 60), band = Own(255, 200, 60);
         // Half a barrel lying across the box, its hinge at the back (z = 0 here is the box's back edge).
         auto halfBarrel = [](float radius, float length) {
@@ -146,8 +147,8 @@ std::shared_ptr<const Mesh> PropMeshes::ChestLid() {
         for (float x : {-0.15f, 0.15f}) lid.Append(halfBarrel(0.167f, 0.05f), At({x, 0, 0.16f}, {0, 0, 90}), band);
         Mesh m;
         m.Append(lid, glm::scale(glm::mat4(1), {1, 0.7f, 1}));
-        return Share(std::move(m));
-    }();
+        return m;
+    });
     return mesh;
 }
 

@@ -1,6 +1,7 @@
 // The scene as drawn: meshes land on the pixels the engine's own Camera
 // projects their centres to, whatever the window's shape; copies of one mesh
-// are one draw; blob shadows darken the ground under what casts them.
+// are one draw; blob shadows darken the ground under what casts them; a copy
+// small on the screen is drawn from its coarse mesh.
 #include "GlHarness.hpp"
 
 #include "platform/camera/Camera.hpp"
@@ -110,6 +111,28 @@ TEST(SceneDraw, KeyLightLeavesALitAndAShadedSideAndBlobShadowsDarkenTheGround) {
     const Color underBall = PixelAt(frame, Projected(gl, camera, {0, 0, 0.3f}));
     EXPECT_TRUE(Near(ground, {0.8f, 0.8f, 0.8f, 1}));
     EXPECT_LT(underBall.r + underBall.g + underBall.b, ground.r + ground.g + ground.b - 0.1f);
+}
+
+TEST(SceneDraw, ACopySmallOnTheScreenIsDrawnFromItsCoarseMesh) {
+    GlHarness gl(540, 960);
+    ASSERT_TRUE(gl.ready()) << gl.error;
+    World world;
+    Camera& camera = AddCamera(world, {0, 0, -10}, {0, 0, 0});
+    // The coarse copy is another colour here, so the picture tells which one was drawn.
+    Mesh fine = meshes::Sphere(0.5f, 24, 16);
+    Mesh coarse = meshes::Sphere(0.5f, 8, 6);
+    coarse.Paint({0, 0, 255, 255});
+    fine.Paint({255, 0, 0, 255});
+    fine.coarse = std::make_shared<const Mesh>(std::move(coarse));
+    auto ball = std::make_shared<const Mesh>(std::move(fine));
+    const glm::vec3 near(-0.8f, 0, -6), far(1.5f, 0, 25);
+    AddMesh(world, ball, near, {1, 1, 1, 1});
+    AddMesh(world, ball, far, {1, 1, 1, 1});
+    const CapturedFrame frame = gl.Draw(world);
+    EXPECT_TRUE(Near(PixelAt(frame, Projected(gl, camera, near)), {1, 0, 0, 1})) << "near: the fine mesh";
+    EXPECT_TRUE(Near(PixelAt(frame, Projected(gl, camera, far)), {0, 0, 1, 1})) << "far: the coarse one";
+    EXPECT_EQ(gl.scene.coarseCopies, 1);
+    EXPECT_EQ(gl.scene.drawCalls, 2) << "each mesh its own draw";
 }
 
 }  // namespace

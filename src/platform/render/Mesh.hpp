@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zorbel {
@@ -53,6 +54,10 @@ public:
     /// of an eye on a seat-coloured head) keeps its own colour in one merged mesh.
     std::vector<Color32> colors;
     std::vector<std::uint32_t> indices;
+    /// The same shape with fewer triangles, or none: the renderer draws it instead of this one
+    /// where a copy is small on the screen (a seat at a crowded table), which looks the same
+    /// there and costs a software driver far less geometry work.
+    std::shared_ptr<const Mesh> coarse;
 
     std::size_t vertexCount() const { return positions.size(); }
     std::size_t triangleCount() const { return indices.size() / 3; }

@@ -11,6 +11,14 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kTiny = 1e-6f;
 
+thread_local float detailShare = 1;
+
+// A count of segments, rings or steps at the current detail.
+int Detailed(int count, int least = 6) {
+    if (detailShare >= 1 || count <= least) return count;
+    return std::max(least, static_cast<int>(std::lround(static_cast<float>(count) * detailShare)));
+}
+
 struct ProfilePoint {
     glm::vec2 p;  // (radius, y)
     glm::vec2 n;  // outward normal in the (radius, y) plane
@@ -21,7 +29,7 @@ bool Same(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 
 // Each ring repeats its first vertex at the seam so that every column has its own normals;
 // triangles that collapse at a pole are left out, which keeps the solid closed when welded.
 Mesh Revolve(const std::vector<ProfilePoint>& profile, int segments) {
-    segments = std::max(segments, 3);
+    segments = std::max(Detailed(segments), 3);
     Mesh mesh;
     const int rows = static_cast<int>(profile.size());
     const int cols = segments + 1;
@@ -72,9 +80,14 @@ std::vector<float> RoundedSamples(float half, float radius, int segments) {
 
 }  // namespace
 
+CoarseDetail::CoarseDetail(float share) : previous_(detailShare) { detailShare = std::clamp(share, 0.1f, 1.0f); }
+
+CoarseDetail::~CoarseDetail() { detailShare = previous_; }
+
 Mesh Box(const glm::vec3& size) { return RoundedBox(size, 0, 0); }
 
 Mesh RoundedBox(const glm::vec3& size, float radius, int segments) {
+    segments = Detailed(segments, 1);
     const glm::vec3 half = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     if (radius <= 0) segments = 0;
@@ -119,7 +132,7 @@ Mesh RoundedBox(const glm::vec3& size, float radius, int segments) {
 Mesh Sphere(float radius, int segments, int rings) { return Ellipsoid(glm::vec3(radius), segments, rings); }
 
 Mesh Ellipsoid(const glm::vec3& radii, int segments, int rings) {
-    rings = std::max(rings, 2);
+    rings = std::max(Detailed(rings, 4), 2);
     std::vector<ProfilePoint> profile;
     for (int i = 0; i <= rings; ++i) {
         const float a = -kPi / 2 + kPi * static_cast<float>(i) / static_cast<float>(rings);
@@ -160,7 +173,7 @@ Mesh Cylinder(float bottomRadius, float topRadius, float height, int segments) {
 Mesh Cone(float radius, float height, int segments) { return Cylinder(radius, 0, height, segments); }
 
 Mesh Torus(float majorRadius, float minorRadius, int segments, int sides) {
-    sides = std::max(sides, 3);
+    sides = std::max(Detailed(sides, 4), 3);
     std::vector<ProfilePoint> profile;
     for (int k = 0; k <= sides; ++k) {
         const float a = 2 * kPi * static_cast<float>(k % sides) / static_cast<float>(sides);

@@ -13,6 +13,21 @@
 
 namespace zorbel::meshes {
 
+/// While one is alive on this thread, the builders make their round shapes with `share` of the
+/// segments, rings and steps asked for: the coarse copy of a model, drawn when it is small on
+/// the screen (Mesh::coarse). Counts of six or fewer are kept, so that a four-sided pyramid or
+/// a six-sided bolt keeps its shape, and none goes below six.
+class CoarseDetail {
+public:
+    explicit CoarseDetail(float share);
+    ~CoarseDetail();
+    CoarseDetail(const CoarseDetail&) = delete;
+    CoarseDetail& operator=(const CoarseDetail&) = delete;
+
+private:
+    float previous_;
+};
+
 Mesh Box(const glm::vec3& size);
 /// A box whose edges and corners are quarter circles of `radius` (clamped to half the
 /// smallest side), each made of `segments` steps.

@@ -4,6 +4,8 @@
 #include "platform/scene/World.hpp"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
@@ -96,21 +98,48 @@ TEST(MeshBuildersTest, SolidsAreClosedOutwardWithTheBoundsAsked) {
         {"torus", [] { return meshes::Torus(2, 0.5f, 32, 16); }, {-2.5f, -0.5f, -2.5f}, {2.5f, 0.5f, 2.5f},
          2 * kPi * kPi * 2 * 0.25f},
     };
-    for (const SolidCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Mesh mesh = c.build();
-        ASSERT_GT(mesh.triangleCount(), 0u);
-        EXPECT_TRUE(IsClosed(mesh));
-        EXPECT_TRUE(FacesOutward(mesh));
-        const Bounds b = mesh.bounds();
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_NEAR(b.min[k], c.min[k], 1e-4f) << "axis " << k;
-            EXPECT_NEAR(b.max[k], c.max[k], 1e-4f) << "axis " << k;
+    // Each shape at full detail, then its coarse copy, which must be the same solid with fewer
+    // triangles (and a little less volume, its facets cutting inside the curve).
+    for (const float detail : {1.0f, 0.5f}) {
+        for (const SolidCase& c : cases) {
+            SCOPED_TRACE(c.name + " at detail " + std::to_string(detail));
+            const std::size_t fine = c.build().triangleCount();
+            std::optional<meshes::CoarseDetail> coarse;
+            if (detail < 1) coarse.emplace(detail);
+            const Mesh mesh = c.build();
+            ASSERT_GT(mesh.triangleCount(), 0u);
+            if (detail < 1 && c.name.find("box") == std::string::npos) {
+                EXPECT_LT(mesh.triangleCount(), fine * 0.6);
+            }
+            if (detail < 1 && c.name == "rounded box") {
+                EXPECT_LT(mesh.triangleCount(), fine);
+            }
+            EXPECT_TRUE(IsClosed(mesh));
+            EXPECT_TRUE(FacesOutward(mesh));
+            const Bounds b = mesh.bounds();
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(b.min[k], c.min[k], 1e-4f) << "axis " << k;
+                EXPECT_NEAR(b.max[k], c.max[k], 1e-4f) << "axis " << k;
+            }
+            const float v = SignedVolume(mesh);
+            EXPECT_GT(v, (detail < 1 ? 0.8f : 0.9f) * c.volume);
+            EXPECT_LE(v, 1.001f * c.volume);
         }
-        const float v = SignedVolume(mesh);
-        EXPECT_GT(v, 0.9f * c.volume);
-        EXPECT_LE(v, 1.001f * c.volume);
     }
+}
+
+TEST(MeshBuildersTest, CoarseDetailKeepsFewSidedShapesAndEndsWithItsScope) {
+    const std::size_t pyramid = meshes::Cone(1, 1, 4).triangleCount();
+    const std::size_t sphere = meshes::Sphere(1, 20, 12).triangleCount();
+    const std::size_t least = meshes::Sphere(1, 6, 4).triangleCount();
+    const std::size_t halved = meshes::Sphere(1, 10, 6).triangleCount();
+    {
+        const meshes::CoarseDetail coarse(0.5f);
+        EXPECT_EQ(meshes::Cone(1, 1, 4).triangleCount(), pyramid) << "a four-sided pyramid stays one";
+        EXPECT_EQ(meshes::Sphere(1, 8, 6).triangleCount(), least) << "halved, but to no fewer than six round";
+        EXPECT_EQ(meshes::Sphere(1, 20, 12).triangleCount(), halved) << "half the segments and half the rings";
+    }
+    EXPECT_EQ(meshes::Sphere(1, 20, 12).triangleCount(), sphere) << "full detail again after the scope";
 }
 
 TEST(MeshBuildersTest, LatheCreasesWhereAPointRepeatsAndIsSmoothElsewhere) {

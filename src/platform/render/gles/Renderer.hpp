@@ -21,6 +21,8 @@ class World;
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Mesh copies drawn from their coarse copy, being small on the screen.
+    int coarseCopies = 0;
 };
 
 class Renderer {

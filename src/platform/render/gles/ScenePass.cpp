@@ -153,6 +153,10 @@ const glm::vec3 kLight = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.55f));
 const glm::vec3 kRim{0.85f, 0.9f, 1.0f};
 const glm::vec4 kShadowColor{0.16f, 0.09f, 0.32f, 0.42f};
 constexpr std::uint64_t kKeepUnusedFrames = 600;
+// A copy whose bounding sphere projects smaller than this radius, in the camera's pixels (the
+// 1920-high reference), is drawn from its mesh's coarse copy. Hands and chests come to 40-90
+// there at every table, heads to 95-145 at a table of 16 and mostly 150-180 at the shipped tables.
+constexpr float kCoarseBelowPixels = 150;
 
 struct PackedVertex {
     glm::vec3 position;
@@ -375,6 +379,11 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
     };
     std::vector<Blended> blended;
     std::vector<Instance> shadows;
+    // Pixels a world unit spans at a depth of one unit, for the size a copy shows at.
+    const float pixelsPerUnit =
+        static_cast<float>(camera.pixelHeight()) * 0.5f *
+        (camera.orthographic() ? 1 / std::max(camera.orthographicSize(), 1e-6f)
+                               : 1 / std::tan(glm::radians(camera.fieldOfView()) * 0.5f));
     for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled || !r->mesh || r->mesh->indices.empty() || r->baseColor.a <= 0) continue;
         const glm::mat4 model = r->transform().localToWorldMatrix();
@@ -382,12 +391,19 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
                                 glm::vec4(r->unlit ? 1 : 0, 0, 0, 0)};
         const GpuMesh& g = Upload(*r->mesh);
         const float depth = glm::dot(glm::vec3(model * glm::vec4(g.centre, 1)) - eye, forward);
+        const float radius = g.radius * LargestScale(model);
+        const Mesh* mesh = r->mesh.get();
+        const float shown = radius * pixelsPerUnit / (camera.orthographic() ? 1 : std::max(depth, 1e-3f));
+        if (mesh->coarse && !mesh->coarse->indices.empty() && shown < kCoarseBelowPixels) {
+            mesh = mesh->coarse.get();
+            ++stats.coarseCopies;
+        }
         if (r->baseColor.a < 1) {
-            blended.push_back({r->mesh.get(), r->doubleSided, depth, instance});
+            blended.push_back({mesh, r->doubleSided, depth, instance});
         } else {
-            Opaque& o = opaque[{r->mesh->id(), r->doubleSided}];
-            o.mesh = r->mesh.get();
-            o.depth = std::min(o.depth, depth + g.radius * LargestScale(model));
+            Opaque& o = opaque[{mesh->id(), r->doubleSided}];
+            o.mesh = mesh;
+            o.depth = std::min(o.depth, depth + radius);
             o.copies.push_back(instance);
         }
         if (r->castsBlobShadow) {

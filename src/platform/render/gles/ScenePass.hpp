@@ -42,6 +42,8 @@ public:
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
+        /// Copies drawn from their mesh's coarse copy.
+        int coarseCopies = 0;
     };
     /// Draws into the current viewport, which must have the camera's aspect.
     Stats Draw(const World& world, const Camera& camera);

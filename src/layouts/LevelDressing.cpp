@@ -59,7 +59,9 @@ void DressCenterPiece(World& world, CenterPiece& piece) {
 
 void DressLevel(World& world, GameObject& root, Transform& seats, BombContainer& bomb, CenterPiece& piece) {
     MeshRenderer& floor = kit::Draw(world, root.transform(), "Floor", PropMeshes::Floor());
-    floor.shadeColor = {0.95f, 0.75f, 0.6f, 1};
+    // Flat and facing the light, the floor is lit the same everywhere, so it is drawn unlit: it
+    // covers most of the screen, and the lit program cost a software driver a third of its frame.
+    floor.unlit = true;
     MeshRenderer& backdrop = kit::Draw(world, root.transform(), "Backdrop", PropMeshes::Backdrop(), {0, -1, 14});
     backdrop.unlit = true;
     MeshRenderer& table = kit::Draw(world, seats, "Table", PropMeshes::Table());

@@ -31,13 +31,11 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aBase;
 layout(location = 8) in vec4 aShade;
-layout(location = 9) in vec4 aParams;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vLit;
 out vec4 vShade;
-flat out float vUnlit;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -47,7 +45,6 @@ void main() {
     float tint = aColor.a;
     vLit = vec4(aColor.rgb * mix(vec3(1.0), aBase.rgb, tint), aBase.a);
     vShade = vec4(aColor.rgb * mix(vec3(1.0), aShade.rgb, tint), aShade.a);
-    vUnlit = aParams.x;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -58,16 +55,11 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vLit;
 in vec4 vShade;
-flat in float vUnlit;
 uniform vec3 uLight;
 uniform vec3 uEye;
 uniform vec3 uRim;
 out vec4 outColor;
 void main() {
-    if (vUnlit > 0.5) {
-        outColor = vLit;
-        return;
-    }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uEye - vWorld);
@@ -85,6 +77,32 @@ void main() {
     color += uRim * smoothstep(0.35, 0.75, rim) * 0.35;
     outColor = vec4(color, vLit.a);
 }
+)";
+
+// Unlit meshes (the backdrop, glowing parts) take their own program: a software driver works out
+// every input a fragment shader declares, lit or not, so the lit one's would be wasted on them.
+const char* kUnlitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aBase;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vColor = vec4(aColor.rgb * mix(vec3(1.0), aBase.rgb, aColor.a), aBase.a);
+    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kUnlitFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
 )";
 
 const char* kShadowVertex = R"(#version 300 es
@@ -203,6 +221,7 @@ glm::mat4 ViewProjection(const Camera& camera) {
 
 ScenePass::ScenePass()
     : lit_("scene", kLitVertex, kLitFragment),
+      unlit_("unlit scene", kUnlitVertex, kUnlitFragment),
       shadow_("blob shadow", kShadowVertex, kShadowFragment),
       particles_("particles", kParticleVertex, kParticleFragment) {
     glGenVertexArrays(1, &particleVao_);
@@ -370,10 +389,11 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
         float depth = 1e30f;
         std::vector<Instance> copies;
     };
-    std::map<std::tuple<std::uint64_t, bool>, Opaque> opaque;
+    std::map<std::tuple<std::uint64_t, bool, bool>, Opaque> opaque;
     struct Blended {
         const Mesh* mesh;
         bool doubleSided;
+        bool unlit;
         float depth;
         Instance instance;
     };
@@ -399,9 +419,9 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
             ++stats.coarseCopies;
         }
         if (r->baseColor.a < 1) {
-            blended.push_back({mesh, r->doubleSided, depth, instance});
+            blended.push_back({mesh, r->doubleSided, r->unlit, depth, instance});
         } else {
-            Opaque& o = opaque[{mesh->id(), r->doubleSided}];
+            Opaque& o = opaque[{mesh->id(), r->doubleSided, r->unlit}];
             o.mesh = mesh;
             o.depth = std::min(o.depth, depth + radius);
             o.copies.push_back(instance);
@@ -419,14 +439,14 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
     instances_.clear();
     batches_.clear();
     for (auto& [key, o] : opaque) {
-        batches_.push_back({o.mesh, std::get<1>(key), false, o.depth, instances_.size(), o.copies.size()});
+        batches_.push_back({o.mesh, std::get<1>(key), std::get<2>(key), false, o.depth, instances_.size(), o.copies.size()});
         instances_.insert(instances_.end(), o.copies.begin(), o.copies.end());
     }
     std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.depth < b.depth; });
     const std::size_t shadowFirst = instances_.size();
     instances_.insert(instances_.end(), shadows.begin(), shadows.end());
     for (const Blended& b : blended) {
-        batches_.push_back({b.mesh, b.doubleSided, true, b.depth, instances_.size(), 1});
+        batches_.push_back({b.mesh, b.doubleSided, b.unlit, true, b.depth, instances_.size(), 1});
         instances_.push_back(b.instance);
     }
     StreamInstances();
@@ -434,12 +454,17 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
+    glUseProgram(unlit_.id());
+    glUniformMatrix4fv(unlit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUseProgram(lit_.id());
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(lit_.Uniform("uLight"), 1, glm::value_ptr(kLight));
     glUniform3fv(lit_.Uniform("uEye"), 1, glm::value_ptr(eye));
     glUniform3fv(lit_.Uniform("uRim"), 1, glm::value_ptr(kRim));
+    GLuint current = lit_.id();
     auto drawBatch = [&](const Batch& b) {
+        const GLuint program = b.unlit ? unlit_.id() : lit_.id();
+        if (program != current) glUseProgram(current = program);
         GpuMesh& g = Upload(*b.mesh);
         glBindVertexArray(g.vao);
         BindInstances(b.first);
@@ -466,7 +491,7 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
         glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
         ++stats.drawCalls;
         stats.triangles += 2 * static_cast<int>(shadows.size());
-        glUseProgram(lit_.id());
+        glUseProgram(current);
     }
     for (const Batch& b : batches_)
         if (b.blended) drawBatch(b);

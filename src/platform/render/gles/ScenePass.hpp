@@ -37,7 +37,7 @@ public:
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
 
-    bool valid() const { return lit_.valid() && shadow_.valid(); }
+    bool valid() const { return lit_.valid() && unlit_.valid() && shadow_.valid(); }
 
     struct Stats {
         int drawCalls = 0;
@@ -55,7 +55,7 @@ public:
         glm::mat4 model;
         glm::vec4 base;
         glm::vec4 shade;
-        glm::vec4 params;  // x: unlit
+        glm::vec4 params;  // x: unlit (the batch draws with the unlit program)
     };
 
 private:
@@ -74,6 +74,7 @@ private:
     struct Batch {
         const Mesh* mesh;
         bool doubleSided;
+        bool unlit;
         bool blended;
         // Blended: the copy's depth, drawn far to near. Opaque: the depth of the far side of
         // the batch's nearest copy, drawn near to far, so that the floor and the backdrop
@@ -89,6 +90,7 @@ private:
     void StreamInstances();
 
     GlProgram lit_;
+    GlProgram unlit_;
     GlProgram shadow_;
     GlProgram particles_;
     GLuint particleVao_ = 0;

@@ -212,7 +212,8 @@ void StylePanels(GameObject& canvas) {
     if (GameObject* finish = Find(canvas, "FinishPanel")) {
         Place(Find(*finish, "ScoreHolder"), {0, 380});
         Type(Find(*finish, "ScoreHolder/Score"), 150, {1, 1, 1, 1});
-        Place(Find(*finish, "NextLevelHolder"), {0, -420});
+        // Below the speech bubble, which stays up over the table with the game's last word.
+        Place(Find(*finish, "NextLevelHolder"), {0, -600});
         StyleButton(Find(*finish, "NextLevelHolder/NextLevelButton"), kGo, {560, 150}, 60);
     }
     StyleButton(Find(canvas, "SettingsButton"), kTrack, {220, 84}, 30);

@@ -244,6 +244,12 @@ TEST_F(BracketLayoutTest, TheTournamentsEndSitsClearOfTheFinishMenu) {
         box("TournamentEnd/Score");
         box("TournamentEnd/ContinueHolder/PlayAgainButton");
         ASSERT_EQ(parts.size(), 5u);
+        // Where the speech bubble shows: after a game it can stay up with the last word in it.
+        const Transform* canvas = &panel.transform();
+        while (canvas->parent()) canvas = canvas->parent();
+        const Transform* bubble = canvas->Find("SpeechBubble/Container");
+        ASSERT_NE(bubble, nullptr);
+        parts.emplace_back("SpeechBubble/Container", OnCanvas(*bubble->gameObject().GetComponent<RectTransform>()));
         for (std::size_t a = 0; a < parts.size(); ++a) {
             EXPECT_TRUE(Inside(parts[a].second, Rect{0, 0, 1080, 1920})) << parts[a].first << " " << Describe(parts[a].second);
             for (std::size_t b = a + 1; b < parts.size(); ++b)

@@ -2,6 +2,7 @@
 // for several window shapes, fills, and the draw order.
 #include "GlHarness.hpp"
 
+#include "platform/camera/Camera.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -132,6 +133,33 @@ TEST(ScreenLayer, ChildrenDrawOverParentsAndHiddenOrEmptyElementsDrawNothing) {
     for (glm::vec2 p : {glm::vec2(0, 600), glm::vec2(0, -600), glm::vec2(300, -600)})
         EXPECT_FALSE(Near(PixelAt(frame, Pixel(f, p)), kBlue, 0.3f)) << glm::to_string(p);
     EXPECT_EQ(gl.stats.drawCalls, 2) << "the backdrop and the whole screen layer";
+}
+
+TEST(ScreenLayer, APanelOverTheTableCoversTheLabelsThatHangInTheScene) {
+    GlHarness gl(540, 960);
+    ASSERT_TRUE(gl.ready()) << gl.error;
+    World world;
+    GameObject& eye = world.CreateObject("Camera");
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<Camera>().SetMainCamera(true);
+    // Two labels in the scene at the middle of the view, one of them under an overlay's panel.
+    for (const float x : {-2.0f, 2.0f}) {
+        GameObject& seat = world.CreateObject("Seat");
+        seat.transform().SetPosition({x, 0, 0});
+        GameObject& label = world.CreateObject("Label", &seat.transform());
+        label.AddComponent<RectTransform>().SetSize({120, 120});
+        label.AddComponent<Image>().SetColor(kRed);
+    }
+    GameObject& canvas = Canvas(world);
+    Camera& camera = *eye.GetComponent<Camera>();
+    camera.SetPixelSize(1080, 1920);  // the reference size the renderer gives it
+    const glm::vec2 covered(camera.WorldToScreenPoint({2, 0, 0}));
+    const glm::vec2 open(camera.WorldToScreenPoint({-2, 0, 0}));
+    AddImage(world, canvas, covered - glm::vec2(540, 960), {300, 300}, kBlue);
+    const CapturedFrame frame = gl.Draw(world);
+    const ScreenFrame f = gl.renderer->screen().frame();
+    EXPECT_TRUE(Near(PixelAt(frame, f.ToPixels(open)), kRed)) << "a label shows where nothing covers it";
+    EXPECT_TRUE(Near(PixelAt(frame, f.ToPixels(covered)), kBlue)) << "and hides under the panel";
 }
 
 }  // namespace

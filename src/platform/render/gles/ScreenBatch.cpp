@@ -91,11 +91,15 @@ glm::mat4 ScreenBatch::CanvasToPixels(const RectTransform& canvas) const {
 }
 
 void ScreenBatch::AddWorld(const World& world, const Camera* camera) {
+    // Labels in the scene (seat names, the centre piece's letter) belong to the scene, so they go
+    // first: a panel or an overlay drawn over the table covers them as it covers the table.
+    if (camera) AddSceneLabels(world, *camera);
     for (RectTransform* canvas : world.FindObjectsOfType<RectTransform>())
         if (!canvas->transform().parent()) AddTree(canvas->gameObject(), CanvasToPixels(*canvas));
-    if (!camera) return;
+}
 
-    // Labels in the scene: nearest last, so that it covers the ones behind it.
+void ScreenBatch::AddSceneLabels(const World& world, const Camera& camera) {
+    // Nearest last, so that it covers the ones behind it.
     struct Placed {
         const Graphic* graphic;
         glm::vec3 screen;
@@ -103,8 +107,8 @@ void ScreenBatch::AddWorld(const World& world, const Camera* camera) {
     std::vector<Placed> placed;
     for (Graphic* g : world.FindObjectsOfType<Graphic>()) {
         if (!g->enabled() || OnCanvas(g->transform())) continue;
-        const glm::vec3 s = camera->WorldToScreenPoint(g->transform().position());
-        if (s.z <= camera->nearClipPlane()) continue;
+        const glm::vec3 s = camera.WorldToScreenPoint(g->transform().position());
+        if (s.z <= camera.nearClipPlane()) continue;
         placed.push_back({g, s});
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });

@@ -79,8 +79,11 @@ public:
 
     /// Starts a frame for a window of the given pixel size.
     void Begin(int width, int height);
-    /// Adds every canvas of the world, and the graphics that hang in the scene, seen through `camera`.
+    /// Adds the graphics that hang in the scene, seen through `camera`, then every canvas of the
+    /// world over them.
     void AddWorld(const World& world, const Camera* camera);
+    /// The graphics that hang in the scene, where `camera` shows them.
+    void AddSceneLabels(const World& world, const Camera& camera);
     /// Adds one element and its children with the given reference-to-pixels matrix.
     void AddTree(const GameObject& object, const glm::mat4& parentToPixels);
 

@@ -76,8 +76,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
             SDL_DestroyWindow(w->window_);
             w->window_ = nullptr;
         }
-        if (w->window_ && w->context_) SDL_GL_MakeCurrent(w->window_, w->context_);
-        return w->window_ && w->context_;
+        if (!w->window_ || !w->context_) return false;
+        SDL_GL_MakeCurrent(w->window_, w->context_);
+        // Before a window is remade below: destroying the first would otherwise unload the driver.
+        KeepDriverLoaded();
+        return true;
     };
     bool made = create(options.samples);
     if (made) {
@@ -97,7 +100,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
         return nullptr;
     }
-    KeepDriverLoaded();
     // The game paces itself; a blocked swap on a driver without a display would only stall it.
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     GLint samples = 0;

@@ -211,6 +211,20 @@ TEST_F(BracketLayoutTest, SixteenRowsOfResultsFitBetweenTheCaptionAndTheContinue
     }
 }
 
+// A phone taller than the play area's 9:16 shows a band under it; the keyboard, hidden while the
+// bracket is up, must not peek into that band on a screen as tall as 9:21.
+TEST_F(BracketLayoutTest, TheHiddenKeyboardStaysClearOfATallScreensLowerBand) {
+    BootTournamentOf16();
+    auto* ui = world.FindObjectOfType<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->keyboardContainer, nullptr);
+    const Transform* back = ui->keyboardContainer->transform().Find("Back");
+    ASSERT_NE(back, nullptr);
+    const Rect keys = OnCanvas(*back->gameObject().GetComponent<RectTransform>());
+    const float band = (1080.0f * 21 / 9 - 1920) / 2;
+    EXPECT_LT(keys.y + keys.height, -band) << Describe(keys);
+}
+
 // The end of the tournament on the finish panel, beside the finish menu's own score and button, won
 // and lost: everything inside the play area and clear of everything else.
 TEST_F(BracketLayoutTest, TheTournamentsEndSitsClearOfTheFinishMenu) {

@@ -1,6 +1,7 @@
-// What drawing costs. The world is a table of 16 seats (the most a level may
-// seat) built from the game's own scene files, played by the bot for a few
-// seconds so that its HUD, keyboard, speech bubble and particles are up. Figures, each beside its target:
+// What drawing costs. The worlds are a table of 16 seats (the most a level may
+// seat) built from the game's own scene files, and the fullest shipped table,
+// each played by the bot for a few seconds so that its HUD, keyboard, speech
+// bubble and particles are up. Figures, each beside its target:
 //   CPU per frame   building and submitting one frame on the main thread, up
 //                   to the swap, without waiting for the driver to raster;
 //   draw calls and triangles of that frame;
@@ -77,23 +78,19 @@ Timing Mean(const std::function<void()>& frame) {
     return {Seconds(start, Clock::now()) / runs, (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / runs};
 }
 
-int Run() {
-    Log::SetMinimumLevel(LogLevel::Warning);
-    const auto data = std::filesystem::temp_directory_path() / ("zorbel-bench-render-" + std::to_string(getpid()));
-    GameFonts fonts;
+// Plays `level` of `layout` for a few seconds, then draws it at both sizes and prints the figures.
+int Measure(const char* title, const GameLayout& layout, int level, const GameFonts& fonts,
+            const std::filesystem::path& data) {
     GameOptions options;
     options.frontEnd = GameOptions::FrontEnd::Window;
     options.autoplay = true;
     options.dataDir = data;
     options.seed = 1;
-    const GameLayout layout = GameLayout::Load(SixteenSeatTable());
-    // Missed targets are printed, not failed: the figures depend on the machine and its load.
-    int status = 0;
     {
         GameSession session(options, layout);
         session.Start();
-        if (!session.PlayLevel(1)) {
-            std::fprintf(stderr, "bench_render: the 16-seat table did not start\n");
+        if (!session.PlayLevel(level)) {
+            std::fprintf(stderr, "bench_render: %s did not start\n", title);
             return 1;
         }
         FrameStep step(session, options);
@@ -151,7 +148,7 @@ int Run() {
                 });
                 const double frame = drawn.wall, clearOnly = cleared.wall;
                 const double fpsTarget = size.x <= 540 ? 60 : 30;
-                std::printf("%dx%d, 16 seats with HUD and keyboard (%d samples)\n", px.x, px.y, window->samples());
+                std::printf("%dx%d, %s with HUD and keyboard (%d samples)\n", px.x, px.y, title, window->samples());
                 std::printf("  CPU per frame      %7.3f ms   target <= %.1f ms   (clear only %.3f ms)  %s\n", cpu,
                             kCpuTargetMs, cpuFloor, cpu <= kCpuTargetMs ? "ok" : "OVER");
                 std::printf("  draw calls         %7d      target <= %d          %s\n", stats.drawCalls, kDrawCallTarget,
@@ -167,6 +164,17 @@ int Run() {
             }
         }
     }
+    return 0;
+}
+
+int Run() {
+    Log::SetMinimumLevel(LogLevel::Warning);
+    const auto data = std::filesystem::temp_directory_path() / ("zorbel-bench-render-" + std::to_string(getpid()));
+    const GameFonts fonts;
+    // Missed targets are printed, not failed: the figures depend on the machine and its load.
+    // The most a table seats, then the fullest shipped table (level 5 seats five).
+    int status = Measure("16 seats", GameLayout::Load(SixteenSeatTable()), 1, fonts, data);
+    if (status == 0) status = Measure("shipped level 5, five seats", GameLayout::Load(SceneFiles::Embedded()), 5, fonts, data);
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
     return status;

@@ -1,6 +1,7 @@
 // The window's devices as the game hears them, from SDL events made here:
 // the physical keyboard types into the player's word through the keys the
-// screen shows, minimising pauses, and Esc or the close button quit.
+// screen shows, minimising pauses, F11 fills the screen, and Esc or the close
+// button quit.
 #include "app/FrameStep.hpp"
 #include "app/GameOptions.hpp"
 #include "app/GameSession.hpp"
@@ -138,6 +139,16 @@ TEST_F(WindowInputTest, MinimisingOrHidingPausesAndEscOrClosingQuits) {
     WindowInput other(*session, false);
     other.Handle(KeyDown(SDLK_ESCAPE), *window, frame, step->pacer());
     EXPECT_TRUE(other.quit());
+}
+
+TEST_F(WindowInputTest, F11TogglesTheWholeScreen) {
+    auto fullscreen = [this] { return (SDL_GetWindowFlags(window->handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    ASSERT_FALSE(fullscreen());
+    Send(KeyDown(SDLK_F11));
+    EXPECT_TRUE(fullscreen());
+    Send(KeyDown(SDLK_F11));
+    EXPECT_FALSE(fullscreen());
+    EXPECT_FALSE(input->quit());
 }
 
 TEST_F(WindowInputTest, WithTheBotAtTheKeysTheKeyboardTypesNothing) {

@@ -21,17 +21,23 @@
 namespace zorbel {
 namespace {
 
-const char* kLitVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aBase;
-layout(location = 8) in vec4 aShade;
-uniform mat4 uViewProjection;
+// What every instanced vertex shader reads: the mesh's vertex, then its copy's matrix and
+// colours from the frame's instance buffer (see BindInstances). Inputs a shader leaves unused
+// cost nothing.
+#define ZORBEL_INSTANCED_INPUTS \
+    "#version 300 es\n" \
+    "layout(location = 0) in vec3 aPosition;\n" \
+    "layout(location = 1) in vec3 aNormal;\n" \
+    "layout(location = 2) in vec4 aColor;\n" \
+    "layout(location = 3) in vec4 aModel0;\n" \
+    "layout(location = 4) in vec4 aModel1;\n" \
+    "layout(location = 5) in vec4 aModel2;\n" \
+    "layout(location = 6) in vec4 aModel3;\n" \
+    "layout(location = 7) in vec4 aBase;\n" \
+    "layout(location = 8) in vec4 aShade;\n" \
+    "uniform mat4 uViewProjection;\n"
+
+const char* kLitVertex = ZORBEL_INSTANCED_INPUTS R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vLit;
@@ -81,15 +87,7 @@ void main() {
 
 // Unlit meshes (the backdrop, glowing parts) take their own program: a software driver works out
 // every input a fragment shader declares, lit or not, so the lit one's would be wasted on them.
-const char* kUnlitVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aBase;
-uniform mat4 uViewProjection;
+const char* kUnlitVertex = ZORBEL_INSTANCED_INPUTS R"(
 out vec4 vColor;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -105,14 +103,7 @@ out vec4 outColor;
 void main() { outColor = vColor; }
 )";
 
-const char* kShadowVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aBase;
-uniform mat4 uViewProjection;
+const char* kShadowVertex = ZORBEL_INSTANCED_INPUTS R"(
 out vec2 vLocal;
 out vec4 vColor;
 void main() {
@@ -122,6 +113,7 @@ void main() {
     gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
 }
 )";
+#undef ZORBEL_INSTANCED_INPUTS
 
 const char* kShadowFragment = R"(#version 300 es
 precision mediump float;

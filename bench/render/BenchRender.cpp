@@ -153,9 +153,10 @@ int Measure(const char* title, const GameLayout& layout, int level, const GameFo
                             kCpuTargetMs, cpuFloor, cpu <= kCpuTargetMs ? "ok" : "OVER");
                 std::printf("  draw calls         %7d      target <= %d          %s\n", stats.drawCalls, kDrawCallTarget,
                             stats.drawCalls <= kDrawCallTarget ? "ok" : "OVER");
-                std::printf("  triangles          %7d   (screen layer %d quads; scene %d draws, %d triangles, %d copies coarse)\n",
+                std::printf("  triangles          %7d   (screen layer %d quads; scene %d draws, %d triangles, %d copies coarse, %d out of view)\n",
                             stats.triangles, renderer.screen().quadCount(), renderer.sceneStats().drawCalls,
-                            renderer.sceneStats().triangles, renderer.sceneStats().coarseCopies);
+                            renderer.sceneStats().triangles, renderer.sceneStats().coarseCopies,
+                            renderer.sceneStats().culledCopies);
                 std::printf("  frames per second  %7.1f      target >= %.0f          (clear only %.1f)  %s\n", 1 / frame,
                             fpsTarget, 1 / clearOnly, 1 / frame >= fpsTarget ? "ok" : "UNDER");
                 std::printf("  frame time ratio %.2f (frame / clear only)\n", frame / clearOnly);

@@ -113,6 +113,28 @@ TEST(SceneDraw, KeyLightLeavesALitAndAShadedSideAndBlobShadowsDarkenTheGround) {
     EXPECT_LT(underBall.r + underBall.g + underBall.b, ground.r + ground.g + ground.b - 0.1f);
 }
 
+TEST(SceneDraw, CopiesWhollyOutOfViewAreLeftOutAndOnesAtTheEdgeAreDrawn) {
+    GlHarness gl(540, 960);
+    ASSERT_TRUE(gl.ready()) << gl.error;
+    World world;
+    Camera& camera = AddCamera(world, {0, 0, -10}, {0, 0, 0});
+    auto ball = std::make_shared<const Mesh>(meshes::Sphere(0.5f));
+    auto box = std::make_shared<const Mesh>(meshes::Box({1, 1, 1}));
+    AddMesh(world, ball, {0, 0, 0}, {1, 0, 0, 1});
+    AddMesh(world, ball, {30, 0, 0}, {1, 0, 0, 1});   // far to the right
+    AddMesh(world, ball, {0, 0, -20}, {1, 0, 0, 1});  // behind the camera
+    AddMesh(world, box, {0, 40, 0}, {0, 1, 0, 1});    // far above: its mesh is not drawn at all
+    // Half over the left edge of the view: still drawn.
+    camera.SetPixelSize(1080, 1920);
+    const glm::vec3 edge = camera.ScreenToWorldPoint({0, 960, 10});
+    AddMesh(world, ball, edge, {0, 0, 1, 1});
+    const CapturedFrame frame = gl.Draw(world);
+    EXPECT_EQ(gl.scene.culledCopies, 3);
+    EXPECT_EQ(gl.scene.drawCalls, 1) << "the balls that show in one draw, the box not at all";
+    EXPECT_EQ(gl.scene.triangles, static_cast<int>(ball->triangleCount()) * 2);
+    EXPECT_TRUE(Near(PixelAt(frame, Projected(gl, camera, edge) + glm::vec2(2, 0)), {0, 0, 1, 1}));
+}
+
 TEST(SceneDraw, ACopySmallOnTheScreenIsDrawnFromItsCoarseMesh) {
     GlHarness gl(540, 960);
     ASSERT_TRUE(gl.ready()) << gl.error;

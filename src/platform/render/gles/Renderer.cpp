@@ -96,7 +96,7 @@ FrameStats Renderer::Render(World& world, int width, int height) {
                    static_cast<GLsizei>(std::lround(ScreenFrame::referenceWidth * f.scale)),
                    static_cast<GLsizei>(std::lround(ScreenFrame::referenceHeight * f.scale)));
         const ScenePass::Stats scene = scene_->Draw(world, *camera);
-        sceneStats_ = {scene.drawCalls, scene.triangles, scene.coarseCopies};
+        sceneStats_ = {scene.drawCalls, scene.triangles, scene.coarseCopies, scene.culledCopies};
         stats.drawCalls += scene.drawCalls;
         stats.triangles += scene.triangles;
         glViewport(0, 0, width, height);

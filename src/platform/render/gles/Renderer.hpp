@@ -23,6 +23,8 @@ struct FrameStats {
     int triangles = 0;
     /// Mesh copies drawn from their coarse copy, being small on the screen.
     int coarseCopies = 0;
+    /// Mesh copies left out, being wholly outside the view.
+    int culledCopies = 0;
 };
 
 class Renderer {

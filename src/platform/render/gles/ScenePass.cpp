@@ -9,10 +9,12 @@
 #include "platform/scene/World.hpp"
 #include "platform/ui/ParticleSystem.hpp"
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -177,6 +179,23 @@ struct PackedVertex {
 float WidestHalfExtent(const glm::vec3& halfSize, const glm::mat4& model) {
     const float sx = glm::length(glm::vec3(model[0])), sz = glm::length(glm::vec3(model[2]));
     return std::max(halfSize.x * sx, halfSize.z * sz);
+}
+
+// The view volume's six planes (xyz the normal, w the offset), the inside on the positive side.
+std::array<glm::vec4, 6> ViewPlanes(const glm::mat4& viewProjection) {
+    const glm::vec4 x = glm::row(viewProjection, 0), y = glm::row(viewProjection, 1),
+                    z = glm::row(viewProjection, 2), w = glm::row(viewProjection, 3);
+    std::array<glm::vec4, 6> planes{w + x, w - x, w + y, w - y, w + z, w - z};
+    for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-9f);
+    return planes;
+}
+
+// Whether any of the sphere can be inside the view volume; it may say yes for a sphere just
+// outside a corner, never no for one that shows.
+bool MayShow(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
 }
 
 float LargestScale(const glm::mat4& model) {
@@ -372,6 +391,9 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
     ++frame_;
     if (!valid()) return stats;
     const glm::mat4 viewProjection = ViewProjection(camera);
+    // Copies wholly outside the view are left out before the driver sees them: a software driver
+    // shades and sets up every triangle it is given, seen or not.
+    const std::array<glm::vec4, 6> planes = ViewPlanes(viewProjection);
     const glm::vec3 eye = camera.transform().position();
     const glm::vec3 forward = camera.transform().rotation() * glm::vec3(0, 0, 1);
 
@@ -402,8 +424,22 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
         const Instance instance{model, glm::vec4(r->baseColor), glm::vec4(r->shadeColor),
                                 glm::vec4(r->unlit ? 1 : 0, 0, 0, 0)};
         const GpuMesh& g = Upload(*r->mesh);
-        const float depth = glm::dot(glm::vec3(model * glm::vec4(g.centre, 1)) - eye, forward);
+        const glm::vec3 centre(model * glm::vec4(g.centre, 1));
+        const float depth = glm::dot(centre - eye, forward);
         const float radius = g.radius * LargestScale(model);
+        if (r->castsBlobShadow) {
+            const float spread = r->shadowRadius > 0 ? r->shadowRadius : WidestHalfExtent(g.halfSize, model);
+            const glm::vec3 at(model[3].x, r->shadowGroundY + 0.01f, model[3].z);
+            if (MayShow(planes, at, spread * 1.5f)) {
+                glm::mat4 m = glm::translate(glm::mat4(1), at);
+                m = glm::scale(m, glm::vec3(spread, 1, spread));
+                shadows.push_back({m, kShadowColor, glm::vec4(0), glm::vec4(0)});
+            }
+        }
+        if (!MayShow(planes, centre, radius)) {
+            ++stats.culledCopies;
+            continue;
+        }
         const Mesh* mesh = r->mesh.get();
         const float shown = radius * pixelsPerUnit / (camera.orthographic() ? 1 : std::max(depth, 1e-3f));
         if (mesh->coarse && !mesh->coarse->indices.empty() && shown < kCoarseBelowPixels) {
@@ -417,13 +453,6 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
             o.mesh = mesh;
             o.depth = std::min(o.depth, depth + radius);
             o.copies.push_back(instance);
-        }
-        if (r->castsBlobShadow) {
-            const float radius = r->shadowRadius > 0 ? r->shadowRadius : WidestHalfExtent(g.halfSize, model);
-            const glm::vec3 at(model[3].x, r->shadowGroundY + 0.01f, model[3].z);
-            glm::mat4 m = glm::translate(glm::mat4(1), at);
-            m = glm::scale(m, glm::vec3(radius, 1, radius));
-            shadows.push_back({m, kShadowColor, glm::vec4(0), glm::vec4(0)});
         }
     }
     std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });

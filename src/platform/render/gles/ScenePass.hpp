@@ -44,6 +44,8 @@ public:
         int triangles = 0;
         /// Copies drawn from their mesh's coarse copy.
         int coarseCopies = 0;
+        /// Copies left out, being wholly outside the view.
+        int culledCopies = 0;
     };
     /// Draws into the current viewport, which must have the camera's aspect.
     Stats Draw(const World& world, const Camera& camera);

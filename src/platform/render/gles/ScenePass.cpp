@@ -331,8 +331,8 @@ void ScenePass::BindInstances(std::size_t first) {
                               at(offsetof(Instance, model) + sizeof(glm::vec4) * column));
         glVertexAttribDivisor(location, 1);
     }
-    const std::size_t rest[3] = {offsetof(Instance, base), offsetof(Instance, shade), offsetof(Instance, params)};
-    for (int i = 0; i < 3; ++i) {
+    const std::size_t rest[2] = {offsetof(Instance, base), offsetof(Instance, shade)};
+    for (int i = 0; i < 2; ++i) {
         const GLuint location = 7 + static_cast<GLuint>(i);
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(rest[i]));
@@ -421,8 +421,7 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
     for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled || !r->mesh || r->mesh->indices.empty() || r->baseColor.a <= 0) continue;
         const glm::mat4 model = r->transform().localToWorldMatrix();
-        const Instance instance{model, glm::vec4(r->baseColor), glm::vec4(r->shadeColor),
-                                glm::vec4(r->unlit ? 1 : 0, 0, 0, 0)};
+        const Instance instance{model, glm::vec4(r->baseColor), glm::vec4(r->shadeColor)};
         const GpuMesh& g = Upload(*r->mesh);
         const glm::vec3 centre(model * glm::vec4(g.centre, 1));
         const float depth = glm::dot(centre - eye, forward);
@@ -433,7 +432,7 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
             if (MayShow(planes, at, spread * 1.5f)) {
                 glm::mat4 m = glm::translate(glm::mat4(1), at);
                 m = glm::scale(m, glm::vec3(spread, 1, spread));
-                shadows.push_back({m, kShadowColor, glm::vec4(0), glm::vec4(0)});
+                shadows.push_back({m, kShadowColor, glm::vec4(0)});
             }
         }
         if (!MayShow(planes, centre, radius)) {

@@ -57,7 +57,6 @@ public:
         glm::mat4 model;
         glm::vec4 base;
         glm::vec4 shade;
-        glm::vec4 params;  // x: unlit (the batch draws with the unlit program)
     };
 
 private:

@@ -3,7 +3,9 @@
 // each played by the bot for a few seconds so that its HUD, keyboard, speech
 // bubble and particles are up. Figures, each beside its target:
 //   CPU per frame   building and submitting one frame on the main thread, up
-//                   to the swap, without waiting for the driver to raster;
+//                   to the swap, without waiting for the driver to raster (on
+//                   Mesa the driver takes the calls on a thread of its own, as
+//                   the window asks; mesa_glthread=false keeps them on ours);
 //   draw calls and triangles of that frame;
 //   fps at 540×960 and 1080×1920 with each frame finished (rasterisation
 //                   included), under Mesa's llvmpipe on this machine.
@@ -148,7 +150,12 @@ int Measure(const char* title, const GameLayout& layout, int level, const GameFo
                 });
                 const double frame = drawn.wall, clearOnly = cleared.wall;
                 const double fpsTarget = size.x <= 540 ? 60 : 30;
-                std::printf("%dx%d, %s with HUD and keyboard (%d samples)\n", px.x, px.y, title, window->samples());
+                // The window asks Mesa for its driver thread unless the environment says otherwise;
+                // mesa_glthread=false gives the figures with the driver's work on the main thread.
+                const char* threaded = std::getenv("mesa_glthread");
+                std::printf("%dx%d, %s with HUD and keyboard (%d samples, GL calls on %s)\n", px.x, px.y, title,
+                            window->samples(),
+                            threaded && std::string(threaded) == "true" ? "the driver's thread" : "the main thread");
                 std::printf("  CPU per frame      %7.3f ms   target <= %.1f ms   (clear only %.3f ms)  %s\n", cpu,
                             kCpuTargetMs, cpuFloor, cpu <= kCpuTargetMs ? "ok" : "OVER");
                 std::printf("  draw calls         %7d      target <= %d          %s\n", stats.drawCalls, kDrawCallTarget,

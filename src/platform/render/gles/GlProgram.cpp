@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace zorbel {
@@ -44,8 +45,32 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
             id_ = 0;
         }
     }
+    if (id_) {
+        GLint count = 0, longest = 0;
+        glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
+        glGetProgramiv(id_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
+        std::vector<char> name(static_cast<std::size_t>(std::max(longest, 1)));
+        for (GLint i = 0; i < count; ++i) {
+            GLsizei length = 0;
+            GLint size = 0;
+            GLenum type = 0;
+            glGetActiveUniform(id_, static_cast<GLuint>(i), longest, &length, &size, &type, name.data());
+            std::string uniform(name.data(), static_cast<std::size_t>(length));
+            const GLint location = glGetUniformLocation(id_, uniform.c_str());
+            uniforms_.emplace_back(uniform, location);
+            // An array is listed as its first element; GL takes its bare name too.
+            if (uniform.size() > 3 && uniform.ends_with("[0]"))
+                uniforms_.emplace_back(uniform.substr(0, uniform.size() - 3), location);
+        }
+    }
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
+}
+
+GLint GlProgram::Uniform(const char* name) const {
+    for (const auto& [uniform, location] : uniforms_)
+        if (uniform == name) return location;
+    return -1;
 }
 
 GlProgram::~GlProgram() {
@@ -56,7 +81,9 @@ GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
     if (this != &other) {
         if (id_) glDeleteProgram(id_);
         id_ = other.id_;
+        uniforms_ = std::move(other.uniforms_);
         other.id_ = 0;
+        other.uniforms_.clear();
     }
     return *this;
 }

@@ -6,6 +6,8 @@
 #include <GLES3/gl3.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zorbel {
 
@@ -16,15 +18,22 @@ public:
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
-    GlProgram(GlProgram&& other) noexcept : id_(other.id_) { other.id_ = 0; }
+    GlProgram(GlProgram&& other) noexcept : id_(other.id_), uniforms_(std::move(other.uniforms_)) {
+        other.id_ = 0;
+        other.uniforms_.clear();
+    }
     GlProgram& operator=(GlProgram&& other) noexcept;
 
     bool valid() const { return id_ != 0; }
     GLuint id() const { return id_; }
-    GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+    /// The uniform's location, or -1 when the program has none of that name (as GL answers).
+    /// Read from the locations found at link time: asking the driver every frame is a wait on
+    /// it wherever it runs on a thread of its own.
+    GLint Uniform(const char* name) const;
 
 private:
     GLuint id_ = 0;
+    std::vector<std::pair<std::string, GLint>> uniforms_;
 };
 
 /// The number of GL errors pending, each written to the log with `where`; 0 when all is well.

@@ -78,6 +78,10 @@ int Renderer::DrawBackdrop(int width, int height, bool sceneCoversPlayArea) {
     return backdrop_.quadCount() ? screenRenderer_->Draw(backdrop_, nullptr, nullptr) : 0;
 }
 
+namespace {
+constexpr std::uint64_t kErrorCheckFrames = 240;
+}  // namespace
+
 FrameStats Renderer::Render(World& world, int width, int height) {
     FrameStats stats = Clear(width, height);
     if (!valid()) return stats;
@@ -105,7 +109,10 @@ FrameStats Renderer::Render(World& world, int width, int height) {
     batch_.AddWorld(world, camera);
     stats.drawCalls += screenRenderer_->Draw(batch_, glyphs_, sprites_);
     stats.triangles += batch_.quadCount() * 2;
-    LogGlErrors("frame");
+    // Asking for errors waits until the driver has done all it was given, which a driver working
+    // on a thread of its own would otherwise do beside the next frame's game update; the first
+    // frame and one every few seconds still show a fault in the log.
+    if (frames_++ % kErrorCheckFrames == 0) LogGlErrors("frame");
     return stats;
 }
 

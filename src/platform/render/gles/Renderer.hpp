@@ -9,6 +9,7 @@
 #include "platform/render/gles/ScreenBatch.hpp"
 #include "platform/ui/Color.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace zorbel {
@@ -61,6 +62,7 @@ private:
     FrameStats sceneStats_;
     const GlyphAtlas* glyphs_ = nullptr;
     const SpriteSource* sprites_ = nullptr;
+    std::uint64_t frames_ = 0;
 };
 
 }  // namespace zorbel

@@ -10,6 +10,7 @@
 
 #include "platform/scene/World.hpp"
 #include "platform/ui/Animator.hpp"
+#include "platform/ui/Shadow.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/PlayerAnimationsStates.hpp"
 #include "players/ZorbelPlayer.hpp"
@@ -122,7 +123,12 @@ GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {
     player.autoInput = autoInput;
     DressSeat(w, seat, rig, player, name, animator);
     // The rule line reads the name for "… is typing".
-    player.nameLabel = Child(w, seat, "NameLabel", {0, headTop + kNameOverHead, 0}).AddComponent<Text>();
+    GameObject& label = Child(w, seat, "NameLabel", {0, headTop + kNameOverHead, 0});
+    player.nameLabel = label.AddComponent<Text>();
+    // White type on the light floor and sky needs a soft dark edge under it to read.
+    auto& shade = label.AddComponent<Shadow>();
+    shade.SetEffectColor({0.23f, 0.12f, 0.30f, 0.45f});
+    shade.SetEffectDistance({0, -3});
     player.followTarget = Child(w, seat, "FollowTarget", {0, 2, -3}).transform();
     player.lookAtTarget = Child(w, seat, "LookAtTarget", {0, 1.2f, 0}).transform();
     AddChest(w, seat, player);

@@ -9,6 +9,7 @@
 #include "layouts/PropMeshes.hpp"
 #include "layouts/TimerRing.hpp"
 #include "platform/ui/ParticleSystem.hpp"
+#include "platform/ui/Text.hpp"
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ namespace {
 
 // From a seat's centre to the front of its belly, for the broadest model.
 constexpr float kWidestFigure = 0.42f;
+// In reference pixels, as the camera sees the table at its usual height.
+constexpr float kCentreLetterSize = 84;
 
 void DressBomb(World& world, BombContainer& bomb) {
     Transform* body = bomb.scaleContainer.get();
@@ -35,6 +38,12 @@ void DressBomb(World& world, BombContainer& bomb) {
 }
 
 void DressCenterPiece(World& world, CenterPiece& piece) {
+    // The letter is the one thing on the table a player reads: large, in the dark ink of the
+    // HUD's type, since a white letter was lost on the cream top.
+    if (Text* letter = piece.label.get()) {
+        letter->SetFontSize(kCentreLetterSize);
+        letter->SetColor({0.23f, 0.17f, 0.43f, 1});
+    }
     if (Transform* pointer = piece.indicatorContainer.get())
         kit::Draw(world, *pointer, "Arrow", PropMeshes::Pointer(), {0, 0.01f, 0});
     GameObject* ring = piece.container.get();

@@ -38,6 +38,7 @@
 #include "players/UIColors.hpp"
 #include "screens/CameraSwitcher.hpp"
 #include "screens/FinishMenu.hpp"
+#include "screens/LevelOutcome.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
 #include "screens/ScoreLabel.hpp"
@@ -88,6 +89,12 @@ void BuildSettingsMenu(World& w, GameObject& canvas, UIManager& ui) {
             .gameObject();
 }
 
+Text& AddText(World& w, Transform& parent, const char* name) {
+    GameObject& object = w.CreateObject(name, &parent);
+    object.AddComponent<RectTransform>();
+    return object.AddComponent<Text>();
+}
+
 void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     ui.loader = Panel(w, canvas.transform(), "Loader", false);
     GameObject& start = Panel(w, canvas.transform(), "StartPanel", false);
@@ -100,6 +107,13 @@ void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     GameObject& score = w.CreateObject("ScoreHolder", &finish.transform());
     menu.scoreHolder = score.transform();
     menu.scoreLabel = w.CreateObject("Score", &score.transform()).AddComponent<Text>();
+    // A table game's outcome over the score; a tournament's is on its end screen below.
+    GameObject& outcome = w.CreateObject("Outcome", &finish.transform());
+    auto& told = outcome.AddComponent<LevelOutcome>();
+    told.wonContainer = w.CreateObject("Won", &outcome.transform());
+    AddText(w, told.wonContainer->transform(), "Title").SetText("YOU WON!");
+    told.lostContainer = w.CreateObject("Lost", &outcome.transform());
+    AddText(w, told.lostContainer->transform(), "Title").SetText("BOOM! YOU LOST");
     GameObject& next = w.CreateObject("NextLevelHolder", &finish.transform());
     menu.nextLevelButtonHolder = next.transform();
     Ref<FinishMenu> finishMenu(menu);
@@ -125,12 +139,6 @@ KeyboardInput& BuildKeyboard(World& w, GameObject& canvas, UIManager& ui) {
     ui.keyboardInput = input;
     ui.keyboardContainer = keyboard.container;
     return input;
-}
-
-Text& AddText(World& w, Transform& parent, const char* name) {
-    GameObject& object = w.CreateObject(name, &parent);
-    object.AddComponent<RectTransform>();
-    return object.AddComponent<Text>();
 }
 
 // The in-game labels live on the in-game panel; the level wiring hands them each level's controller.
@@ -232,12 +240,13 @@ void BuildBracketScreens(World& w, GameObject& canvas, UIManager& ui) {
     endScreen.winContainer = w.CreateObject("Won", &end.transform());
     endScreen.loseContainer = w.CreateObject("Lost", &end.transform());
     endScreen.loseLabel = AddText(w, endScreen.loseContainer->transform(), "MadeItTo");
-    endScreen.scoreLabel = AddText(w, end.transform(), "Score");
+    // The finish menu's own score, which counts up on the same panel: one score on the screen.
+    if (auto* menu = ui.finishGameContainer->GetComponent<FinishMenu>()) endScreen.scoreLabel = menu->scoreLabel;
     endScreen.lookingForOpponents = screen;
     GameObject& holder = w.CreateObject("ContinueHolder", &end.transform());
     endScreen.continueButton = holder.transform();
     Ref<TournamentEndScreen> e(endScreen);
-    AddButton(w, holder.transform(), "PlayAgainButton", "CONTINUE", [e] { if (e) e->Continue(); });
+    AddButton(w, holder.transform(), "PlayAgainButton", "PLAY AGAIN", [e] { if (e) e->Continue(); });
 }
 
 // The word being typed, over the seat whose turn it is; the seats reach it through the keyboard.

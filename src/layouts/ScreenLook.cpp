@@ -40,6 +40,9 @@ constexpr glm::vec2 kFlagCell{116, 87};
 constexpr glm::vec2 kFlagShown{96, 67};
 constexpr float kBoardTop = 830;  // just under the HUD's top line
 constexpr float kContinueY = -810;
+// The finish panel's headline and score, above the names and the holder's arrow over the seats' heads (up to y 450).
+constexpr float kFinishTitleY = 740;
+constexpr float kFinishScoreY = 575;
 const Color kBoard{0.17f, 0.11f, 0.38f, 0.97f};
 
 // A bracket row grows in where it is made. It is in a list that gives each row the room of its
@@ -210,8 +213,25 @@ void StylePanels(GameObject& canvas) {
     StyleButton(Find(canvas, "StartPanel/TapToStart"), kGo, {560, 150}, 60);
     Place(Find(canvas, "StartPanel/TapToStart"), {0, -420});
     if (GameObject* finish = Find(canvas, "FinishPanel")) {
-        Place(Find(*finish, "ScoreHolder"), {0, 380});
-        Type(Find(*finish, "ScoreHolder/Score"), 150, {1, 1, 1, 1});
+        // The score high enough to stay clear of the names over the seats' heads; the outcome
+        // (a table's here, a tournament's on its end screen) over it.
+        Place(Find(*finish, "ScoreHolder"), {0, kFinishScoreY});
+        if (GameObject* score = Find(*finish, "ScoreHolder/Score")) {
+            Type(score, 150, {1, 1, 1, 1});
+            Lift(*score, {0, -6});
+        }
+        Place(Find(*finish, "Outcome/Won"), {0, kFinishTitleY});
+        if (GameObject* title = Find(*finish, "Outcome/Won/Title")) {
+            Type(title, 110, kGold, 980);
+            Lift(*title, {0, -7});
+            // Gold on the light sky needs a darker shadow than white type does.
+            title->GetComponent<Shadow>()->SetEffectColor(Color(glm::vec3(kInk), 0.6f));
+        }
+        Place(Find(*finish, "Outcome/Lost"), {0, kFinishTitleY});
+        if (GameObject* title = Find(*finish, "Outcome/Lost/Title")) {
+            Type(title, 96, {1, 1, 1, 1}, 980);
+            Lift(*title, {0, -6});
+        }
         // Below the speech bubble, which stays up over the table with the game's last word.
         Place(Find(*finish, "NextLevelHolder"), {0, -600});
         StyleButton(Find(*finish, "NextLevelHolder/NextLevelButton"), kGo, {560, 150}, 60);
@@ -280,13 +300,13 @@ void StyleTournamentEnd(World& world, GameObject& canvas) {
     if (!end) return;
     // Lost, the bracket's board covers the outcome and the score while it is up (the board of
     // the shortest bracket, 4 rows, reaches down to y 320), and its continue button covers this one.
-    Place(Find(*end, "Lost"), {0, 640});
+    Place(Find(*end, "Lost"), {0, kFinishTitleY});
     if (GameObject* label = Find(*end, "Lost/MadeItTo")) {
         Type(label, 66, {1, 1, 1, 1}, 900);
         Lift(*label, {0, -5});
     }
     if (GameObject* won = Find(*end, "Won")) {
-        Place(won, {0, 640});
+        Place(won, {0, kFinishTitleY});
         GameObject& title = world.CreateObject("Title", &won->transform());
         Rect(title);
         title.AddComponent<Text>().SetText("CHAMPION!");
@@ -294,12 +314,6 @@ void StyleTournamentEnd(World& world, GameObject& canvas) {
         Lift(title, {0, -7});
         // Gold on the light sky needs a darker shadow than white type does.
         title.GetComponent<Shadow>()->SetEffectColor(Color(glm::vec3(kInk), 0.6f));
-    }
-    // Like the score the game shows while it plays: gold in a dark pill.
-    if (GameObject* score = Find(*end, "Score")) {
-        Place(score, {0, 510}, {240, 84});
-        Paint(*score, kTrack, "pill").SetRaycastTarget(false);
-        Type(score, 50, {1, 0.86f, 0.3f, 1}, 200);
     }
     Place(Find(*end, "ContinueHolder"), {0, kContinueY});
     StyleButton(Find(*end, "ContinueHolder/PlayAgainButton"), kAction, {480, 130}, 52);

@@ -1,4 +1,4 @@
-// The tournament screens of the shipped main scene as the window draws them:
+// The tournament screens and the finish panel of the shipped main scene as the window draws them:
 // a 16-player bracket, with the real font's widths, fits the reference
 // canvas with nothing on top of anything else.
 #include "flow/LevelLoader.hpp"
@@ -255,9 +255,15 @@ TEST_F(BracketLayoutTest, TheTournamentsEndSitsClearOfTheFinishMenu) {
         text("ScoreHolder/Score");
         box("NextLevelHolder/NextLevelButton");
         text(won ? "TournamentEnd/Won/Title" : "TournamentEnd/Lost/MadeItTo");
-        box("TournamentEnd/Score");
         box("TournamentEnd/ContinueHolder/PlayAgainButton");
-        ASSERT_EQ(parts.size(), 5u);
+        ASSERT_EQ(parts.size(), 4u);
+        // One score on the screen: the end screen writes the finish menu's, and a table's outcome
+        // stays hidden under the tournament's own.
+        EXPECT_EQ(panel.transform().Find("ScoreHolder/Score")->gameObject().GetComponent<Text>()->text(),
+                  std::to_string(ScoreManager::GetScoreAsInt()));
+        EXPECT_EQ(panel.transform().Find("TournamentEnd/Score"), nullptr);
+        for (const char* path : {"Outcome/Won", "Outcome/Lost"})
+            EXPECT_FALSE(panel.transform().Find(path)->gameObject().activeInHierarchy()) << path;
         // Where the speech bubble shows: after a game it can stay up with the last word in it.
         const Transform* canvas = &panel.transform();
         while (canvas->parent()) canvas = canvas->parent();
@@ -274,6 +280,54 @@ TEST_F(BracketLayoutTest, TheTournamentsEndSitsClearOfTheFinishMenu) {
     }
 }
 
+// A table game's end: the headline that says how it went over the finish menu's score, the
+// next-level button below, nothing over anything else, and no tournament screen at all.
+TEST_F(BracketLayoutTest, ATableGamesEndSaysHowItWentOverTheScore) {
+    store.SetInt(LevelLoader::currentLevelPPKey, 1);
+    world.UseStore(store);
+    world.scenes().SetBuildList(layout.BuildList());
+    world.scenes().LoadScene(0);
+    ASSERT_TRUE(RunUntil([this] {
+        auto* references = world.FindObjectOfType<SetLevelReferences>();
+        return references && references->controller();
+    }, 3));
+    ASSERT_EQ(tournament(), nullptr);
+    auto* ui = world.FindObjectOfType<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    GameObject& panel = *ui->finishGameContainer;
+    for (bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        ui->ShowPanel(UIManager::Panel::InGame);
+        world.Step(1.0 / 60);
+        ScoreManager::SetLevelWon(won);
+        ui->ShowPanel(UIManager::Panel::Finish);
+        world.Advance(1.5);
+        const Transform* shown = panel.transform().Find(won ? "Outcome/Won" : "Outcome/Lost");
+        const Transform* other = panel.transform().Find(won ? "Outcome/Lost" : "Outcome/Won");
+        ASSERT_TRUE(shown && other);
+        EXPECT_TRUE(shown->gameObject().activeInHierarchy());
+        EXPECT_FALSE(other->gameObject().activeInHierarchy());
+        EXPECT_NEAR(shown->localScale().x, 1, 1e-4) << "popped in by now";
+        const Text* title = shown->Find("Title")->gameObject().GetComponent<Text>();
+        EXPECT_EQ(title->text(), won ? "YOU WON!" : "BOOM! YOU LOST");
+        for (const char* path : {"TournamentEnd/Won", "TournamentEnd/Lost"})
+            EXPECT_FALSE(panel.transform().Find(path)->gameObject().activeInHierarchy()) << path;
+        const Transform* canvas = &panel.transform();
+        while (canvas->parent()) canvas = canvas->parent();
+        const std::vector<std::pair<const char*, Rect>> parts{
+            {"title", OnCanvas(*title)},
+            {"score", OnCanvas(*panel.transform().Find("ScoreHolder/Score")->gameObject().GetComponent<Text>())},
+            {"next level", OnCanvas(*panel.transform().Find("NextLevelHolder/NextLevelButton")->gameObject().GetComponent<RectTransform>())},
+            {"bubble", OnCanvas(*canvas->Find("SpeechBubble/Container")->gameObject().GetComponent<RectTransform>())}};
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            EXPECT_TRUE(Inside(parts[a].second, Rect{0, 0, 1080, 1920})) << parts[a].first << " " << Describe(parts[a].second);
+            for (std::size_t b = a + 1; b < parts.size(); ++b)
+                EXPECT_FALSE(Overlap(parts[a].second, parts[b].second)) << parts[a].first << " and " << parts[b].first;
+        }
+        EXPECT_GT(parts[0].second.y, parts[1].second.y + parts[1].second.height) << "the headline over the score";
+    }
+}
+
 // The bracket over a lost tournament's end is translucent round its board: the end screen's outcome,
 // score and button stay hidden under the board and the bracket's own button, down to a bracket of 4.
 TEST_F(BracketLayoutTest, ALostTournamentsOutcomeWaitsUnderTheBracket) {
@@ -286,7 +340,8 @@ TEST_F(BracketLayoutTest, ALostTournamentsOutcomeWaitsUnderTheBracket) {
     Transform* end = ui->finishGameContainer->transform().Find("TournamentEnd");
     ASSERT_NE(end, nullptr);
     const Rect outcome = OnCanvas(*end->Find("Lost/MadeItTo")->gameObject().GetComponent<Text>());
-    const Rect score = OnCanvas(*end->Find("Score")->gameObject().GetComponent<RectTransform>());
+    // The finish menu's score, which the end screen writes.
+    const Rect score = OnCanvas(*ui->finishGameContainer->transform().Find("ScoreHolder/Score")->gameObject().GetComponent<Text>());
     const Rect again = OnCanvas(*end->Find("ContinueHolder/PlayAgainButton")->gameObject().GetComponent<RectTransform>());
     auto* board = screen()->rowHolder->parent()->gameObject().GetComponent<RectTransform>();
     ASSERT_NE(board, nullptr);

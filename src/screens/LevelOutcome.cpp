@@ -1,0 +1,25 @@
+#include "screens/LevelOutcome.hpp"
+
+#include "flow/ScoreManager.hpp"
+#include "game/Zorbel.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/tween/Easing.hpp"
+#include "platform/tween/TransformTweens.hpp"
+
+namespace zorbel {
+
+void LevelOutcome::OnEnable() {
+    Zorbel* controller = world().FindObjectOfType<Zorbel>();
+    const bool table = controller && !controller->currentTournament();
+    const bool won = ScoreManager::GetLevelWon();
+    for (const auto& [container, shown] : {std::pair{wonContainer, table && won}, std::pair{lostContainer, table && !won}}) {
+        if (!container) continue;
+        container->SetActive(shown);
+        if (!shown) continue;
+        Transform& t = container->transform();
+        t.SetLocalScale(glm::vec3(0));
+        TransformTweens::Scale(t, glm::vec3(1), popIn).SetEase(Ease::OutBack);
+    }
+}
+
+}  // namespace zorbel

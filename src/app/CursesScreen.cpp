@@ -5,6 +5,7 @@
 #include <curses.h>
 
 #include <climits>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace zorbel {
@@ -46,7 +47,15 @@ short NearestColour(unsigned rgb) {
     return best;
 }
 
+bool ColourWanted() {
+    const char* noColor = std::getenv("NO_COLOR");
+    return !noColor || !*noColor;
+}
+
 }  // namespace
+
+CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term)
+    : CursesScreen(out, in, term, ColourWanted()) {}
 
 CursesScreen::CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool colour) {
     screen_ = newterm(term, out, in);
@@ -129,6 +138,19 @@ bool CursesScreen::Has(int y, int x, unsigned attributes) const {
     Select();
     const chtype cell = mvwinch(stdscr, y, x);
     return (cell & attributes) == attributes;
+}
+
+short CursesScreen::ColourAt(int y, int x) const {
+    Select();
+    // Not mvwinch: a wide character's bits run into the pair's there.
+    cchar_t cell;
+    wchar_t chars[CCHARW_MAX + 1] = {};
+    attr_t attributes;
+    short pair = 0;
+    if (mvwin_wch(stdscr, y, x, &cell) == ERR || getcchar(&cell, chars, &attributes, &pair, nullptr) == ERR) return -1;
+    short foreground = -1, background = -1;
+    if (pair == 0 || pair_content(pair, &foreground, &background) == ERR) return -1;
+    return foreground;
 }
 
 }  // namespace zorbel

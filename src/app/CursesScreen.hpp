@@ -14,8 +14,10 @@ namespace zorbel {
 /// pseudo-terminal of its own beside the real one.
 class CursesScreen {
 public:
-    /// `term` names the terminal type (null: $TERM). Throws std::runtime_error when ncurses
-    /// cannot set up a screen for it.
+    /// `term` names the terminal type (null: $TERM). Colours unless NO_COLOR is set to anything
+    /// but the empty string. Throws std::runtime_error when ncurses cannot set up a screen for it.
+    CursesScreen(std::FILE* out, std::FILE* in, const char* term);
+    /// The same, with colours only when `colour` is set.
     CursesScreen(std::FILE* out, std::FILE* in, const char* term, bool colour);
     ~CursesScreen();
     CursesScreen(const CursesScreen&) = delete;
@@ -41,6 +43,8 @@ public:
     std::string Text() const;
     /// True when the cell at (y, x) is drawn with all of `attributes` (A_BOLD, A_REVERSE, ...).
     bool Has(int y, int x, unsigned attributes) const;
+    /// The terminal's number of the colour the cell at (y, x) is drawn in; -1 for the terminal's own.
+    short ColourAt(int y, int x) const;
 
 private:
     SCREEN* screen_ = nullptr;

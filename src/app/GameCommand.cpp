@@ -67,12 +67,6 @@ bool WantsPlainLines(const GameOptions& options, const std::istream& in) {
     return !term || !*term || std::strcmp(term, "dumb") == 0;
 }
 
-// NO_COLOR set to anything but the empty string turns colours off.
-bool ColourWanted() {
-    const char* noColor = std::getenv("NO_COLOR");
-    return !noColor || !*noColor;
-}
-
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -162,7 +156,7 @@ int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options
         std::setlocale(LC_CTYPE, "");
         std::optional<CursesScreen> screen;
         try {
-            screen.emplace(stdout, stdin, nullptr, ColourWanted());
+            screen.emplace(stdout, stdin, nullptr);
         } catch (const std::exception& e) {
             err_ << "zorbel: " << e.what() << "; playing in plain lines\n";
         }

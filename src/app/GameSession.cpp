@@ -68,9 +68,12 @@ bool GameSession::PlayLevel(int level) {
     auto settled = [] { return LevelLoader::Instance() && !LevelLoader::Instance()->isLoading(); };
     for (int frame = 0; frame < 600 && !settled(); ++frame) Step(1.0 / 60.0);
     if (!settled()) return false;
+    const Ref<Zorbel> stored = controller();
     // The loader counts the levels it moves on from, so they count from the one asked for.
     LevelLoader::DebugLoadLevel((level - 1) % levels + 1);
-    return true;
+    // Until it is unloaded the stored level is still the one wired, and a front would tell it.
+    for (int frame = 0; frame < 600 && stored; ++frame) Step(1.0 / 60.0);
+    return !stored;
 }
 
 Zorbel* GameSession::controller() const {

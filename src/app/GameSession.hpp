@@ -33,7 +33,8 @@ public:
     void Start();
     /// Plays level `level` (counted from 1, round the build list past its end) as the development
     /// level menu does, once the stored level has loaded; the stored level is not changed.
-    /// False when no level loaded within a few seconds of game time.
+    /// Returns once the stored level has been unloaded, so that no front shows it. False when the
+    /// stored level did not load, or did not unload, within a few seconds of game time.
     bool PlayLevel(int level);
     /// One frame of `seconds` game time.
     void Step(double seconds) { world_.Step(seconds); }

@@ -27,7 +27,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -85,9 +88,9 @@ protected:
 
     // Plays on the whole screen until the script's keys quit (or a minute of frames, then Esc, Enter).
     int Play(const std::function<std::string(int)>& script, ConsoleGame* other = nullptr, int limit = kMinute,
-             std::deque<std::string>* transcript = nullptr) {
+             std::deque<std::string>* transcript = nullptr, CursesScreen* on = nullptr) {
         ConsoleGame& game = other ? *other : this->game;
-        CursesConsole front(screen, game.options.autoplay);
+        CursesConsole front(on ? *on : screen, game.options.autoplay);
         StopSignal stop;
         ScriptedKeys* source = nullptr;
         ScriptedKeys keys([&](int frame) {
@@ -499,6 +502,61 @@ TEST_F(CursesConsoleTest, WithoutColourEveryColourIsThePlainPair) {
     EXPECT_TRUE(screen.colour());
     EXPECT_NE(screen.Pair(0xff9e00), 0);
     EXPECT_EQ(screen.Pair(0xff9e00), screen.Pair(0xff9e00)) << "a colour keeps its pair";
+}
+
+// The screen as the program opens it. NO_COLOR set to anything but the empty string: not a cell
+// in a colour. Otherwise each seat comes in its colour set's fill, the player's #FF9E00 and the
+// computers' shared #3FA7F5, which are colours 214 and 75 of a 256-colour terminal.
+TEST_F(CursesConsoleTest, NoColorDrawsNoColourAndOtherwiseEachSeatHasItsSetsColour) {
+    struct Restore {
+        std::optional<std::string> value;
+        ~Restore() { value ? setenv("NO_COLOR", value->c_str(), 1) : unsetenv("NO_COLOR"); }
+    } restore{std::getenv("NO_COLOR") ? std::optional<std::string>(std::getenv("NO_COLOR")) : std::nullopt};
+    struct Case {
+        const char* noColor;  // null: not set
+        bool colour;
+    };
+    for (const auto [noColor, colour] : {Case{nullptr, true}, Case{"", true}, Case{"1", false}}) {
+        SCOPED_TRACE(noColor ? "NO_COLOR=\"" + std::string(noColor) + "\"" : std::string("no NO_COLOR"));
+        noColor ? setenv("NO_COLOR", noColor, 1) : unsetenv("NO_COLOR");
+        Pty other(24, 80);
+        CursesScreen opened(other.out, other.in, "xterm-256color");
+        ConsoleGame table;
+        std::set<short> used;
+        int seats = 0, quit = 0;
+        Play([&](int frame) -> std::string {
+            if (frame == 0) return "\r";
+            if (quit) return frame == quit + 2 ? "\r" : "";
+            Zorbel* z = table.session->controller();
+            const std::string row = opened.Row(2);
+            if (!z || row.find("Letter ") == std::string::npos) return "";
+            for (const Ref<ZorbelSeat>& ref : z->players()) {
+                const ZorbelPlayer* seat = AsPlayer(ref.get());
+                if (!seat) continue;
+                const std::string name = seat->myPlayerDetails->name;
+                std::size_t at = row.find(" " + name + " ");
+                if (at == std::string::npos) at = row.find("▶" + name + " ");
+                if (at == std::string::npos) {
+                    ADD_FAILURE() << name << " not in " << row;
+                    continue;
+                }
+                const int column = static_cast<int>(utf8::Length(row.substr(0, at))) + 1;
+                std::set<short> drawn;
+                for (int x = column; x < column + static_cast<int>(utf8::Length(name)); ++x)
+                    drawn.insert(opened.ColourAt(2, x));
+                EXPECT_THAT(drawn, ::testing::ElementsAre(colour ? (seat->isAi ? 75 : 214) : -1)) << name;
+                ++seats;
+            }
+            for (int y = 0; y < opened.rows(); ++y)
+                for (int x = 0; x < opened.columns(); ++x) used.insert(opened.ColourAt(y, x));
+            quit = frame;
+            return "\x1b";
+        }, &table, kMinute, nullptr, &opened);
+        EXPECT_EQ(seats, 3) << "the player and two computers";
+        if (!colour) {
+            EXPECT_THAT(used, ::testing::ElementsAre(-1));
+        }
+    }
 }
 
 }  // namespace

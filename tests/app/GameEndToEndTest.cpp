@@ -335,6 +335,22 @@ TEST_F(GameEndToEndTest, OnATerminalTheScreenPlaysATurnAndEscThenEnterQuits) {
     EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 1."));
 }
 
+// --level used to open the lines with the stored level's scene ("Level 3: a table game of 3")
+// before the one played.
+TEST_F(GameEndToEndTest, WithLevelTheLinesAnnounceOnlyTheLevelPlayed) {
+    TerminalRun run({"--console", "--plain", "--level", "2", "--speed", "10", "--seed", "1", "--data-dir",
+                     data().string()},
+                    folder.path() / "log.txt");
+    ASSERT_TRUE(run.WaitFor("Round 1: ", 30)) << run.output;
+    run.Type("\x1b");
+    EXPECT_EQ(run.Exit(10), 0);
+    std::vector<std::string> levels;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("Level ")) levels.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+    EXPECT_THAT(levels, ::testing::ElementsAre("Level 3: a tournament of 4")) << run.output;
+}
+
 // Two games on one data folder each wrote their progress over the other's: the second
 // now stops before it reads or writes anything there.
 TEST_F(GameEndToEndTest, ASecondGameOnTheSameDataFolderDoesNotStart) {

@@ -299,6 +299,32 @@ TEST_F(GameEndToEndTest, ProgressThatCannotBeStoredIsNeverReportedAsDone) {
     EXPECT_THAT(unwritable.err, HasSubstr("zorbel: the progress could not be stored in " + (data() / "prefs.db").string()));
 }
 
+// Another program holds prefs.db while the game starts: the run counts its levels from 1 in
+// memory, and once the file opens the level stored there must not be written back lower.
+TEST_F(GameEndToEndTest, ARunThatFoundTheStoreLockedNeverLowersTheStoredLevel) {
+    { SqliteStore(data() / "prefs.db").SetInt("currentLevel", 8); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((data() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int err = -1;
+    const pid_t pid = Spawn(Headless(2, 3), err, folder.path() / "stdout.txt");
+    std::string log = ReadUntil(err, [](const std::string& text) {
+        return text.find("Cannot open store file") != std::string::npos;
+    });
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    log += ReadUntil(err, [](const std::string&) { return false; });
+    close(err);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_THAT(log, HasSubstr("Cannot open store file " + (data() / "prefs.db").string()));
+    // 5 when a Save also fell inside the lock.
+    EXPECT_THAT(WIFEXITED(status) ? WEXITSTATUS(status) : -1, ::testing::AnyOf(0, 5)) << log;
+    EXPECT_THAT(ReadFile(folder.path() / "stdout.txt"), HasSubstr("Finished 2 level(s), starting at level 1"));
+    EXPECT_THAT(log, HasSubstr("Store file " + (data() / "prefs.db").string() + " opened")) << "the run reached the file";
+    EXPECT_GE(Stored("currentLevel"), 8);
+}
+
 TEST_F(GameEndToEndTest, TheTerminalGameWritesLinesWhereItsOutputIsNoTerminalAndQuitsAtTheEndOfInput) {
     // Standard input is /dev/null and standard output a file: the lines, and at once the end.
     const Outcome r = Play({"--console", "--seed", "1", "--data-dir", data().string()});

@@ -137,7 +137,11 @@ void ConsoleReporter::ReportFinish(GameSession& session, bool promptNext) {
         out_ << "You won the level! Score: " << ScoreManager::GetScoreAsInt() << "\n";
     else
         out_ << "You lost the level.\n";
-    if (promptNext) out_ << "Press Enter for the next level (Esc quits).\n";
+    Zorbel* level = session.controller();
+    if (promptNext && level && level->currentTournament())
+        out_ << "Press Enter for the next level, R to play the tournament again (Esc quits).\n";
+    else if (promptNext)
+        out_ << "Press Enter for the next level (Esc quits).\n";
 }
 
 }  // namespace zorbel

@@ -55,6 +55,9 @@ void ConsoleRunner::HandleKey(const Key& key, FrameStep& frame, ConsoleFront& fr
     }
     if (key.kind == Key::Kind::Enter && pacer.waitingOnFinish() && pacer.PressNext(session_)) return;
     if (key.kind == Key::Kind::Enter && pacer.PressContinue(session_)) return;
+    // The tournament end's own button, which the window shows under the next-level one.
+    if (key.kind == Key::Kind::Letter && key.letter == 'r' && pacer.waitingOnFinish())
+        if (Button* again = session_.playAgainButton(); again && again->Click()) return;
     KeyboardController* keyboard = session_.keyboard();
     if (!keyboard || options_.autoplay) return;
     switch (key.kind) {

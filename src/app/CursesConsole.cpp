@@ -455,8 +455,12 @@ void CursesConsole::DrawFinish(int y, GameSession& session, Zorbel& z) {
         result = "You lost the level.";
     }
     Centre(y, result, A_BOLD);
-    Centre(y + 1, autoplay_ ? "The next level comes in a moment" + dot + "Esc quits"
-                            : "Press Enter for the next level" + dot + "Esc quits");
+    if (autoplay_)
+        Centre(y + 1, "The next level comes in a moment" + dot + "Esc quits");
+    else if (z.currentTournament())
+        Centre(y + 1, "Enter: next level" + dot + "R: play it again" + dot + "Esc quits");
+    else
+        Centre(y + 1, "Press Enter for the next level" + dot + "Esc quits");
 }
 
 void CursesConsole::DrawStart() {

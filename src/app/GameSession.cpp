@@ -9,6 +9,7 @@
 #include "platform/ui/Button.hpp"
 #include "players/KeyboardController.hpp"
 #include "screens/LookingForOpponents.hpp"
+#include "screens/TournamentEndScreen.hpp"
 #include "screens/UIManager.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -101,6 +102,14 @@ Button* GameSession::nextLevelButton() const {
     UIManager* manager = ui();
     if (!manager || !manager->finishGameContainer) return nullptr;
     return manager->finishGameContainer->GetComponentInChildren<Button>(true);
+}
+
+Button* GameSession::playAgainButton() const {
+    if (!finishPanelShown()) return nullptr;
+    Zorbel* level = controller();
+    auto* end = ui()->finishGameContainer->GetComponentInChildren<TournamentEndScreen>();
+    if (!level || !level->currentTournament() || !end || !end->continueButton) return nullptr;
+    return end->continueButton->gameObject().GetComponentInChildren<Button>();
 }
 
 Button* GameSession::roundResultsButton() const {

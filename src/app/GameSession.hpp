@@ -62,6 +62,9 @@ public:
     Button* nextLevelButton() const;
     /// The round results' continue button while the results wait for it; null otherwise.
     Button* roundResultsButton() const;
+    /// The tournament end's button that plays the same level again, once a tournament level has
+    /// ended; null at the end of a table game and while a level plays.
+    Button* playAgainButton() const;
     /// The dictionary service's failure to load its files, as one message; empty when it loaded.
     std::string dictionaryFailure() const;
 

@@ -145,5 +145,39 @@ TEST(ConsoleRunnerTest, APastedRunOfLettersStopsAtTheLongestWord) {
     EXPECT_EQ(shown, static_cast<int>(longest)) << run.out;
 }
 
+// The end of a lost tournament offers it again, as the window's play-again button does: R plays
+// the same level from its search, at the same level number; at a table game's end R does nothing.
+TEST(ConsoleRunnerTest, RAtATournamentsEndPlaysItAgainAndNothingAtATablesEnd) {
+    for (const int level : {2, 1}) {
+        const bool tournament = level == 2;
+        SCOPED_TRACE(tournament ? "tournament" : "table");
+        ConsoleGame game(3, level);
+        int step = 0, at = -1;
+        const Played run = PlayPlain(game, [&](int frame) -> std::string {
+            // Nobody types, so the player loses; a second into the end R, ten seconds later Esc.
+            if (step == 0 && game.session->finishPanelShown()) step = 1, at = frame + 60;
+            if (step == 1 && frame >= at) {
+                step = 2, at = frame + 10 * 60;
+                return "r";
+            }
+            return step == 2 && frame >= at ? "\x1b" : "";
+        });
+        ASSERT_EQ(step, 2) << run.out;
+        EXPECT_EQ(game.session->currentLevel(), level) << "the level number stays";
+        const std::string announced = "Level " + std::to_string(level) + ": ";
+        std::size_t count = 0;
+        for (auto at = run.out.find(announced); at != std::string::npos; at = run.out.find(announced, at + 1)) ++count;
+        if (tournament) {
+            EXPECT_THAT(run.out, HasSubstr("R to play the tournament again"));
+            EXPECT_EQ(count, 2u) << "announced again when it reloads\n" << run.out;
+            EXPECT_FALSE(game.session->finishPanelShown()) << "playing again, not at the end";
+        } else {
+            EXPECT_THAT(run.out, ::testing::Not(HasSubstr("play the tournament again")));
+            EXPECT_EQ(count, 1u) << run.out;
+            EXPECT_TRUE(game.session->finishPanelShown()) << "still at the end";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zorbel

@@ -168,6 +168,37 @@ protected:
         }
     }
 
+    // The finish panel after a lost and then a won game, `check` run on it each time once the
+    // finish menu's count and its buttons have come up.
+    void AtEachEnd(const std::function<void(bool won, GameObject& panel)>& check) {
+        auto* ui = world.FindObjectOfType<UIManager>();
+        ASSERT_NE(ui, nullptr);
+        for (bool won : {false, true}) {
+            SCOPED_TRACE(won ? "won" : "lost");
+            ui->ShowPanel(UIManager::Panel::InGame);
+            world.Step(1.0 / 60);
+            ScoreManager::AddScore(1234);
+            ScoreManager::SetLevelWon(won);
+            ui->ShowPanel(UIManager::Panel::Finish);
+            world.Advance(1.5);
+            check(won, *ui->finishGameContainer);
+        }
+    }
+    // Each part inside the play area and clear of every other; the speech bubble is one of them,
+    // as after a game it can stay up with the last word in it.
+    static void ExpectApart(std::vector<std::pair<const char*, Rect>> parts, const GameObject& panel) {
+        const Transform* canvas = &panel.transform();
+        while (canvas->parent()) canvas = canvas->parent();
+        const Transform* bubble = canvas->Find("SpeechBubble/Container");
+        ASSERT_NE(bubble, nullptr);
+        parts.emplace_back("SpeechBubble/Container", OnCanvas(*bubble->gameObject().GetComponent<RectTransform>()));
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            EXPECT_TRUE(Inside(parts[a].second, Rect{0, 0, 1080, 1920})) << parts[a].first << " " << Describe(parts[a].second);
+            for (std::size_t b = a + 1; b < parts.size(); ++b)
+                EXPECT_FALSE(Overlap(parts[a].second, parts[b].second)) << parts[a].first << " and " << parts[b].first;
+        }
+    }
+
     GameFonts fonts;
     LogCapture log;
     testing::TempFolder folder;
@@ -229,17 +260,7 @@ TEST_F(BracketLayoutTest, TheHiddenKeyboardStaysClearOfATallScreensLowerBand) {
 // and lost: everything inside the play area and clear of everything else.
 TEST_F(BracketLayoutTest, TheTournamentsEndSitsClearOfTheFinishMenu) {
     BootTournamentOf16();
-    auto* ui = world.FindObjectOfType<UIManager>();
-    ASSERT_NE(ui, nullptr);
-    GameObject& panel = *ui->finishGameContainer;
-    for (bool won : {false, true}) {
-        SCOPED_TRACE(won ? "won" : "lost");
-        ui->ShowPanel(UIManager::Panel::InGame);
-        world.Step(1.0 / 60);
-        ScoreManager::AddScore(1234);
-        ScoreManager::SetLevelWon(won);
-        ui->ShowPanel(UIManager::Panel::Finish);
-        world.Advance(1.5);  // the finish menu's count and both buttons at full size
+    AtEachEnd([this](bool won, GameObject& panel) {
         std::vector<std::pair<const char*, Rect>> parts;
         auto text = [&](const char* path) {
             Transform* t = panel.transform().Find(path);
@@ -264,20 +285,10 @@ TEST_F(BracketLayoutTest, TheTournamentsEndSitsClearOfTheFinishMenu) {
         EXPECT_EQ(panel.transform().Find("TournamentEnd/Score"), nullptr);
         for (const char* path : {"Outcome/Won", "Outcome/Lost"})
             EXPECT_FALSE(panel.transform().Find(path)->gameObject().activeInHierarchy()) << path;
-        // Where the speech bubble shows: after a game it can stay up with the last word in it.
-        const Transform* canvas = &panel.transform();
-        while (canvas->parent()) canvas = canvas->parent();
-        const Transform* bubble = canvas->Find("SpeechBubble/Container");
-        ASSERT_NE(bubble, nullptr);
-        parts.emplace_back("SpeechBubble/Container", OnCanvas(*bubble->gameObject().GetComponent<RectTransform>()));
-        for (std::size_t a = 0; a < parts.size(); ++a) {
-            EXPECT_TRUE(Inside(parts[a].second, Rect{0, 0, 1080, 1920})) << parts[a].first << " " << Describe(parts[a].second);
-            for (std::size_t b = a + 1; b < parts.size(); ++b)
-                EXPECT_FALSE(Overlap(parts[a].second, parts[b].second)) << parts[a].first << " and " << parts[b].first;
-        }
+        ExpectApart(parts, panel);
         // Lost, the bracket comes up over it all, and its own button takes the taps.
         EXPECT_EQ(screen()->continueButton->activeInHierarchy() && screen()->bg->gameObject().activeInHierarchy(), !won);
-    }
+    });
 }
 
 // A table game's end: the headline that says how it went over the finish menu's score, the
@@ -292,16 +303,7 @@ TEST_F(BracketLayoutTest, ATableGamesEndSaysHowItWentOverTheScore) {
         return references && references->controller();
     }, 3));
     ASSERT_EQ(tournament(), nullptr);
-    auto* ui = world.FindObjectOfType<UIManager>();
-    ASSERT_NE(ui, nullptr);
-    GameObject& panel = *ui->finishGameContainer;
-    for (bool won : {false, true}) {
-        SCOPED_TRACE(won ? "won" : "lost");
-        ui->ShowPanel(UIManager::Panel::InGame);
-        world.Step(1.0 / 60);
-        ScoreManager::SetLevelWon(won);
-        ui->ShowPanel(UIManager::Panel::Finish);
-        world.Advance(1.5);
+    AtEachEnd([](bool won, GameObject& panel) {
         const Transform* shown = panel.transform().Find(won ? "Outcome/Won" : "Outcome/Lost");
         const Transform* other = panel.transform().Find(won ? "Outcome/Lost" : "Outcome/Won");
         ASSERT_TRUE(shown && other);
@@ -312,20 +314,14 @@ TEST_F(BracketLayoutTest, ATableGamesEndSaysHowItWentOverTheScore) {
         EXPECT_EQ(title->text(), won ? "YOU WON!" : "BOOM! YOU LOST");
         for (const char* path : {"TournamentEnd/Won", "TournamentEnd/Lost"})
             EXPECT_FALSE(panel.transform().Find(path)->gameObject().activeInHierarchy()) << path;
-        const Transform* canvas = &panel.transform();
-        while (canvas->parent()) canvas = canvas->parent();
-        const std::vector<std::pair<const char*, Rect>> parts{
-            {"title", OnCanvas(*title)},
-            {"score", OnCanvas(*panel.transform().Find("ScoreHolder/Score")->gameObject().GetComponent<Text>())},
-            {"next level", OnCanvas(*panel.transform().Find("NextLevelHolder/NextLevelButton")->gameObject().GetComponent<RectTransform>())},
-            {"bubble", OnCanvas(*canvas->Find("SpeechBubble/Container")->gameObject().GetComponent<RectTransform>())}};
-        for (std::size_t a = 0; a < parts.size(); ++a) {
-            EXPECT_TRUE(Inside(parts[a].second, Rect{0, 0, 1080, 1920})) << parts[a].first << " " << Describe(parts[a].second);
-            for (std::size_t b = a + 1; b < parts.size(); ++b)
-                EXPECT_FALSE(Overlap(parts[a].second, parts[b].second)) << parts[a].first << " and " << parts[b].first;
-        }
-        EXPECT_GT(parts[0].second.y, parts[1].second.y + parts[1].second.height) << "the headline over the score";
-    }
+        const Rect headline = OnCanvas(*title);
+        const Rect score = OnCanvas(*panel.transform().Find("ScoreHolder/Score")->gameObject().GetComponent<Text>());
+        EXPECT_GT(headline.y, score.y + score.height) << "the headline over the score";
+        ExpectApart({{"title", headline},
+                     {"score", score},
+                     {"next level", OnCanvas(*panel.transform().Find("NextLevelHolder/NextLevelButton")->gameObject().GetComponent<RectTransform>())}},
+                    panel);
+    });
 }
 
 // The bracket over a lost tournament's end is translucent round its board: the end screen's outcome,

@@ -69,6 +69,9 @@ TEST(WindowProgram, ScreenshotWritesTheFrameAtTheGameTimeAskedFor) {
     const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at 2.5 --autoplay --seed 3");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_THAT(r.out, HasSubstr("at 2.5 s of game time"));
+    // Only the game's own log on stderr: the driver has nothing to say about how we set it up.
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(line.starts_with("[")) << line;
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
     ASSERT_NE(pixels, nullptr);

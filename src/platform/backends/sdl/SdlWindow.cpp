@@ -50,7 +50,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     // its vertex work beside the game's next update instead of inside it (a 16-seat frame's main
     // thread 3.2 -> 1.4 ms under llvmpipe). Read when the context is made; a choice already in
     // the environment stands, so mesa_glthread=false turns it off.
-    ::setenv("mesa_glthread", "true", 0);
+    if (!std::getenv("mesa_glthread")) {
+        ::setenv("mesa_glthread", "true", 1);
+        // Mesa tells stderr that the environment overrode its default, which here is our own
+        // doing, not the player's; a MESA_DEBUG of the player's own stands.
+        ::setenv("MESA_DEBUG", "silent", 0);
+    }
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     // Touch and mouse stay apart: the game reads fingers as fingers, not as a second mouse.

@@ -55,8 +55,10 @@ struct Outcome {
 Outcome Zorbel(const testing::TempFolder& folder, const std::string& args) {
     const auto out = folder.path() / "out.txt", err = folder.path() / "err.txt";
     // No display for the run, whatever the machine running the tests has.
-    // The leak checker of a sanitized build hears of the GL driver's own leftovers.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=suppressions=" ZORBEL_GL_SUPPRESSIONS " " +
+    // The leak checker of a sanitized build hears of the GL driver's own leftovers, and keeps its
+    // count of them off stderr, which holds only the game's own lines.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=suppressions=" ZORBEL_GL_SUPPRESSIONS
+                                ":print_suppressions=0 " +
                                 Program().string() + " " + args + " </dev/null >" +
                                 out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());

@@ -13,17 +13,21 @@
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/Text.hpp"
+#include "players/CustomInput.hpp"
 #include "players/KeyboardController.hpp"
 #include "players/KeyboardInput.hpp"
 #include "screens/CameraSwitcher.hpp"
+#include "screens/LookingForOpponents.hpp"
 #include "screens/RoundStartLabel.hpp"
 #include "screens/StartGameCountdown.hpp"
+#include "screens/UIManager.hpp"
 #include "screens/WordRuleLabel.hpp"
 #include "words/WordListTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,14 @@ protected:
             return z && (name.empty() || z->gameObject().scene()->name() == name) &&
                    !LevelLoader::Instance()->isLoading();
         }, 5));
+    }
+    /// The stored level number of the first shipped tournament; the countdown runs in tournaments only.
+    int FirstTournament() const {
+        const auto& levels = layout.levels();
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (levels[i].values.isTournament) return static_cast<int>(i) + 1;
+        ADD_FAILURE() << "no shipped tournament";
+        return 1;
     }
     SetLevelReferences& references() const { return *world.FindObjectOfType<SetLevelReferences>(); }
     Zorbel* controller() const {
@@ -123,11 +135,7 @@ TEST_F(LevelWiringTest, AWordRefusedOnTheKeyboardShowsTheRefusalThere) {
 // label and the countdown when the level opens: probes hooked onto the
 // loader's hand-over, after the wiring's own, see how far the event has got.
 TEST_F(LevelWiringTest, TheRoundStartReachesTheRuleLineBeforeTheRoundLabelAndTheCountdown) {
-    int tournament = 1;  // the countdown runs in tournaments only
-    while (tournament <= static_cast<int>(layout.levels().size()) &&
-           !layout.levels()[static_cast<std::size_t>(tournament - 1)].values.isTournament)
-        ++tournament;
-    BuildMain(tournament);
+    BuildMain(FirstTournament());
     LevelLoader& loader = *LevelLoader::Instance();
     SetLevelReferences& wiring = references();
     struct Seen {
@@ -158,6 +166,54 @@ TEST_F(LevelWiringTest, TheRoundStartReachesTheRuleLineBeforeTheRoundLabelAndThe
     EXPECT_TRUE(seen[1].rule);
     EXPECT_NE(seen[1].round, roundBefore) << "then the round label";
     EXPECT_TRUE(seen[1].countdown) << "and the countdown";
+}
+
+// The round label and the countdown write one text here, so the one that
+// hears the round start last is the one left on it.
+TEST_F(LevelWiringTest, TheCountdownHearsTheRoundStartAfterTheRoundLabel) {
+    BuildMain(FirstTournament());
+    LevelLoader& loader = *LevelLoader::Instance();
+    SetLevelReferences& wiring = references();
+    wiring.startGameCountdown->label = wiring.roundStartLabel->label;
+    std::optional<std::string> left;
+    loader.OnLevelReady.Subscribe(loader.token(), [&] {
+        controller()->OnBeforeRoundStarted.Subscribe(loader.token(),
+                                                     [&] { left = wiring.roundStartLabel->label->text(); });
+    });
+    WaitForLevel();
+    ASSERT_TRUE(RunUntil([&] { return left.has_value(); }, 10));
+    EXPECT_EQ(*left, "3") << "the countdown's first number, written after the round's announcement";
+}
+
+// Showing the in-game panel resets the opponent search screen, so the panel
+// must be up before the tournament opens the search on it.
+TEST_F(LevelWiringTest, TheOpponentSearchOpensOnTheInGamePanel) {
+    BuildMain(FirstTournament());
+    LevelLoader& loader = *LevelLoader::Instance();
+    UIManager& ui = *world.FindObjectOfType<UIManager>();
+    ASSERT_TRUE(ui.inGameContainer && ui.lookingForOpponents);
+    std::optional<bool> panelUp;
+    loader.OnLevelLoaded.Subscribe(loader.token(), [&] {
+        EXPECT_FALSE(ui.inGameContainer->activeSelf()) << "the loader's panels are up while the level is wired";
+        controller()->OnShowLookingForOpponents.Subscribe(
+            loader.token(), [&](ZorbelTournament&, std::function<void()>) { panelUp = ui.inGameContainer->activeSelf(); });
+    });
+    WaitForLevel();
+    ASSERT_TRUE(panelUp.has_value()) << "a tournament opens with the search";
+    EXPECT_TRUE(*panelUp);
+    ASSERT_TRUE(RunUntil([&] { return ui.lookingForOpponents->container->localScale().x > 0.99f; }, 5))
+        << "and the search screen comes up";
+}
+
+// The end of a game turns touch input off; the next level turns it on again.
+TEST_F(LevelWiringTest, TheNextLevelTakesTouchInputAgain) {
+    BuildMain();
+    WaitForLevel();
+    controller()->OnGameEnd.Raise();
+    ASSERT_FALSE(CustomInput::CanReceiveInput()) << "the wiring heard the game's end";
+    LevelLoader::LoadNextLevel();
+    WaitForLevel(layout.levels()[1].name);
+    EXPECT_TRUE(CustomInput::CanReceiveInput());
 }
 
 }  // namespace

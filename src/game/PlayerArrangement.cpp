@@ -40,6 +40,7 @@ ZorbelSeat* PlayerArrangement::PlaceSeat(const std::shared_ptr<PlayerDetails>& p
     seat->isAi = p->isAi;
     seat->myPlayerDetails = p;
     seat->zorbel = zorbel;
+    if (Zorbel* controller = zorbel.get(); controller && controller->fitSeat) controller->fitSeat(*seat);
     seat->InitializeDetails();
     seat->gameObject().SetName(p->isAi ? "AI Player " + std::to_string(index) : "Actual player");
     seat->SetName(p->name);

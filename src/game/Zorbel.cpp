@@ -450,6 +450,27 @@ bool Zorbel::Contains(const std::string& word) const { return std::find(words_.b
 
 bool Zorbel::IsValidWordThisRound(const std::string& word) const { return !word.empty() && !Contains(word); }
 
+char32_t Zorbel::StartingLetter() const {
+    if (!rules) return 0;
+    auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(rules->GetActiveRule());
+    return rule ? rule->startingChar() : 0;
+}
+
+bool Zorbel::JudgeWord(const std::string& word, std::string& message) const {
+    if (rules && !rules->Validate(word, message)) return false;
+    std::vector<std::string> possibles;
+    if (!dictionary || !dictionary->CheckWord(word, possibles)) {
+        message = "Invalid word!";
+        return false;
+    }
+    if (!IsValidWordThisRound(word)) {
+        message = "Already used word!";
+        return false;
+    }
+    message.clear();
+    return true;
+}
+
 std::string Zorbel::GetLastWord() const { return words_.empty() ? std::string() : words_.back(); }
 
 PlayerArrangement* Zorbel::GetArrangement() const {

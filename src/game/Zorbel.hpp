@@ -1,5 +1,6 @@
 #pragma once
 #include "game/GameSettings.hpp"
+#include "game/SeatTurn.hpp"
 #include "game/ZorbelRound.hpp"
 #include "game/ZorbelSeat.hpp"
 #include "platform/event/Event.hpp"
@@ -8,6 +9,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Ref.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,7 +17,6 @@
 
 namespace zorbel {
 
-class KeyboardInput;
 class PlayerArrangement;
 struct PlayerDetails;
 class WordRule;
@@ -32,7 +33,7 @@ class ZorbelTournament;
 /// `currentState` is the single guard between the three ways a turn can end
 /// (an accepted word, a rejected word, the timer): whichever comes first while
 /// the state is `WaitingForInput` owns the turn; the others are ignored.
-class Zorbel : public Behaviour {
+class Zorbel : public Behaviour, public SeatTurn {
 public:
     enum class State { NotStarted = 0, WaitingForInput = 1, EndTurnAnimation = 2, Finished = 3 };
 
@@ -64,7 +65,9 @@ public:
 
     // Set by the level wiring before InitDictionary.
     Ref<ZorbelDictionary> dictionary;
-    Ref<KeyboardInput> keyboardInput;
+    /// Gives each seat, once placed and before it prepares itself, what the main scene shares with
+    /// the seats (the speech bubble); the level wiring sets it. Unset, seats get nothing more.
+    std::function<void(ZorbelSeat&)> fitSeat;
 
     RuleChanged OnRuleChange;
     CurrentGameStarted OnGameStart;
@@ -98,13 +101,13 @@ public:
 
     State currentState() const { return currentState_; }
     /// The current round's timer; none before the first game starts.
-    ZorbelRound* currentRound() const { return currentRound_.get(); }
+    ZorbelRound* currentRound() const override { return currentRound_.get(); }
     /// The human seat of the current game; none before seating or once it is destroyed.
     ZorbelSeat* actualPlayer() const;
     /// The seat that holds the bomb or has just held it.
-    ZorbelSeat* currentPlayer() const;
+    ZorbelSeat* currentPlayer() const override;
     /// The bracket; none outside tournament levels.
-    ZorbelTournament* currentTournament() const { return currentTournament_.get(); }
+    ZorbelTournament* currentTournament() const override { return currentTournament_.get(); }
     /// The seats of the current game in seat-index order (destroyed seats read as absent).
     const std::vector<Ref<ZorbelSeat>>& players() const { return players_; }
     /// Every participant of the level, made once on first need.
@@ -137,7 +140,13 @@ public:
     GetCurrentTournamentRoundPlayerDetails() const;
 
     /// False for an empty word or one already accepted this game; the comparison is exact.
-    bool IsValidWordThisRound(const std::string& word) const;
+    bool IsValidWordThisRound(const std::string& word) const override;
+    /// The first letter of the active rule; 0 when no letter rule is active.
+    char32_t StartingLetter() const override;
+    /// The rules, then the dictionaries, then this game's words; a refusal says why in `message`.
+    bool JudgeWord(const std::string& word, std::string& message) const override;
+    ZorbelDictionary* dictionaries() const override { return dictionary.get(); }
+    const LevelAISettings* levelAISettings() const override { return aiSettings.get(); }
     /// The last accepted word of this game; empty when there is none.
     std::string GetLastWord() const;
     /// The first seat arrangement on this object that is active and enabled; none if there is none.

@@ -14,6 +14,7 @@
 namespace zorbel {
 
 class GameObject;
+class SeatTurn;
 class Transform;
 class Zorbel;
 struct PlayerDetails;
@@ -32,6 +33,10 @@ public:
     std::shared_ptr<PlayerDetails> myPlayerDetails;
     /// Where the bomb sits when it appears in this seat's hands; the seat itself when unset.
     Ref<Transform> dummyBombParent;
+
+    /// What the seat may ask of its game about the turn being played; none before it is seated
+    /// or once the controller is gone. The seat asks nothing of its controller beyond this.
+    const SeatTurn* turn() const;
 
     /// True until the seat blows up.
     virtual bool isActiveInGame() const = 0;

@@ -13,6 +13,7 @@
 #include "players/CustomInput.hpp"
 #include "players/KeyboardInput.hpp"
 #include "players/SpeechBubble.hpp"
+#include "players/ZorbelPlayer.hpp"
 #include "screens/CameraSwitcher.hpp"
 #include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
@@ -41,9 +42,12 @@ void SetLevelReferences::LoadReferences() {
     ConnectController(*zorbel, world());
     if (keyboardInput) {
         keyboardInput->zorbel = zorbel;
-        zorbel->keyboardInput = keyboardInput.get();
         keyboardInput->AddListeners();
     }
+    zorbel->fitSeat = [keys = keyboardInput](ZorbelSeat& seat) {
+        // The bomb holder's word shows on the keyboard's bubble, read when the seat is placed.
+        if (ZorbelPlayer* player = AsPlayer(&seat); player && keys) player->sharedBubble = keys->speechBubble;
+    };
     zorbel->dictionary = zorbelDictionary.get();
     zorbel->InitDictionary();
     if (wordRuleLabel) wordRuleLabel->Init(*zorbel);

@@ -2,9 +2,8 @@
 
 #include "game/GameSettings.hpp"
 #include "game/PlayerDetails.hpp"
-#include "game/StartsWithLetterRule.hpp"
-#include "game/Zorbel.hpp"
-#include "game/ZorbelRules.hpp"
+#include "game/SeatTurn.hpp"
+#include "game/ZorbelRound.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/random/Random.hpp"
@@ -16,7 +15,6 @@
 #include "platform/ui/SpriteRenderer.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/CPIVideoController.hpp"
-#include "players/KeyboardInput.hpp"
 #include "players/PlayerAnimationsStates.hpp"
 #include "players/SpeechBubble.hpp"
 #include "players/ZorbelPlayerAutoInput.hpp"
@@ -42,12 +40,6 @@ std::string Prefix(std::string_view text, std::size_t letters) {
 }
 
 GameSettings* Settings() { return GameSettings::Instance(); }
-
-// The shared bubble hangs off the keyboard the level wiring handed the controller; absent before that.
-SpeechBubble* SharedBubble(const Ref<Zorbel>& game) {
-    KeyboardInput* keyboard = game ? game->keyboardInput.get() : nullptr;
-    return keyboard ? keyboard->speechBubble.get() : nullptr;
-}
 
 }  // namespace
 
@@ -96,10 +88,10 @@ void ZorbelPlayer::ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, Wr
 }
 
 float ZorbelPlayer::ComputerThinkingTime() const {
-    Zorbel* game = zorbel.get();
+    const SeatTurn* game = turn();
     if (!game || !game->currentRound() || !Settings()) return 0;
     const ZorbelRound& round = *game->currentRound();
-    return Settings()->GetRandomActionDelay(game->currentTournament(), round.number(), game->aiSettings.get()) *
+    return Settings()->GetRandomActionDelay(game->currentTournament(), round.number(), game->levelAISettings()) *
            round.duration();
 }
 
@@ -134,23 +126,12 @@ void ZorbelPlayer::PlayerDeletedLetter() {
 }
 
 bool ZorbelPlayer::FirstFailure(const std::string& word, std::string& message) const {
-    Zorbel* game = zorbel.get();
+    const SeatTurn* game = turn();
     if (!game) {
         message = "Invalid word!";
         return true;
     }
-    if (game->rules && !game->rules->Validate(word, message)) return true;
-    std::vector<std::string> possibles;
-    if (!game->dictionary || !game->dictionary->CheckWord(word, possibles)) {
-        message = "Invalid word!";
-        return true;
-    }
-    if (!game->IsValidWordThisRound(word)) {
-        message = "Already used word!";
-        return true;
-    }
-    message.clear();
-    return false;
+    return !game->JudgeWord(word, message);
 }
 
 void ZorbelPlayer::PlayerSubmitWord() {
@@ -251,23 +232,22 @@ void ZorbelPlayer::StopAnimatedDots() {
 }
 
 char32_t ZorbelPlayer::StartingChar() const {
-    Zorbel* game = zorbel.get();
-    if (!game || !game->rules) return 0;
-    auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(game->rules->GetActiveRule());
-    return rule ? rule->startingChar() : 0;
+    const SeatTurn* game = turn();
+    return game ? game->StartingLetter() : 0;
 }
 
 bool ZorbelPlayer::HasActiveRule() const { return StartingChar() != 0; }
 
 bool ZorbelPlayer::AnotherSeatHoldsBomb() const {
-    Zorbel* game = zorbel.get();
+    const SeatTurn* game = turn();
     ZorbelSeat* holder = game ? game->currentPlayer() : nullptr;
     return holder && holder != this;
 }
 
 std::size_t ZorbelPlayer::LongestWordLength() const {
-    Zorbel* game = zorbel.get();
-    return game && game->dictionary ? game->dictionary->longestWordLength() : 0;
+    const SeatTurn* game = turn();
+    ZorbelDictionary* words = game ? game->dictionaries() : nullptr;
+    return words ? words->longestWordLength() : 0;
 }
 
 void ZorbelPlayer::SetInputBoxText(const std::string& word) {
@@ -307,20 +287,12 @@ void ZorbelPlayer::ShowText(const std::string& text, int length) {
 }
 
 void ZorbelPlayer::ShowInSharedBubble(const std::string& text, int length, bool isWord) {
-    if (SpeechBubble* bubble = SharedBubble(zorbel)) bubble->SetText(text, length, isWord);
+    if (SpeechBubble* bubble = sharedBubble.get()) bubble->SetText(text, length, isWord);
 }
 
 void ZorbelPlayer::FinishedInput() {
     // Even a seat with its own bubble plays the shared bubble's letter change.
-    if (SpeechBubble* bubble = SharedBubble(zorbel)) bubble->FinishedInput();
-}
-
-void ZorbelPlayer::SubmitComputerWord(const std::string& word) {
-    SetInputBoxText(word);
-    FinishedInput();
-    lastWord_ = word;
-    if (animationsStates) animationsStates->ThrowBomb();
-    if (auto correct = correctCallback) correct(*this, word);
+    if (SpeechBubble* bubble = sharedBubble.get()) bubble->FinishedInput();
 }
 
 }  // namespace zorbel
@@ -355,23 +327,24 @@ Routine ZorbelPlayer::ActionDelay(float delay) {
     co_await SetLastWordAnimated(word);
     co_await Wait::Seconds(0.1);
     if (success)
-        SubmitComputerWord(word);
+        Accept(word, word);
     else
         co_await FixWrongWord(original, word, randomIndex);
 }
 
 bool ZorbelPlayer::ChooseWord(std::string& word) {
-    Zorbel* game = zorbel.get();
-    if (!game || !game->dictionary || !Settings()) return false;
+    const SeatTurn* game = turn();
+    ZorbelDictionary* words = game ? game->dictionaries() : nullptr;
+    if (!words || !Settings()) return false;
     const int roundNumber = game->currentRound() ? game->currentRound()->number() : 0;
     const auto lengths =
-        Settings()->GetWordLengthForAI(game->currentTournament(), roundNumber, game->aiSettings.get());
+        Settings()->GetWordLengthForAI(game->currentTournament(), roundNumber, game->levelAISettings());
     int min = static_cast<int>(lengths.x);
     const int max = static_cast<int>(lengths.y);
     const char32_t letter = StartingChar();
-    word = game->dictionary->GetRandomWord(letter, min, max).value_or("");
+    word = words->GetRandomWord(letter, min, max).value_or("");
     for (int tries = 0; (word.empty() || !game->IsValidWordThisRound(word)) && tries < 20; ++tries) {
-        word = game->dictionary->GetRandomWord(letter, min, max).value_or("");
+        word = words->GetRandomWord(letter, min, max).value_or("");
         // Running out of words of the wanted length shortens the word rather than the turn.
         if (word.empty() && --min == 2) break;
     }
@@ -384,11 +357,11 @@ bool ZorbelPlayer::ChooseWord(std::string& word) {
 }
 
 bool ZorbelPlayer::MakesMistake(bool demo) const {
-    Zorbel* game = zorbel.get();
+    const SeatTurn* game = turn();
     float r = Random::Value();
     if (demo) r = game && game->currentRound() && game->currentRound()->number() < 2 ? 10.0f : 0.0f;
     const float chance =
-        Settings() && game ? Settings()->GetChanceForWrongWord(game->currentTournament(), game->aiSettings.get()) : 0;
+        Settings() && game ? Settings()->GetChanceForWrongWord(game->currentTournament(), game->levelAISettings()) : 0;
     return r < chance;
 }
 
@@ -399,8 +372,9 @@ int ZorbelPlayer::MistypeOneLetter(std::string& word, bool demo) const {
     int randomIndex = Random::Range(1, length);
     if (demo) randomIndex = Random::Range(2, 4);
     if (randomIndex >= length) return -1;
-    Zorbel* game = zorbel.get();
-    letters[randomIndex] = game && game->dictionary ? game->dictionary->GetRandomAdjacentLetter(letters[randomIndex]) : U'z';
+    const SeatTurn* game = turn();
+    ZorbelDictionary* words = game ? game->dictionaries() : nullptr;
+    letters[randomIndex] = words ? words->GetRandomAdjacentLetter(letters[randomIndex]) : U'z';
     word = utf8::Encode(letters);
     return randomIndex;
 }
@@ -430,9 +404,12 @@ Routine ZorbelPlayer::FixWrongWord(std::string original, std::string current, in
         co_await Wait::Seconds(TypingDelay());
         SetInputBoxText(Prefix(original, static_cast<std::size_t>(i + 1)));
     }
-    SubmitComputerWord(original);
+    Accept(original, original);
 }
 
-double ZorbelPlayer::TypingDelay() const { return Settings() ? Settings()->GetRandomTypingDelay() : 0.15; }
+double ZorbelPlayer::TypingDelay() const {
+    const GameSettingsValues& values = GameSettings::Values();
+    return Random::Range(values.aiMinTypingDelay, values.aiMaxTypingDelay);
+}
 
 }  // namespace zorbel

@@ -27,6 +27,7 @@ class GameObject;
 class Transform;
 class Text;
 class SpriteRenderer;
+class SpeechBubble;
 class PlayerAnimationsStates;
 class ZorbelPlayerAutoInput;
 struct PlayerDetails;
@@ -45,6 +46,9 @@ public:
     Ref<Transform> followTarget;
     Ref<Transform> lookAtTarget;
     bool personalSpeechBubble = false;
+    /// The main scene's bubble, which shows the bomb holder's word; the level wiring hands it over
+    /// as the seat is placed. A seat with its own bubble still plays the letter change on this one.
+    Ref<SpeechBubble> sharedBubble;
     Ref<Transform> lastWordContainer;
     Ref<SpriteRenderer> lastWordBg;
     Ref<Text> lastWordLabel;
@@ -115,7 +119,6 @@ private:
     bool MakesMistake(bool demo) const;
     int MistypeOneLetter(std::string& word, bool demo) const;
     double TypingDelay() const;
-    void SubmitComputerWord(const std::string& word);
     bool FirstFailure(const std::string& word, std::string& message) const;
     void Accept(const std::string& shown, const std::string& word);
     void StartAnimatedDots(double delay);

@@ -274,12 +274,13 @@ TEST_F(BuiltInScenesTest, EveryLevelLoadsAndIsWiredToTheMainScene) {
         EXPECT_NE(controller->GetArrangement(), nullptr);
         EXPECT_NE(controller->GetComponent<LevelContainer>(), nullptr);
         EXPECT_FALSE(controller->validLetters().empty()) << "the dictionary's letters reached the level";
-        EXPECT_EQ(controller->keyboardInput.get(), w.FindObjectOfType<KeyboardInput>());
+        ASSERT_EQ(references->keyboardInput.get(), w.FindObjectOfType<KeyboardInput>());
+        EXPECT_EQ(references->keyboardInput->zorbel.get(), controller);
         for (Ref<Zorbel> label : {references->wordRuleLabel->zorbel, references->bombTimer->zorbel,
                                   references->roundStartLabel->zorbel})
             EXPECT_EQ(label.get(), controller) << "the in-game labels follow the level's controller";
         EXPECT_EQ(references->speechBubble->zorbel.get(), controller);
-        EXPECT_EQ(controller->keyboardInput->speechBubble.get(), references->speechBubble.get());
+        EXPECT_EQ(references->keyboardInput->speechBubble.get(), references->speechBubble.get());
         ASSERT_NE(CameraSwitcher::Instance(), nullptr);
         EXPECT_EQ(CameraSwitcher::Instance()->cameraSets[CameraSwitcher::Instance()->currentCameraSetIndex].name,
                   SetLevelReferences::CameraSetFor(v.playerCount, false));
@@ -287,6 +288,12 @@ TEST_F(BuiltInScenesTest, EveryLevelLoadsAndIsWiredToTheMainScene) {
                   controller->GetComponent<LevelContainer>()->player.get());
         w.Advance(5.0);
         EXPECT_EQ(static_cast<int>(controller->players().size()), v.playerCount) << "level " << level;
+        for (const Ref<ZorbelSeat>& seat : controller->players()) {
+            ZorbelPlayer* player = AsPlayer(seat.get());
+            ASSERT_NE(player, nullptr);
+            EXPECT_EQ(player->sharedBubble.get(), references->speechBubble.get())
+                << "every seat shows its word on the main scene's bubble, level " << level;
+        }
     }
 }
 

@@ -97,7 +97,10 @@ protected:
         world.Step(kFrame);
 
         input->zorbel = controller;
-        controller->keyboardInput = input;
+        // As the level wiring does: each seat shows its word on the keyboard's bubble.
+        controller->fitSeat = [keys = Ref<KeyboardInput>(input)](ZorbelSeat& seat) {
+            if (ZorbelPlayer* player = AsPlayer(&seat)) player->sharedBubble = keys->speechBubble;
+        };
         input->AddListeners();
         controller->OnWordValidation.Subscribe(level->token(), [this](bool ok, const std::string& m) {
             results.push_back((ok ? "accepted " : "rejected ") + m);

@@ -355,8 +355,8 @@ TEST_P(SpeechBubbleBadgeTest, TheBadgeCountsTheLettersOfATurnOutsideTheDemoMode)
 INSTANTIATE_TEST_SUITE_P(DemoMode, SpeechBubbleBadgeTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "InDemoMode" : "OutsideDemoMode"; });
 
-// A whole table game with the bubble wired as the level wiring does it: the
-// controller reaches it through the keyboard adapter.
+// A whole table game with the bubble wired as the level wiring does it: every
+// seat is handed the keyboard's bubble when it is placed.
 class SpeechBubbleGameTest : public testing::GameFixture {
 protected:
     void Wire(Zorbel& game) {
@@ -369,7 +369,12 @@ protected:
         KeyboardInput& keys = world.CreateObject("Keys").AddComponent<KeyboardInput>();
         keys.speechBubble = parts.bubble;
         keys.zorbel = &game;
-        game.keyboardInput = &keys;
+        // Each seat placed from now on is handed the bubble; the first may be seated already.
+        game.fitSeat = [bubble = Ref<SpeechBubble>(parts.bubble)](ZorbelSeat& seat) {
+            if (ZorbelPlayer* player = AsPlayer(&seat)) player->sharedBubble = bubble;
+        };
+        for (const Ref<ZorbelSeat>& seat : game.players())
+            if (seat) game.fitSeat(*seat);
         parts.bubble->zorbel = &game;
         parts.bubble->AddListeners();
     }

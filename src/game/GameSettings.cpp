@@ -251,7 +251,7 @@ glm::vec2 GameSettings::GetWordLengthForAI(const ZorbelTournament* tournament, i
     return {static_cast<float>(s.minWordLength), static_cast<float>(s.maxWordLength)};
 }
 
-float GameSettings::GetRandomTypingDelay() const { return Random::Range(aiMinTypingDelay, aiMaxTypingDelay); }
+float GameSettingsValues::GetRandomTypingDelay() const { return Random::Range(aiMinTypingDelay, aiMaxTypingDelay); }
 
 float GameSettings::GetChanceForWrongWord(const ZorbelTournament* tournament, const LevelAISettings* level) const {
     if (!tournament) return level && level->changeForWrongWord ? *level->changeForWrongWord : changeForWrongWord;

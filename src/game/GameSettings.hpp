@@ -74,6 +74,8 @@ struct GameSettingsValues {
     /// Pause between two typed letters of a seat's animated word.
     float aiMinTypingDelay = 0.15f;
     float aiMaxTypingDelay = 0.2f;
+    /// Seconds between two typed letters, uniform in [aiMinTypingDelay, aiMaxTypingDelay].
+    float GetRandomTypingDelay() const;
     /// The pause before the first turn of each round.
     float roundStartDuration = 2.0f;
     /// The human's position in the participant list.
@@ -119,8 +121,6 @@ public:
     /// (minWordLength, maxWordLength) of the round's settings.
     glm::vec2 GetWordLengthForAI(const ZorbelTournament* tournament, int roundNumber,
                                  const LevelAISettings* level = nullptr) const;
-    /// Seconds between two typed letters, uniform in [aiMinTypingDelay, aiMaxTypingDelay].
-    float GetRandomTypingDelay() const;
     /// changeForWrongWord outside tournaments, the tournament round's mistakeChance in one.
     float GetChanceForWrongWord(const ZorbelTournament* tournament, const LevelAISettings* level = nullptr) const;
     /// (minRoundScore, maxRoundScore) of the tournament round.

@@ -407,9 +407,6 @@ Routine ZorbelPlayer::FixWrongWord(std::string original, std::string current, in
     Accept(original, original);
 }
 
-double ZorbelPlayer::TypingDelay() const {
-    const GameSettingsValues& values = GameSettings::Values();
-    return Random::Range(values.aiMinTypingDelay, values.aiMaxTypingDelay);
-}
+double ZorbelPlayer::TypingDelay() const { return GameSettings::Values().GetRandomTypingDelay(); }
 
 }  // namespace zorbel

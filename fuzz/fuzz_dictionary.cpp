@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/files/Files.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "words/AffixUtility.hpp"
 #include "words/DuplicateKeyError.hpp"

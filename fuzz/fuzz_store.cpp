@@ -1,7 +1,7 @@
 // The stored-values file is the player's, and may be anything after a crash, a
 // full disk or a hand edit. The input becomes the file; the store must open it
 // (or keep it aside and start afresh), answer reads, and save, without crashing.
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/store/SqliteStore.hpp"
 
 #include <unistd.h>

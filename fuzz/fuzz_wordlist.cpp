@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the word-list loader as a file, then asks the loaded
 // list everything the game asks. The loader must neither crash nor hang, and
 // what it loaded must hang together: every word it holds is found by its letter.
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "words/Utf8.hpp"
 #include "words/WordList.hpp"

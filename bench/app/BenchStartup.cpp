@@ -6,7 +6,7 @@
 #include "app/GameSession.hpp"
 #include "layouts/GameLayout.hpp"
 #include "platform/files/Files.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 #include "game/ZorbelRules.hpp"
 #include "layouts/LevelConnections.hpp"
 #include "platform/files/Files.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/Prefab.hpp"
 #include "players/CustomInput.hpp"

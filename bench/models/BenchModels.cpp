@@ -13,8 +13,8 @@
 #include "layouts/GameLayout.hpp"
 #include "layouts/TimerRing.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/ui/Animator.hpp"
-#include "platform/ui/ParticleSystem.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/fx/ParticleSystem.hpp"
 #include "players/PlayerAnimationsStates.hpp"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // the same disk with synchronous=FULL, the setting the store used before. Both write
 // the two rows a level's end writes. The files live beside the build, on the disk the
 // game would use, not in a memory file system where a sync costs nothing.
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/store/SqliteStore.hpp"
 
 #include <benchmark/benchmark.h>

@@ -16,9 +16,9 @@
 #include "app/GameSession.hpp"
 #include "layouts/GameLayout.hpp"
 #include "layouts/SceneFiles.hpp"
-#include "platform/backends/GameFonts.hpp"
+#include "platform/text/GameFonts.hpp"
 #include "platform/backends/sdl/SdlWindow.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/render/gles/Renderer.hpp"
 
 #include <GLES3/gl3.h>

@@ -4,8 +4,8 @@
 // glyphs at the same size, the cheapest rasterisation there is; the target
 // is 50 ms, half of the start-up budget a player would not notice.
 #include "platform/files/Resources.hpp"
-#include "platform/ui/GlyphAtlas.hpp"
-#include "platform/ui/TrueTypeFontMetrics.hpp"
+#include "platform/text/GlyphAtlas.hpp"
+#include "platform/text/TrueTypeFontMetrics.hpp"
 
 #include <benchmark/benchmark.h>
 #include <stb/stb_truetype.h>

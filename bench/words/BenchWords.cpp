@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "WordSets.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "words/WordDictionary.hpp"
 
 namespace {

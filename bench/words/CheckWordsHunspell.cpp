@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "WordSets.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "words/AffixUtility.hpp"
 #include "words/Utf8.hpp"
 #include "words/WordDictionary.hpp"

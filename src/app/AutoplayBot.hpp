@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/random/Random.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <cstdint>
 #include <deque>

@@ -6,7 +6,7 @@
 #include "app/PlayerVocabulary.hpp"
 #include "game/LayoutError.hpp"
 #include "layouts/GameLayout.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <unistd.h>
 

@@ -6,7 +6,7 @@
 #include "game/WordRule.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelTournament.hpp"
-#include "platform/ui/RichText.hpp"
+#include "platform/text/RichText.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "words/Utf8.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/event/Event.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Event.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <iosfwd>
 #include <string>

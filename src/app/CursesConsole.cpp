@@ -14,7 +14,7 @@
 #include "game/Zorbel.hpp"
 #include "game/ZorbelTournament.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/RichText.hpp"
+#include "platform/text/RichText.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"

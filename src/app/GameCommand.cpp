@@ -19,8 +19,8 @@
 #include "layouts/GameLayout.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/files/FolderLock.hpp"
-#include "platform/backends/GameFonts.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/text/GameFonts.hpp"
+#include "platform/core/Log.hpp"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <optional>
 

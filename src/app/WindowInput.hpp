@@ -7,8 +7,8 @@
 // a button taps it, a drag reaches what takes drags. Minimising or hiding the
 // window pauses the game.
 #include "platform/backends/sdl/SdlPointer.hpp"
-#include "platform/render/gles/ScreenBatch.hpp"
-#include "platform/ui/PointerInput.hpp"
+#include "platform/render/ScreenBatch.hpp"
+#include "platform/pointer/PointerInput.hpp"
 
 #include <glm/vec2.hpp>
 

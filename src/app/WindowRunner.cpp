@@ -7,11 +7,11 @@
 #include "app/StopSignal.hpp"
 #include "app/WallClockSteps.hpp"
 #include "app/WindowInput.hpp"
-#include "platform/backends/GameFonts.hpp"
+#include "platform/text/GameFonts.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/backends/sdl/SdlAudioDevice.hpp"
 #include "platform/backends/sdl/SdlWindow.hpp"
-#include "platform/render/gles/AtlasSprites.hpp"
+#include "platform/render/AtlasSprites.hpp"
 #include "platform/render/gles/FrameCapture.hpp"
 #include "platform/render/gles/Renderer.hpp"
 

@@ -3,7 +3,7 @@
 #include "app/CommandLine.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/files/FolderLock.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "platform/store/SqliteStore.hpp"

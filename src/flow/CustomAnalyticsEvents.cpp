@@ -1,6 +1,6 @@
 #include "flow/CustomAnalyticsEvents.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 #include <string>

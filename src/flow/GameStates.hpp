@@ -2,9 +2,9 @@
 // The main scene's game-running flag: set when a game starts, cleared when the
 // level loader stops the game after a level is unloaded. Its two events tell
 // the score and the touch input that a game has started or finished.
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace zorbel {
 

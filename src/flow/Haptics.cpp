@@ -1,7 +1,7 @@
 #include "flow/Haptics.hpp"
 
 #include "flow/SettingsManager.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 namespace zorbel {

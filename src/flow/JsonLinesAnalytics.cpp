@@ -1,6 +1,6 @@
 #include "flow/JsonLinesAnalytics.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <nlohmann/json.hpp>
 

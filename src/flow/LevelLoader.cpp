@@ -3,7 +3,7 @@
 #include "flow/CustomAnalyticsEvents.hpp"
 #include "flow/GameStates.hpp"
 #include "flow/ScoreManager.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 #include <limits>

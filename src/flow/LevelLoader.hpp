@@ -5,10 +5,10 @@
 // "currentLevel"; level N + 1 plays the first level scene again. One load runs
 // at a time: a request made while one runs (a second tap on NEXT LEVEL) is
 // dropped with a warning, as two would leave two level scenes loaded.
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <functional>
 

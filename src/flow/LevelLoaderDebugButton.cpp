@@ -1,7 +1,7 @@
 #include "flow/LevelLoaderDebugButton.hpp"
 
 #include "flow/LevelLoader.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace zorbel {

@@ -1,7 +1,7 @@
 #pragma once
 // One button of the development level menu: it names a level scene and loads it.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "flow/LevelLoaderDebugMenu.hpp"
 
 #include "flow/LevelLoaderDebugButton.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 namespace zorbel {

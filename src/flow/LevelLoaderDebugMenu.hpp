@@ -3,7 +3,7 @@
 // which loads that scene directly.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Prefab.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace zorbel {
 

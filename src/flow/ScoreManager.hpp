@@ -2,9 +2,9 @@
 // The level's score and the won flag of the last finished game. The score is
 // set to 0 after every level load and whenever a game finishes; it grows only
 // through AddScore. Every change is announced with the new score and the delta.
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace zorbel {
 

@@ -2,7 +2,7 @@
 
 #include "flow/Haptics.hpp"
 #include "flow/HapticDefault.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 namespace zorbel {

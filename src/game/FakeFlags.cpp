@@ -2,7 +2,7 @@
 
 #include "platform/scene/World.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 
 #include <numeric>

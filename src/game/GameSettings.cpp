@@ -3,7 +3,7 @@
 #include "platform/scene/World.hpp"
 
 #include "game/ZorbelTournament.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 
 #include <fmt/format.h>

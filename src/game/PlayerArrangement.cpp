@@ -2,7 +2,7 @@
 
 #include "game/PlayerDetails.hpp"
 #include "game/Zorbel.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "game/ZorbelSeat.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -3,7 +3,7 @@
 #include "platform/scene/World.hpp"
 
 #include "game/ListShuffle.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <cctype>
 

@@ -3,11 +3,11 @@
 #include "game/SeatTurn.hpp"
 #include "game/ZorbelRound.hpp"
 #include "game/ZorbelSeat.hpp"
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <functional>
 #include <memory>

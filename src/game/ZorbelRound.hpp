@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/tween/Tween.hpp"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // itself (typing, the computer's thinking, the word display, the chest) lives
 // with the players and fills this in. The arrangement places seats through it.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <glm/glm.hpp>
 

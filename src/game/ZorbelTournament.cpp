@@ -2,7 +2,7 @@
 
 #include "game/GameSettings.hpp"
 #include "game/ListShuffle.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 
 namespace zorbel {

@@ -1,6 +1,6 @@
 #include "layouts/CharacterClips.hpp"
 
-#include "platform/ui/Animator.hpp"
+#include "platform/anim/Animator.hpp"
 
 namespace zorbel::clips {
 namespace {

@@ -1,8 +1,8 @@
 #include "layouts/CharacterLook.hpp"
 
 #include "layouts/CharacterClips.hpp"
-#include "platform/ui/Animator.hpp"
-#include "platform/ui/ParticleSystem.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/fx/ParticleSystem.hpp"
 
 namespace zorbel {
 

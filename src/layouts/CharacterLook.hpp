@@ -3,9 +3,9 @@
 // record once something stores one there (SetColor; the game itself leaves
 // it as it was made), recoloured whenever that changes. A cheer throws
 // confetti over it.
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/mesh/MeshRenderer.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "players/ZorbelPlayer.hpp"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/Mesh.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/mesh/Mesh.hpp"
+#include "platform/core/Color.hpp"
 
 #include <glm/glm.hpp>
 

@@ -6,10 +6,10 @@
 #include "layouts/EffectTemplates.hpp"
 #include "layouts/ModelKit.hpp"
 #include "layouts/PropMeshes.hpp"
-#include "platform/ui/ParticleSystem.hpp"
+#include "platform/fx/ParticleSystem.hpp"
 
 #include "platform/scene/World.hpp"
-#include "platform/ui/Animator.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/ui/Shadow.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/PlayerAnimationsStates.hpp"

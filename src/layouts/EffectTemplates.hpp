@@ -5,7 +5,7 @@
 // glints on a flying coin. The settings are the look; the templates are what
 // the scene builders hand to the bomb and the seats.
 #include "platform/scene/Prefab.hpp"
-#include "platform/ui/ParticleSystem.hpp"
+#include "platform/fx/ParticleSystem.hpp"
 
 namespace zorbel::effects {
 

@@ -8,7 +8,7 @@
 #include "layouts/ModelKit.hpp"
 #include "layouts/PropMeshes.hpp"
 #include "layouts/TimerRing.hpp"
-#include "platform/ui/ParticleSystem.hpp"
+#include "platform/fx/ParticleSystem.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <algorithm>

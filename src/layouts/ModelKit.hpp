@@ -3,9 +3,9 @@
 // painting it. A part painted with Tint takes the seat's colour (lighter or
 // darker by its grey); one painted with Own keeps the colour it is given,
 // whatever seat it sits in (eyes, a pot, a beak).
-#include "platform/render/Mesh.hpp"
-#include "platform/render/MeshBuilders.hpp"
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/mesh/Mesh.hpp"
+#include "platform/mesh/MeshBuilders.hpp"
+#include "platform/mesh/MeshRenderer.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
 

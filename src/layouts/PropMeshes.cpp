@@ -1,7 +1,7 @@
 #include "layouts/PropMeshes.hpp"
 
 #include "layouts/ModelKit.hpp"
-#include "platform/render/MeshBuilders.hpp"
+#include "platform/mesh/MeshBuilders.hpp"
 
 #include <cmath>
 #include <cstdint>

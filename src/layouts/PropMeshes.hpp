@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/render/Mesh.hpp"
+#include "platform/mesh/Mesh.hpp"
 
 #include <memory>
 

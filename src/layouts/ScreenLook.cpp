@@ -3,7 +3,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Shadow.hpp"

@@ -7,7 +7,7 @@
 #include "screens/StartGameCountdown.hpp"
 #include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "players/CPIVideoController.hpp"
 #include "players/CustomInput.hpp"

@@ -4,7 +4,7 @@
 // opponent search in a tournament, the seating otherwise. Subscriptions made
 // on the level's controller end with it when the level is unloaded.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // The centre piece's timer drawn in the world: lit arcs round the ring, as
 // many as the ring image's fill amount says, so the turn's time runs out
 // visibly round the letter.
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/mesh/MeshRenderer.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/ui/Image.hpp"
 
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "flow/GameStates.hpp"
 #include "players/InvisibleJoystick.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 namespace zorbel {

@@ -2,9 +2,9 @@
 // The general input front: the two movement axes sampled every frame, an
 // optional full-screen drag area, and the on/off switch that the level wiring
 // and the controller flip. Typing does not come through here.
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <glm/vec2.hpp>
 

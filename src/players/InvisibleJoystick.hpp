@@ -2,8 +2,8 @@
 // A full-screen touch area that turns a horizontal drag into a value measured
 // in half-widths of the area: dragging across half of it reads 1.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
-#include "platform/ui/PointerHandlers.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/input/PointerHandlers.hpp"
 #include "platform/ui/ScreenScaler.hpp"
 
 namespace zorbel {

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/Color.hpp"
 
 #include <string>
 

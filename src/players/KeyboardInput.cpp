@@ -2,7 +2,7 @@
 
 #include "game/Zorbel.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/CPIVideoController.hpp"

@@ -1,6 +1,6 @@
 #include "players/PlayerAnimationsStates.hpp"
 
-#include "platform/ui/Animator.hpp"
+#include "platform/anim/Animator.hpp"
 
 namespace zorbel {
 

@@ -3,7 +3,7 @@
 // it, cheering when another seat blows up, and falling down. Each operation
 // fires its one trigger and nothing else.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <string>
 

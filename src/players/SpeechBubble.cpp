@@ -5,7 +5,7 @@
 #include "platform/camera/Camera.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/CPIVideoController.hpp"

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/tween/Tween.hpp"
-#include "platform/ui/TextLayout.hpp"
+#include "platform/text/TextLayout.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/tween/Tween.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 #include "players/UIColors.hpp"
 
 #include <unordered_map>

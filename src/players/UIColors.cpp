@@ -4,7 +4,7 @@
 
 #include "game/LayoutReader.hpp"
 #include "game/PlayerColors.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 namespace zorbel {
 

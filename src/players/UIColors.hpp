@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/scene/Behaviour.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -12,7 +12,7 @@
 #include "players/CoinChest.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/tween/Tween.hpp"
 
 #include <glm/glm.hpp>

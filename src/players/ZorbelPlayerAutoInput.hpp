@@ -4,7 +4,7 @@
 // the seat the same way a player's taps do.
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace zorbel {
 

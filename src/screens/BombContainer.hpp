@@ -1,7 +1,7 @@
 #pragma once
 #include "game/BombEffects.hpp"
 #include "platform/scene/Prefab.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/tween/Tween.hpp"
 
 #include <glm/vec3.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "platform/scene/World.hpp"
 
 #include "platform/camera/VirtualCamera.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 

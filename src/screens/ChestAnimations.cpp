@@ -2,9 +2,9 @@
 
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 #include "platform/tween/TweenManager.hpp"
-#include "platform/ui/Animator.hpp"
+#include "platform/anim/Animator.hpp"
 
 namespace zorbel {
 

@@ -4,7 +4,7 @@
 // only from the next bump on, because each bump settles at the resting scale
 // it started from.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/tween/Sequence.hpp"
 
 #include <glm/glm.hpp>

@@ -1,10 +1,10 @@
 #include "screens/CoinToChestAnimator.hpp"
 
 #include "game/Zorbel.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 #include "platform/ui/Text.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "screens/ChestAnimations.hpp"

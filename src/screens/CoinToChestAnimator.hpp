@@ -4,11 +4,11 @@
 // moved coin by coin from the loser's chest to the winner's after a won
 // match. Coins fly along a curved path into the chest's mouth, spinning, and
 // the count changes as each one lands, never before.
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/routine/Routine.hpp"
 #include "players/CoinChest.hpp"
 #include "platform/scene/Prefab.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <glm/glm.hpp>
 

@@ -3,7 +3,7 @@
 #include "flow/LevelLoader.hpp"
 #include "flow/ScoreManager.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <string>

@@ -3,7 +3,7 @@
 // is shown, the score holder grows in, the score counts up from 0, then the
 // button grows in.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/tween/Sequence.hpp"
 
 namespace zorbel {

@@ -4,7 +4,7 @@
 #include "game/Zorbel.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/tween/Easing.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 
 namespace zorbel {
 

@@ -4,7 +4,7 @@
 // tells its own outcome on its end screen, so there both stay hidden.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace zorbel {
 

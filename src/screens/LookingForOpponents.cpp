@@ -2,7 +2,7 @@
 
 #include "game/ZorbelTournament.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiTweens.hpp"

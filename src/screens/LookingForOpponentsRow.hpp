@@ -5,8 +5,8 @@
 #include "game/PlayerDetails.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Ref.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/Color.hpp"
 
 #include <string>
 #include <vector>

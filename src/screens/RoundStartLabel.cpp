@@ -2,7 +2,7 @@
 
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRound.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <fmt/format.h>

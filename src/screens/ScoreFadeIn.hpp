@@ -2,7 +2,7 @@
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace zorbel {
 

@@ -3,7 +3,7 @@
 // in the layout; each shows its check mark exactly while its switch is on.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace zorbel {
 

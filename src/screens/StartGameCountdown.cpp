@@ -3,7 +3,7 @@
 #include "game/GameSettings.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 #include "platform/tween/TweenManager.hpp"
 #include "platform/ui/Text.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A touch area on the start panel: the first touch shows the in-game panel and starts the game.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
-#include "platform/ui/PointerHandlers.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/input/PointerHandlers.hpp"
 
 namespace zorbel {
 

@@ -5,7 +5,7 @@
 #include "game/Zorbel.hpp"
 #include "game/ZorbelTournament.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 #include "platform/ui/Text.hpp"
 #include "screens/LookingForOpponents.hpp"
 

@@ -5,7 +5,7 @@
 // the finish panel of a level that is not a tournament it stays empty.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "game/WordRule.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRules.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/tween/TweenManager.hpp"
 #include "platform/ui/Text.hpp"

@@ -1,6 +1,6 @@
 #include "words/WordDictionary.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "words/AffixUtility.hpp"
 #include "words/DictionaryParser.hpp"

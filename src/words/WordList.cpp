@@ -1,7 +1,7 @@
 #include "words/WordList.hpp"
 
 #include "platform/files/Files.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "words/Utf8.hpp"
 
 #include <algorithm>

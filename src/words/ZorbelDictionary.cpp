@@ -2,7 +2,7 @@
 
 #include "platform/files/Files.hpp"
 #include "platform/files/Resources.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "words/LongestWord.hpp"

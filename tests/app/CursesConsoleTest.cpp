@@ -14,7 +14,7 @@
 #include "game/ZorbelTournament.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/ui/RichText.hpp"
+#include "platform/text/RichText.hpp"
 #include "words/Utf8.hpp"
 #include "words/ZorbelDictionary.hpp"
 

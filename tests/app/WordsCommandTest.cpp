@@ -6,7 +6,7 @@
 #include "platform/files/Files.hpp"
 #include "platform/files/FolderLock.hpp"
 #include "platform/files/Resources.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/store/SqliteStore.hpp"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "flow/CustomAnalyticsEvents.hpp"
 #include "flow/JsonLinesAnalytics.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

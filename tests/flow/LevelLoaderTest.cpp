@@ -2,7 +2,7 @@
 #include "flow/GameStates.hpp"
 #include "flow/LevelLoader.hpp"
 #include "flow/ScoreManager.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 

@@ -2,7 +2,7 @@
 #include "flow/Haptics.hpp"
 #include "flow/SettingsManager.hpp"
 #include "screens/SettingsMenu.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "screens/UIManager.hpp"

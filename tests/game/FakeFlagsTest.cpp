@@ -1,6 +1,6 @@
 #include "game/FakeFlags.hpp"
 #include "game/support/JsonFixture.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
 

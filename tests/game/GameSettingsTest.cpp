@@ -1,7 +1,7 @@
 #include "game/GameSettings.hpp"
 #include "game/support/JsonFixture.hpp"
 #include "game/ZorbelTournament.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
 

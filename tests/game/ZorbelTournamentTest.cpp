@@ -1,6 +1,6 @@
 #include "game/GameSettings.hpp"
 #include "game/ZorbelTournament.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
 

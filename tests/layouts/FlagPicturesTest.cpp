@@ -1,6 +1,6 @@
 #include "layouts/MainSceneValues.hpp"
 #include "layouts/SceneFiles.hpp"
-#include "platform/ui/SpriteAtlas.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/files/Files.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/RectTransform.hpp"

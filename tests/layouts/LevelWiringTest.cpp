@@ -9,7 +9,7 @@
 #include "layouts/SetLevelReferences.hpp"
 #include "platform/camera/VirtualCamera.hpp"
 #include "platform/files/Files.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/Text.hpp"

@@ -1,6 +1,6 @@
 #include "players/CPIVideoController.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRules.hpp"
 #include "platform/files/Files.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/Prefab.hpp"
 #include "platform/scene/World.hpp"

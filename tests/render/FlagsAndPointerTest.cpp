@@ -2,11 +2,11 @@
 // against the same frame: what a tap finds is what the player sees there.
 #include "GlHarness.hpp"
 
-#include "platform/log/Log.hpp"
-#include "platform/render/gles/AtlasSprites.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/AtlasSprites.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/PointerInput.hpp"
+#include "platform/pointer/PointerInput.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 #include <glm/gtx/string_cast.hpp>

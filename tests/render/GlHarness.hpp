@@ -4,7 +4,7 @@
 #include "platform/backends/sdl/SdlWindow.hpp"
 #include "platform/render/gles/FrameCapture.hpp"
 #include "platform/render/gles/Renderer.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 
 #include <gtest/gtest.h>
 

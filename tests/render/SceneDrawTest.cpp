@@ -5,8 +5,8 @@
 #include "GlHarness.hpp"
 
 #include "platform/camera/Camera.hpp"
-#include "platform/render/MeshBuilders.hpp"
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/mesh/MeshBuilders.hpp"
+#include "platform/mesh/MeshRenderer.hpp"
 #include "platform/scene/World.hpp"
 
 #include <glm/gtc/quaternion.hpp>

@@ -3,7 +3,7 @@
 // written back into a text's vertices are the ones that show.
 #include "GlHarness.hpp"
 
-#include "platform/backends/GameFonts.hpp"
+#include "platform/text/GameFonts.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"

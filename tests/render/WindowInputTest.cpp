@@ -12,8 +12,8 @@
 #include "layouts/GameLayout.hpp"
 #include "layouts/SceneFiles.hpp"
 #include "platform/backends/sdl/SdlWindow.hpp"
-#include "platform/log/Log.hpp"
-#include "platform/render/gles/ScreenBatch.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/ScreenBatch.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "words/ZorbelDictionary.hpp"
 

@@ -4,7 +4,7 @@
 #include "platform/camera/Camera.hpp"
 #include "platform/camera/CameraBrain.hpp"
 #include "platform/camera/VirtualCamera.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 #include <gtest/gtest.h>

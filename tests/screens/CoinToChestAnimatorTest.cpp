@@ -1,6 +1,6 @@
 #include "screens/CoinToChestAnimator.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
 #include "players/ZorbelPlayer.hpp"

@@ -1,7 +1,7 @@
 #include "flow/GameStates.hpp"
 #include "flow/ScoreManager.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/ui/PointerInput.hpp"
+#include "platform/pointer/PointerInput.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "screens/FinishMenu.hpp"

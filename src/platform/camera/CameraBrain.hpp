@@ -8,7 +8,7 @@
 // camera stays where it is.
 #include "platform/camera/VirtualCamera.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

@@ -6,7 +6,7 @@
 // world space; a look-at target turns the shot towards it. Without targets
 // the shot is the virtual camera's own transform.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/scene/Transform.hpp"
 
 #include <cstdint>

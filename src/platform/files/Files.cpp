@@ -1,6 +1,6 @@
 #include "platform/files/Files.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <cerrno>
 #include <cstdint>

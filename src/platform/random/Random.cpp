@@ -1,7 +1,5 @@
 #include "platform/random/Random.hpp"
 
-#include "platform/scene/World.hpp"
-
 #include <cmath>
 
 namespace zorbel {
@@ -14,10 +12,9 @@ std::mt19937_64& ThreadSource() {
     return engine;
 }
 
-std::mt19937_64& Shared() {
-    if (World* world = World::Current()) return world->randomSource();
-    return ThreadSource();
-}
+thread_local std::mt19937_64* lent = nullptr;
+
+std::mt19937_64& Shared() { return lent ? *lent : ThreadSource(); }
 
 int UniformInt(std::mt19937_64& e, int lo, int hiExclusive) {
     if (hiExclusive <= lo) return lo;
@@ -30,6 +27,8 @@ int UniformInt(std::mt19937_64& e, int lo, int hiExclusive) {
 int Rng::Next(int minInclusive, int maxExclusive) { return UniformInt(engine_, minInclusive, maxExclusive); }
 
 double Rng::NextDouble() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+void Random::UseSource(std::mt19937_64* source) { lent = source; }
 
 void Random::InitState(std::uint64_t seed) { Shared().seed(seed); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Random numbers. One shared source serves every Range() call of a world's
-// game (the running world's own; without a world, the thread's) so that a seed
+// game (the running world's own, which the world hands over when it becomes
+// the thread's current one; without a world, the thread's) so that a seed
 // makes a whole run repeatable; Rng is a separate generator for
 // shuffles that must not disturb the shared sequence.
 #include <cstdint>
@@ -25,6 +26,9 @@ private:
 
 class Random {
 public:
+    /// The source Range() draws from on this thread from now on; null goes back to the thread's own.
+    /// The caller keeps it alive until it hands over another.
+    static void UseSource(std::mt19937_64* source);
     /// Reseeds the shared source (a test, or --seed).
     static void InitState(std::uint64_t seed);
     /// Uniform float in [a, b], both ends included; order of a and b does not matter.

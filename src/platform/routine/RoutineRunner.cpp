@@ -1,7 +1,7 @@
 #include "platform/routine/RoutineRunner.hpp"
 
-#include "platform/log/Log.hpp"
-#include "platform/time/Clock.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Clock.hpp"
 
 #include <algorithm>
 #include <cassert>

@@ -7,7 +7,7 @@
 // resume in the routine phase of a later frame, never in the frame in which
 // they began to wait, and all of a frame's routines read the same clock.
 #include "platform/routine/Routine.hpp"
-#include "platform/scene/Lifetime.hpp"
+#include "platform/core/Lifetime.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "platform/scene/Behaviour.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A piece of behaviour or data attached to a GameObject. Components are made
 // by GameObject::AddComponent and owned by their object; they die with it.
-#include "platform/scene/Lifetime.hpp"
+#include "platform/core/Lifetime.hpp"
 
 namespace zorbel {
 

@@ -4,7 +4,7 @@
 // end of the frame. Components are found by type in the order they were added.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Component.hpp"
-#include "platform/scene/Lifetime.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/scene/Transform.hpp"
 
 #include <cstdint>

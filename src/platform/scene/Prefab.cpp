@@ -1,6 +1,6 @@
 #include "platform/scene/Prefab.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 namespace zorbel {

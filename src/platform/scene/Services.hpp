@@ -6,7 +6,7 @@
 // A component that is the one of its kind registers itself with its own life
 // token: it reads as absent as soon as it is destroyed, whoever forgot to
 // unregister it. A plain object the world should own is made on first use.
-#include "platform/scene/Lifetime.hpp"
+#include "platform/core/Lifetime.hpp"
 
 #include <cstddef>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/scene/Transform.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/GameObject.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>

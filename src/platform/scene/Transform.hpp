@@ -3,7 +3,7 @@
 // and scale. World values are derived from the parents on every read, so they
 // are never stale. Conventions: +Y is up, +Z is forward, +X is right; Euler
 // angles are in degrees and apply Z, then X, then Y.
-#include "platform/scene/Lifetime.hpp"
+#include "platform/core/Lifetime.hpp"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,6 +1,6 @@
 #include "platform/scene/World.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/store/MemoryStore.hpp"
 
@@ -41,7 +41,10 @@ World::World() : random_(Random::NewSourceSeed()) { MakeCurrent(); }
 
 World* World::Current() { return currentWorld; }
 
-void World::MakeCurrent() { currentWorld = this; }
+void World::MakeCurrent() {
+    currentWorld = this;
+    Random::UseSource(&random_);
+}
 
 World::~World() {
     MakeCurrent();  // what the dying objects look up is this world's, not another's
@@ -53,6 +56,7 @@ World::~World() {
         DestroyNow(*root);
     }
     currentWorld = nullptr;
+    Random::UseSource(nullptr);
 }
 
 KeyValueStore& World::store() {

@@ -13,7 +13,7 @@
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/store/KeyValueStore.hpp"
-#include "platform/time/Clock.hpp"
+#include "platform/core/Clock.hpp"
 #include "platform/tween/TweenManager.hpp"
 
 #include <memory>

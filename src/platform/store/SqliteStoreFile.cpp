@@ -1,7 +1,7 @@
 #include "platform/store/SqliteStoreFile.hpp"
 
 #include "platform/files/Files.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <sqlite3.h>
 

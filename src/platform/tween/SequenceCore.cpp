@@ -1,6 +1,6 @@
 #include "platform/tween/SequenceCore.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <algorithm>
 

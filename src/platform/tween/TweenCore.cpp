@@ -1,6 +1,6 @@
 #include "platform/tween/TweenCore.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 // is negative before its turn; `inside` says whether the play head stands
 // within the tween (delay passed) or before it. Within, the head is a loop
 // index and a time in that loop.
-#include "platform/scene/Lifetime.hpp"
-#include "platform/time/Clock.hpp"
+#include "platform/core/Lifetime.hpp"
+#include "platform/core/Clock.hpp"
 #include "platform/tween/Easing.hpp"
 #include "platform/tween/Tween.hpp"
 

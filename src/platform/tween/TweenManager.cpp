@@ -1,6 +1,6 @@
 #include "platform/tween/TweenManager.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/tween/SequenceCore.hpp"
 #include "platform/tween/ValueTweenCore.hpp"
 

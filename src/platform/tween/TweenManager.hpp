@@ -23,7 +23,7 @@
 //
 // The owner is a LifeToken or anything with token(): a GameObject, a
 // Component, a Transform (its object), or a pointer to one of them.
-#include "platform/scene/Lifetime.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/tween/Sequence.hpp"
 #include "platform/tween/Tween.hpp"
 

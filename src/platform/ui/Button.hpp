@@ -3,9 +3,9 @@
 // onClick. A tap counts only while the button is interactable, enabled, on
 // an active object and drawn at some size, as a hidden, greyed-out or
 // shrunk-away button cannot be pressed.
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/ui/PointerHandlers.hpp"
+#include "platform/input/PointerHandlers.hpp"
 
 namespace zorbel {
 

@@ -3,7 +3,7 @@
 // of images and texts, which colour sets and fades work on without knowing
 // which of the two they have. Alpha is the colour's fourth channel.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 
 namespace zorbel {
 

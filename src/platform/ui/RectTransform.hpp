@@ -5,7 +5,7 @@
 // wide and high around the pivot, which is given as a share of the size
 // ((0.5, 0.5) the middle, (0, 0) the lower left).
 #include "platform/scene/Component.hpp"
-#include "platform/ui/Rect.hpp"
+#include "platform/core/Rect.hpp"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -2,7 +2,7 @@
 // A drop shadow drawn behind the graphic on the same object: a copy in the
 // effect colour, moved by the effect distance in the element's units.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 
 #include <glm/vec2.hpp>
 

@@ -2,7 +2,7 @@
 // A bar that shows a value between a minimum and a maximum, such as the time
 // left of a turn. Listeners of onValueChanged hear every change made with
 // SetValue; SetValueQuietly changes it silently.
-#include "platform/event/Event.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
 
 namespace zorbel {

@@ -3,7 +3,7 @@
 // seat's own word bubble, whose width follows its text. Its size is in world
 // units, centred on the object.
 #include "platform/scene/Behaviour.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>

@@ -1,6 +1,6 @@
 #include "platform/ui/Text.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <glm/common.hpp>
 

@@ -10,10 +10,10 @@
 // vertex positions and colours written back with WriteVertices stay until
 // the string, the size, the colour or the metrics change or
 // RebuildLayout is called.
-#include "platform/ui/FontMetrics.hpp"
+#include "platform/text/FontMetrics.hpp"
 #include "platform/ui/Graphic.hpp"
-#include "platform/ui/RichText.hpp"
-#include "platform/ui/TextLayout.hpp"
+#include "platform/text/RichText.hpp"
+#include "platform/text/TextLayout.hpp"
 
 #include <glm/vec3.hpp>
 

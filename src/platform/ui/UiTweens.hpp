@@ -5,7 +5,7 @@
 // object, starts from the value the component has when the tween starts, and
 // plays from the next tween phase on, with the default ease unless one is set.
 #include "platform/tween/Tween.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 
 #include <glm/vec2.hpp>
 

@@ -19,7 +19,7 @@
 #include "game/ZorbelRules.hpp"
 #include "layouts/LevelConnections.hpp"
 #include "platform/files/Files.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"

@@ -1,6 +1,6 @@
 #include "platform/files/Files.hpp"
 #include "platform/files/Resources.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 
 #include <gtest/gtest.h>

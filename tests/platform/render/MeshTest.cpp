@@ -1,6 +1,6 @@
-#include "platform/render/Mesh.hpp"
-#include "platform/render/MeshBuilders.hpp"
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/mesh/Mesh.hpp"
+#include "platform/mesh/MeshBuilders.hpp"
+#include "platform/mesh/MeshRenderer.hpp"
 #include "platform/scene/World.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/event/Event.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/core/Event.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 #include <gtest/gtest.h>

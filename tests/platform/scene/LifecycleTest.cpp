@@ -1,5 +1,5 @@
 #include "platform/scene/Prefab.hpp"
-#include "platform/scene/Ref.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/scene/World.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Helpers for the store tests: a scratch folder per test, whole-file reads and
 // writes, the log lines a test looks for, and a child process that is killed
 // with SIGKILL when the test is done with it, whatever the test's outcome.
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <gtest/gtest.h>
 

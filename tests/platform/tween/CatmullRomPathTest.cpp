@@ -1,7 +1,7 @@
 #include "TweenFixture.hpp"
 
 #include "platform/tween/CatmullRomPath.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 
 #include <algorithm>
 #include <limits>

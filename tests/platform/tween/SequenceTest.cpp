@@ -1,6 +1,6 @@
 #include "TweenFixture.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 namespace zorbel {
 namespace {

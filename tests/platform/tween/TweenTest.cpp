@@ -1,7 +1,7 @@
 #include "TweenFixture.hpp"
 
 #include "platform/routine/Routine.hpp"
-#include "platform/tween/TransformTweens.hpp"
+#include "platform/scene/TransformTweens.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,6 +1,6 @@
 #include "platform/scene/World.hpp"
-#include "platform/ui/AnimationClip.hpp"
-#include "platform/ui/Animator.hpp"
+#include "platform/anim/AnimationClip.hpp"
+#include "platform/anim/Animator.hpp"
 
 #include <gtest/gtest.h>
 

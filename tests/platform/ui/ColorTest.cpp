@@ -1,4 +1,4 @@
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/scene/World.hpp"
-#include "platform/ui/Animator.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/ParticleSystem.hpp"
+#include "platform/fx/ParticleSystem.hpp"
 #include "platform/ui/Slider.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/scene/World.hpp"
-#include "platform/ui/ParticleSystem.hpp"
+#include "platform/fx/ParticleSystem.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/scene/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/PointerInput.hpp"
+#include "platform/pointer/PointerInput.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/RichText.hpp"
+#include "platform/text/RichText.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/SpriteAtlas.hpp"
+#include "platform/render/SpriteAtlas.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/backends/FixedFontMetrics.hpp"
-#include "platform/log/Log.hpp"
+#include "platform/text/FixedFontMetrics.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Text.hpp"
 

@@ -1,10 +1,10 @@
-#include "platform/backends/FixedFontMetrics.hpp"
+#include "platform/text/FixedFontMetrics.hpp"
 #include "platform/files/Resources.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/ui/GlyphAtlas.hpp"
-#include "platform/ui/RichText.hpp"
+#include "platform/text/GlyphAtlas.hpp"
+#include "platform/text/RichText.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/ui/TrueTypeFontMetrics.hpp"
+#include "platform/text/TrueTypeFontMetrics.hpp"
 
 #include <gtest/gtest.h>
 #include <stb/stb_truetype.h>

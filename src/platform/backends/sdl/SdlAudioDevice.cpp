@@ -1,6 +1,6 @@
 #include "platform/backends/sdl/SdlAudioDevice.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "platform/backends/sdl/SdlPointer.hpp"
 
-#include "platform/ui/PointerInput.hpp"
+#include "platform/pointer/PointerInput.hpp"
 
 #include <SDL.h>
 

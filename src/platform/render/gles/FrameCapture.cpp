@@ -1,6 +1,6 @@
 #include "platform/render/gles/FrameCapture.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <GLES3/gl3.h>
 

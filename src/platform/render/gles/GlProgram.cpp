@@ -1,6 +1,6 @@
 #include "platform/render/gles/GlProgram.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <algorithm>
 #include <vector>

@@ -1,13 +1,11 @@
 #pragma once
 // Draws one frame of a world into the current GL context: the backdrop, the
-// scene through the main camera, then the screen layer over it. Every pass
-// sets the GL state it needs, never trusting what the last one left. The
-// renderer owns its GL objects, so it must be made and destroyed while its
-// context is current.
-#include "platform/render/gles/SpriteSource.hpp"
-#include "platform/ui/GlyphAtlas.hpp"
-#include "platform/render/gles/ScreenBatch.hpp"
-#include "platform/ui/Color.hpp"
+// scene through the main camera, then the screen layer over it, as the
+// frame's draw list gathers them (the renderer itself never reads the world).
+// Every pass sets the GL state it needs, never trusting what the last one
+// left. The renderer owns its GL objects, so it must be made and destroyed
+// while its context is current.
+#include "platform/render/DrawList.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -50,15 +48,12 @@ public:
     /// What the last frame's scene pass alone cost.
     const FrameStats& sceneStats() const { return sceneStats_; }
     /// The screen layer as the last frame built it.
-    const ScreenBatch& screen() const { return batch_; }
+    const ScreenBatch& screen() const { return list_.screen(); }
 
 private:
-    int DrawBackdrop(int width, int height, bool sceneCoversPlayArea);
-
     std::unique_ptr<ScreenRenderer> screenRenderer_;
     std::unique_ptr<ScenePass> scene_;
-    ScreenBatch batch_;
-    ScreenBatch backdrop_;
+    DrawList list_;
     FrameStats sceneStats_;
     const GlyphAtlas* glyphs_ = nullptr;
     const SpriteSource* sprites_ = nullptr;

@@ -1,24 +1,11 @@
 #include "platform/render/gles/ScenePass.hpp"
 
-#include "platform/camera/Camera.hpp"
-#include "platform/render/Mesh.hpp"
-#include "platform/render/MeshRenderer.hpp"
-#include "platform/render/ParticleVertex.hpp"
-#include "platform/scene/GameObject.hpp"
-#include "platform/scene/Transform.hpp"
-#include "platform/scene/World.hpp"
-#include "platform/ui/ParticleSystem.hpp"
+#include "platform/mesh/Mesh.hpp"
+#include "platform/mesh/ParticleVertex.hpp"
 
-#include <glm/gtc/matrix_access.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstddef>
-#include <map>
-#include <tuple>
 
 namespace zorbel {
 namespace {
@@ -163,12 +150,7 @@ void main() {
 // The key light comes from above, over the viewer's left shoulder.
 const glm::vec3 kLight = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.55f));
 const glm::vec3 kRim{0.85f, 0.9f, 1.0f};
-const glm::vec4 kShadowColor{0.16f, 0.09f, 0.32f, 0.42f};
 constexpr std::uint64_t kKeepUnusedFrames = 600;
-// A copy whose bounding sphere projects smaller than this radius, in the camera's pixels (the
-// 1920-high reference), is drawn from its mesh's coarse copy. Hands and chests come to 40-90
-// there at every table, heads to 95-145 at a table of 16 and mostly 150-180 at the shipped tables.
-constexpr float kCoarseBelowPixels = 150;
 
 struct PackedVertex {
     glm::vec3 position;
@@ -176,59 +158,9 @@ struct PackedVertex {
     Color32 color;
 };
 
-float WidestHalfExtent(const glm::vec3& halfSize, const glm::mat4& model) {
-    const float sx = glm::length(glm::vec3(model[0])), sz = glm::length(glm::vec3(model[2]));
-    return std::max(halfSize.x * sx, halfSize.z * sz);
-}
-
-// The view volume's six planes (xyz the normal, w the offset), the inside on the positive side.
-std::array<glm::vec4, 6> ViewPlanes(const glm::mat4& viewProjection) {
-    const glm::vec4 x = glm::row(viewProjection, 0), y = glm::row(viewProjection, 1),
-                    z = glm::row(viewProjection, 2), w = glm::row(viewProjection, 3);
-    std::array<glm::vec4, 6> planes{w + x, w - x, w + y, w - y, w + z, w - z};
-    for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-9f);
-    return planes;
-}
-
-// Whether any of the sphere can be inside the view volume; it may say yes for a sphere just
-// outside a corner, never no for one that shows.
-bool MayShow(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
-    for (const glm::vec4& p : planes)
-        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
-    return true;
-}
-
-float LargestScale(const glm::mat4& model) {
-    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                     glm::length(glm::vec3(model[2]))});
-}
+using Instance = SceneList::Instance;
 
 }  // namespace
-
-glm::mat4 ViewProjection(const Camera& camera) {
-    const Transform& t = camera.transform();
-    // Camera space: x right, y up, z forward, as the Camera measures.
-    const glm::mat4 view = glm::mat4_cast(glm::inverse(t.rotation())) * glm::translate(glm::mat4(1), -t.position());
-    const float n = camera.nearClipPlane(), f = camera.farClipPlane();
-    glm::mat4 p(0);
-    if (camera.orthographic()) {
-        const float h = camera.orthographicSize();
-        p[0][0] = 1 / (h * camera.aspect());
-        p[1][1] = 1 / h;
-        p[2][2] = 2 / (f - n);
-        p[3][2] = -(f + n) / (f - n);
-        p[3][3] = 1;
-    } else {
-        const float h = std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
-        p[0][0] = 1 / (h * camera.aspect());
-        p[1][1] = 1 / h;
-        // Clip w is the depth in front of the camera, which grows along +Z.
-        p[2][2] = (f + n) / (f - n);
-        p[2][3] = 1;
-        p[3][2] = -2 * f * n / (f - n);
-    }
-    return p * view;
-}
 
 ScenePass::ScenePass()
     : lit_("scene", kLitVertex, kLitFragment),
@@ -311,10 +243,6 @@ ScenePass::GpuMesh& ScenePass::Upload(const Mesh& mesh) {
     glBindVertexArray(0);
     g.version = mesh.version();
     g.indexCount = static_cast<GLsizei>(mesh.indices.size());
-    const Bounds bounds = mesh.bounds();
-    g.centre = bounds.center();
-    g.halfSize = bounds.size() * 0.5f;
-    g.radius = glm::length(g.halfSize);
     return g;
 }
 
@@ -340,25 +268,21 @@ void ScenePass::BindInstances(std::size_t first) {
     }
 }
 
-void ScenePass::StreamInstances() {
+void ScenePass::StreamInstances(const SceneList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const std::size_t bytes = instances_.size() * sizeof(Instance);
+    const std::vector<Instance>& instances = list.instances();
+    const std::size_t bytes = instances.size() * sizeof(Instance);
     if (bytes > instanceCapacity_) {
         instanceCapacity_ = bytes * 3 / 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_DYNAMIC_DRAW);
     }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-void ScenePass::DrawParticles(const World& world, const Camera& camera, const glm::mat4& viewProjection,
-                              Stats& stats) {
-    particleVertices_.clear();
-    const glm::quat turn = camera.transform().rotation();
-    const glm::vec3 right = turn * glm::vec3(1, 0, 0), up = turn * glm::vec3(0, 1, 0);
-    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>())
-        if (system->enabled()) system->AppendQuads(right, up, particleVertices_);
-    if (particleVertices_.empty() || !particles_.valid()) return;
-    const std::size_t quads = particleVertices_.size() / 4;
+void ScenePass::DrawParticles(const SceneList& list, Stats& stats) {
+    const std::vector<ParticleVertex>& vertices = list.particles();
+    if (vertices.empty() || !particles_.valid()) return;
+    const std::size_t quads = vertices.size() / 4;
     // The quads' indices only grow with the largest burst seen; they never change otherwise.
     while (particleIndices_.size() < quads * 6) {
         const auto base = static_cast<std::uint32_t>(particleIndices_.size() / 6 * 4);
@@ -366,12 +290,12 @@ void ScenePass::DrawParticles(const World& world, const Camera& camera, const gl
     }
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    const std::size_t bytes = particleVertices_.size() * sizeof(ParticleVertex);
+    const std::size_t bytes = vertices.size() * sizeof(ParticleVertex);
     if (bytes > particleCapacity_) {
         particleCapacity_ = bytes * 3 / 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleCapacity_), nullptr, GL_DYNAMIC_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), particleVertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
     if (particleIndices_.size() > particleIndexCount_) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleIndices_.size() * sizeof(std::uint32_t)),
                      particleIndices_.data(), GL_STATIC_DRAW);
@@ -380,96 +304,21 @@ void ScenePass::DrawParticles(const World& world, const Camera& camera, const gl
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(particles_.id());
-    glUniformMatrix4fv(particles_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(particles_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(list.viewProjection()));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(quads * 2);
 }
 
-ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
+ScenePass::Stats ScenePass::Draw(const SceneList& list) {
     Stats stats;
     ++frame_;
     if (!valid()) return stats;
-    const glm::mat4 viewProjection = ViewProjection(camera);
-    // Copies wholly outside the view are left out before the driver sees them: a software driver
-    // shades and sets up every triangle it is given, seen or not.
-    const std::array<glm::vec4, 6> planes = ViewPlanes(viewProjection);
-    const glm::vec3 eye = camera.transform().position();
-    const glm::vec3 forward = camera.transform().rotation() * glm::vec3(0, 0, 1);
-
-    // The render list: opaque copies grouped by mesh and sidedness, blended ones one by one.
-    struct Opaque {
-        const Mesh* mesh = nullptr;
-        float depth = 1e30f;
-        std::vector<Instance> copies;
-    };
-    std::map<std::tuple<std::uint64_t, bool, bool>, Opaque> opaque;
-    struct Blended {
-        const Mesh* mesh;
-        bool doubleSided;
-        bool unlit;
-        float depth;
-        Instance instance;
-    };
-    std::vector<Blended> blended;
-    std::vector<Instance> shadows;
-    // Pixels a world unit spans at a depth of one unit, for the size a copy shows at.
-    const float pixelsPerUnit =
-        static_cast<float>(camera.pixelHeight()) * 0.5f *
-        (camera.orthographic() ? 1 / std::max(camera.orthographicSize(), 1e-6f)
-                               : 1 / std::tan(glm::radians(camera.fieldOfView()) * 0.5f));
-    for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-        if (!r->enabled || !r->mesh || r->mesh->indices.empty() || r->baseColor.a <= 0) continue;
-        const glm::mat4 model = r->transform().localToWorldMatrix();
-        const Instance instance{model, glm::vec4(r->baseColor), glm::vec4(r->shadeColor)};
-        const GpuMesh& g = Upload(*r->mesh);
-        const glm::vec3 centre(model * glm::vec4(g.centre, 1));
-        const float depth = glm::dot(centre - eye, forward);
-        const float radius = g.radius * LargestScale(model);
-        if (r->castsBlobShadow) {
-            const float spread = r->shadowRadius > 0 ? r->shadowRadius : WidestHalfExtent(g.halfSize, model);
-            const glm::vec3 at(model[3].x, r->shadowGroundY + 0.01f, model[3].z);
-            if (MayShow(planes, at, spread * 1.5f)) {
-                glm::mat4 m = glm::translate(glm::mat4(1), at);
-                m = glm::scale(m, glm::vec3(spread, 1, spread));
-                shadows.push_back({m, kShadowColor, glm::vec4(0)});
-            }
-        }
-        if (!MayShow(planes, centre, radius)) {
-            ++stats.culledCopies;
-            continue;
-        }
-        const Mesh* mesh = r->mesh.get();
-        const float shown = radius * pixelsPerUnit / (camera.orthographic() ? 1 : std::max(depth, 1e-3f));
-        if (mesh->coarse && !mesh->coarse->indices.empty() && shown < kCoarseBelowPixels) {
-            mesh = mesh->coarse.get();
-            ++stats.coarseCopies;
-        }
-        if (r->baseColor.a < 1) {
-            blended.push_back({mesh, r->doubleSided, r->unlit, depth, instance});
-        } else {
-            Opaque& o = opaque[{mesh->id(), r->doubleSided, r->unlit}];
-            o.mesh = mesh;
-            o.depth = std::min(o.depth, depth + radius);
-            o.copies.push_back(instance);
-        }
-    }
-    std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
-
-    instances_.clear();
-    batches_.clear();
-    for (auto& [key, o] : opaque) {
-        batches_.push_back({o.mesh, std::get<1>(key), std::get<2>(key), false, o.depth, instances_.size(), o.copies.size()});
-        instances_.insert(instances_.end(), o.copies.begin(), o.copies.end());
-    }
-    std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.depth < b.depth; });
-    const std::size_t shadowFirst = instances_.size();
-    instances_.insert(instances_.end(), shadows.begin(), shadows.end());
-    for (const Blended& b : blended) {
-        batches_.push_back({b.mesh, b.doubleSided, b.unlit, true, b.depth, instances_.size(), 1});
-        instances_.push_back(b.instance);
-    }
-    StreamInstances();
+    stats.coarseCopies = list.coarseCopies();
+    stats.culledCopies = list.culledCopies();
+    const glm::mat4& viewProjection = list.viewProjection();
+    const glm::vec3& eye = list.eye();
+    StreamInstances(list);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -482,7 +331,7 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
     glUniform3fv(lit_.Uniform("uEye"), 1, glm::value_ptr(eye));
     glUniform3fv(lit_.Uniform("uRim"), 1, glm::value_ptr(kRim));
     GLuint current = lit_.id();
-    auto drawBatch = [&](const Batch& b) {
+    auto drawBatch = [&](const SceneList::Batch& b) {
         const GLuint program = b.unlit ? unlit_.id() : lit_.id();
         if (program != current) glUseProgram(current = program);
         GpuMesh& g = Upload(*b.mesh);
@@ -496,26 +345,26 @@ ScenePass::Stats ScenePass::Draw(const World& world, const Camera& camera) {
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Batch& b : batches_)
+    for (const SceneList::Batch& b : list.batches())
         if (!b.blended) drawBatch(b);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (!shadows.empty()) {
+    if (list.shadowCount()) {
         glDisable(GL_CULL_FACE);
         glUseProgram(shadow_.id());
         glUniformMatrix4fv(shadow_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         glBindVertexArray(quadVao_);
-        BindInstances(shadowFirst);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
+        BindInstances(list.shadowFirst());
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(list.shadowCount()));
         ++stats.drawCalls;
-        stats.triangles += 2 * static_cast<int>(shadows.size());
+        stats.triangles += 2 * static_cast<int>(list.shadowCount());
         glUseProgram(current);
     }
-    for (const Batch& b : batches_)
+    for (const SceneList::Batch& b : list.batches())
         if (b.blended) drawBatch(b);
-    DrawParticles(world, camera, viewProjection, stats);
+    DrawParticles(list, stats);
 
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -3,7 +3,7 @@
 // buffer and one draw call, with the glyph atlas and the sprite atlas bound
 // side by side so that text, pictures and shapes need no switch between them.
 #include "platform/render/gles/GlProgram.hpp"
-#include "platform/render/gles/ScreenBatch.hpp"
+#include "platform/render/ScreenBatch.hpp"
 
 namespace zorbel {
 

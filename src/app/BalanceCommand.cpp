@@ -2,7 +2,7 @@
 
 #include "app/BalanceRun.hpp"
 #include "app/BalanceTable.hpp"
-#include "app/CommandLine.hpp"
+#include "app/ExitCodes.hpp"
 #include "app/PlayerVocabulary.hpp"
 #include "game/LayoutError.hpp"
 #include "layouts/GameLayout.hpp"

@@ -1,7 +1,7 @@
 #include "app/ConsoleRunner.hpp"
 #include "app/TableQueries.hpp"
 
-#include "app/CommandLine.hpp"
+#include "app/ExitCodes.hpp"
 #include "app/ConsoleFront.hpp"
 #include "app/FrameStep.hpp"
 #include "app/GameOptions.hpp"

@@ -1,6 +1,6 @@
 #include "app/GameCommand.hpp"
 
-#include "app/CommandLine.hpp"
+#include "app/ExitCodes.hpp"
 #include "app/ConsoleRunner.hpp"
 #include "app/CursesConsole.hpp"
 #include "app/CursesKeySource.hpp"

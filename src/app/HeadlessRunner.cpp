@@ -1,6 +1,6 @@
 #include "app/HeadlessRunner.hpp"
 
-#include "app/CommandLine.hpp"
+#include "app/ExitCodes.hpp"
 #include "app/FrameStep.hpp"
 #include "app/GameOptions.hpp"
 #include "app/GameSession.hpp"

@@ -1,6 +1,6 @@
 #include "app/WindowRunner.hpp"
 
-#include "app/CommandLine.hpp"
+#include "app/ExitCodes.hpp"
 #include "app/GameOptions.hpp"
 #include "app/GameSession.hpp"
 #include "app/FrameStep.hpp"

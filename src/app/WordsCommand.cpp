@@ -1,6 +1,6 @@
 #include "app/WordsCommand.hpp"
 
-#include "app/CommandLine.hpp"
+#include "app/ExitCodes.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/files/FolderLock.hpp"
 #include "platform/log/Log.hpp"

@@ -2,8 +2,8 @@
 // store and the analytics file opened, the main scene built, the word files
 // copied (first run) and parsed, and the first level loaded and wired to the
 // main scene. The target is 100 ms; each result shows its share of it.
-#include "app/GameOptions.hpp"
-#include "app/GameSession.hpp"
+#include "app/session/GameOptions.hpp"
+#include "app/session/GameSession.hpp"
 #include "layouts/GameLayout.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/core/Log.hpp"

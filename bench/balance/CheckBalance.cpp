@@ -5,8 +5,8 @@
 // each table; the exit status is 1 when a target is missed. The seed stays
 // fixed so that a change in the table comes from a change in the game or its
 // values, never from the draw.
-#include "app/BalanceCommand.hpp"
-#include "app/CommandLine.hpp"
+#include "app/balance/BalanceCommand.hpp"
+#include "app/cli/CommandLine.hpp"
 
 #include <iostream>
 #include <string_view>

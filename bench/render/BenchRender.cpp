@@ -11,9 +11,9 @@
 //                   included), under Mesa's llvmpipe on this machine.
 // The peer in the same run is a frame that only clears the same target: the
 // floor that no drawing can go below.
-#include "app/FrameStep.hpp"
-#include "app/GameOptions.hpp"
-#include "app/GameSession.hpp"
+#include "app/bots/FrameStep.hpp"
+#include "app/session/GameOptions.hpp"
+#include "app/session/GameSession.hpp"
 #include "layouts/GameLayout.hpp"
 #include "layouts/SceneFiles.hpp"
 #include "platform/text/GameFonts.hpp"

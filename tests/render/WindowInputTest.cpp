@@ -2,12 +2,12 @@
 // the physical keyboard types into the player's word through the keys the
 // screen shows, minimising pauses, F11 fills the screen, and Esc or the close
 // button quit.
-#include "app/FrameStep.hpp"
-#include "app/GameOptions.hpp"
-#include "app/GameSession.hpp"
-#include "app/TableQueries.hpp"
-#include "app/TemporaryFolder.hpp"
-#include "app/WindowInput.hpp"
+#include "app/bots/FrameStep.hpp"
+#include "app/session/GameOptions.hpp"
+#include "app/session/GameSession.hpp"
+#include "app/session/TableQueries.hpp"
+#include "app/session/TemporaryFolder.hpp"
+#include "app/window/WindowInput.hpp"
 #include "game/Zorbel.hpp"
 #include "layouts/GameLayout.hpp"
 #include "layouts/SceneFiles.hpp"

@@ -1,8 +1,8 @@
 // The zorbel program's window front end run as a user would on a machine
 // without a display: an offscreen screenshot at a fixed game time.
-#include "app/FrameStep.hpp"
-#include "app/GameOptions.hpp"
-#include "app/GameSession.hpp"
+#include "app/bots/FrameStep.hpp"
+#include "app/session/GameOptions.hpp"
+#include "app/session/GameSession.hpp"
 #include "screens/BombContainer.hpp"
 #include "layouts/GameLayout.hpp"
 #include "layouts/SceneFiles.hpp"

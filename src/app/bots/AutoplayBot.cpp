@@ -1,0 +1,106 @@
+#include "app/bots/AutoplayBot.hpp"
+#include "app/session/TableQueries.hpp"
+
+#include "app/session/GameSession.hpp"
+#include "game/StartsWithLetterRule.hpp"
+#include "game/Zorbel.hpp"
+#include "game/ZorbelRules.hpp"
+#include "platform/ui/Button.hpp"
+#include "players/KeyboardButtonController.hpp"
+#include "players/KeyboardController.hpp"
+#include "players/ZorbelPlayer.hpp"
+#include "words/Utf8.hpp"
+#include "words/ZorbelDictionary.hpp"
+
+namespace zorbel {
+
+void AutoplayBot::Follow(Zorbel& controller) {
+    controller_ = controller;
+    taps_.clear();
+    turnPending_ = false;
+    // The turn is planned when the bomb reaches the player's seat; the keys are tapped later, in game time.
+    playerChanged_ = controller.OnPlayerChange.Subscribe([this](ZorbelSeat& seat) {
+        if (!seat.isAi) turnPending_ = true;
+    });
+}
+
+void AutoplayBot::Update(GameSession& session) {
+    now_ = session.world().clock().time();
+    Zorbel* controller = session.controller();
+    if (!controller) return;
+    if (controller_.get() != controller) Follow(*controller);
+    if (!HumanToMove(*controller)) {
+        // The turn ended (a word accepted, the timer out): what was left to type is dropped.
+        taps_.clear();
+        return;
+    }
+    if (turnPending_) {
+        turnPending_ = false;
+        taps_.clear();
+        PlanTurn(session, *controller);
+    }
+    KeyboardController* keyboard = session.keyboard();
+    while (keyboard && !taps_.empty() && taps_.front().at <= now_) {
+        const std::string key = taps_.front().key;
+        taps_.pop_front();
+        TapKey(*keyboard, key);
+    }
+}
+
+void AutoplayBot::PlanTurn(GameSession& session, Zorbel& controller) {
+    ++turns_;
+    const double roll = rng_.NextDouble();
+    if (roll < freezeChance) {
+        ++freezes_;
+        return;
+    }
+    const char32_t letter = RuleLetter(controller);
+    now_ += Between(0.4, 1.6);
+    if (roll < freezeChance + wrongLetterChance) {
+        const std::string wrong = ChooseWord(session, controller, letter, true);
+        if (!wrong.empty()) {
+            ++wrongWords_;
+            Queue(wrong, 0.08, 0.2);
+            Queue(KeyboardController::enterLabel, 0.2, 0.3);
+            // The seat put the rule's letter in front of the wrong word, so there is one more letter to delete.
+            for (std::size_t i = 0; i <= utf8::Length(wrong); ++i) Queue(KeyboardController::deleteLabel, 0.05, 0.1);
+        }
+    }
+    const std::string word = ChooseWord(session, controller, letter, false);
+    if (word.empty()) return;
+    Queue(word, 0.08, 0.2);
+    Queue(KeyboardController::enterLabel, 0.15, 0.3);
+}
+
+std::string AutoplayBot::ChooseWord(GameSession& session, Zorbel& controller, char32_t letter, bool otherLetter) {
+    ZorbelDictionary* dictionary = session.dictionary();
+    if (!dictionary || letter == U'\0') return {};
+    const std::vector<char32_t>& letters = controller.validLetters();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        char32_t first = letter;
+        if (otherLetter && !letters.empty()) {
+            first = letters[static_cast<std::size_t>(rng_.Next(0, static_cast<int>(letters.size())))];
+            if (first == letter) continue;
+        }
+        std::optional<std::string> word = dictionary->GetRandomWord(first, 3, 8);
+        if (word && (otherLetter || controller.IsValidWordThisRound(*word))) return *word;
+    }
+    return {};
+}
+
+void AutoplayBot::Queue(const std::string& keys, double gapMin, double gapMax) {
+    if (keys == KeyboardController::enterLabel || keys == KeyboardController::deleteLabel) {
+        now_ += Between(gapMin, gapMax);
+        taps_.push_back({now_, keys});
+        return;
+    }
+    std::size_t pos = 0;
+    while (pos < keys.size()) {
+        const std::size_t start = pos;
+        utf8::Next(keys, pos);
+        now_ += Between(gapMin, gapMax);
+        taps_.push_back({now_, keys.substr(start, pos - start)});
+    }
+}
+
+}  // namespace zorbel

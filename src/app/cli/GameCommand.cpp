@@ -1,0 +1,194 @@
+#include "app/cli/GameCommand.hpp"
+
+#include "app/session/ExitCodes.hpp"
+#include "app/terminal/ConsoleRunner.hpp"
+#include "app/terminal/CursesConsole.hpp"
+#include "app/terminal/CursesKeySource.hpp"
+#include "app/terminal/CursesScreen.hpp"
+#include "app/session/GameOptions.hpp"
+#include "app/session/GameSession.hpp"
+#include "app/bots/HeadlessRunner.hpp"
+#include "app/terminal/PlainConsole.hpp"
+#include "app/session/StopSignal.hpp"
+#include "app/terminal/StreamKeySource.hpp"
+#include "app/terminal/TerminalKeySource.hpp"
+#include "app/session/TemporaryFolder.hpp"
+#include "app/terminal/TerminalMode.hpp"
+#include "app/window/WindowRunner.hpp"
+#include "game/LayoutError.hpp"
+#include "layouts/GameLayout.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/files/FolderLock.hpp"
+#include "platform/text/GameFonts.hpp"
+#include "platform/core/Log.hpp"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <ostream>
+
+namespace zorbel {
+namespace {
+
+std::optional<GameLayout> LoadLayout(const GameOptions& options, std::ostream& err) {
+    try {
+        const SceneFiles files = options.scenesDir ? SceneFiles::Folder(*options.scenesDir) : SceneFiles::Embedded();
+        GameLayout layout = GameLayout::Load(files);
+        if (options.demo && !layout.demo())
+            throw LayoutError(files.FileName(GameLayout::buildListName), "demo",
+                              "the name of the demo level that --demo plays (the field is missing)");
+        return layout;
+    } catch (const LayoutError& e) {
+        err << "zorbel: the game cannot start on its scene files:\n  " << e.what() << "\n";
+        return std::nullopt;
+    }
+}
+
+// The dictionary service loads its files in the main scene's first frame; a
+// game without them has no letters to play, so the run ends there.
+bool StartSession(GameSession& session, std::ostream& err) {
+    session.Start();
+    session.Step(1.0 / 60.0);
+    const std::string failure = session.dictionaryFailure();
+    if (failure.empty()) return true;
+    err << "zorbel: the word files did not load: " << failure << "\n";
+    return false;
+}
+
+// The whole-screen game needs a terminal that can place text: a pipe, a file or a dumb
+// terminal gets the lines, and so does every stream other than the process's own.
+bool WantsPlainLines(const GameOptions& options, const std::istream& in) {
+    if (options.plain || &in != &std::cin || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return true;
+    const char* term = std::getenv("TERM");
+    return !term || !*term || std::strcmp(term, "dumb") == 0;
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int GameCommand::Run(std::span<const std::string_view> args) {
+    std::optional<GameOptions> options = GameOptions::Parse(args, err_);
+    if (!options) return kExitUsage;
+    if (options->help) {
+        out_ << GameOptions::Usage();
+        return kExitOk;
+    }
+    if (options->version) {
+        out_ << "zorbel " << ZORBEL_VERSION << "\n";
+        return kExitOk;
+    }
+    if (options->plain) options->frontEnd = GameOptions::FrontEnd::Console;
+    if (options->frontEnd == GameOptions::FrontEnd::Default && HasDisplay())
+        options->frontEnd = GameOptions::FrontEnd::Window;
+    if (options->frontEnd == GameOptions::FrontEnd::Default) {
+        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+            err_ << "zorbel: no terminal to play in; use --headless (with --autoplay for a bot at your seat)\n";
+            return kExitUsage;
+        }
+        options->frontEnd = GameOptions::FrontEnd::Console;
+    }
+    // The terminal game shares the screen with the log: from the first line on, only the
+    // log's warnings and errors are worth the space there. Sent elsewhere, it keeps every line.
+    if (options->frontEnd == GameOptions::FrontEnd::Console && isatty(STDERR_FILENO) && !options->dev)
+        Log::SetMinimumLevel(LogLevel::Warning);
+    std::optional<GameLayout> layout = LoadLayout(*options, err_);
+    if (!layout) return kExitFailure;
+    // A screenshot is nobody's game: it plays from a data folder of its own and leaves the player's alone.
+    std::optional<TemporaryFolder> scratch;
+    if (options->screenshot && !options->dataDir) options->dataDir = scratch.emplace("zorbel-shot").path();
+    // Two games on one data folder would each write their own progress over the other's.
+    const std::filesystem::path data = options->dataDir.value_or(Files::DataPath());
+    FolderLock lock;
+    std::string problem;
+    const FolderLock::Result locked = lock.Acquire(data, FolderLock::Mode::Exclusive, problem);
+    if (locked == FolderLock::Result::Busy) {
+        err_ << "zorbel: another Zorbel is using " << data.string() << "\n";
+        return kExitFailure;
+    }
+    // A folder that cannot even hold the lock file is the store's to report; the game plays on.
+    if (locked == FolderLock::Result::Failed) Log::Warning("Cannot lock the data folder: {0}", problem);
+    StopSignal stop;
+    // The real face is installed before the scene's texts are first laid out.
+    std::optional<GameFonts> fonts;
+    if (options->frontEnd == GameOptions::FrontEnd::Window) {
+        try {
+            fonts.emplace();
+        } catch (const FontError& e) {
+            Log::Error("No font for the window, texts are drawn as boxes: {0}", e.what());
+        }
+    }
+    GameSession session(*options, *layout);
+    if (!StartSession(session, err_)) return kExitFailure;
+    if (options->level && !session.PlayLevel(*options->level)) {
+        err_ << "zorbel: level " << *options->level << " could not be started\n";
+        return kExitFailure;
+    }
+    int status = kExitOk;
+    if (options->frontEnd == GameOptions::FrontEnd::Window)
+        status = WindowRunner(session, *options, stop, fonts ? &*fonts : nullptr).Run(out_, err_);
+    else if (options->frontEnd == GameOptions::FrontEnd::Headless)
+        status = HeadlessRunner(session, *options, stop).Run(out_, err_);
+    else
+        status = PlayInTerminal(session, *options, stop);
+    if (!session.progressStored() && status == kExitOk) {
+        err_ << "zorbel: the progress could not be stored in " << session.storePath().string()
+             << " (see the error lines above)\n";
+        return kExitNotStored;
+    }
+    return status;
+}
+
+int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop) {
+    int status = kExitOk;
+    if (WantsPlainLines(options, in_)) {
+        status = PlayInLines(session, options, stop);
+    } else {
+        // ncurses draws the characters of the player's locale; without one, it falls back to ASCII.
+        std::setlocale(LC_CTYPE, "");
+        std::optional<CursesScreen> screen;
+        try {
+            screen.emplace(stdout, stdin, nullptr);
+        } catch (const std::exception& e) {
+            err_ << "zorbel: " << e.what() << "; playing in plain lines\n";
+        }
+        if (!screen) {
+            status = PlayInLines(session, options, stop);
+        } else {
+            // The log would write across the screen: only its errors are worth that.
+            if (isatty(STDERR_FILENO)) Log::SetMinimumLevel(LogLevel::Error);
+            CursesKeySource keys(*screen, STDIN_FILENO);
+            CursesConsole front(*screen, options.autoplay);
+            status = ConsoleRunner(session, options, stop).Run(keys, front);
+            screen.reset();
+            out_ << "Bye. You reached level " << session.currentLevel() << ".\n";
+        }
+    }
+    Log::SetMinimumLevel(LogLevel::Info);
+    return status;
+}
+
+int GameCommand::PlayInLines(GameSession& session, const GameOptions& options, const StopSignal& stop) {
+    // The process's own standard input is read as a terminal; any other stream (a command run
+    // in-process) is read as it stands.
+    std::unique_ptr<KeySource> keys;
+    std::optional<TerminalMode> terminal;
+    if (&in_ == &std::cin) {
+        terminal.emplace();
+        keys = std::make_unique<TerminalKeySource>(STDIN_FILENO);
+    } else {
+        keys = std::make_unique<StreamKeySource>(in_);
+    }
+    PlainConsole front(out_, options.autoplay);
+    return ConsoleRunner(session, options, stop).Run(*keys, front);
+}
+
+}  // namespace zorbel

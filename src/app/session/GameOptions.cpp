@@ -1,0 +1,196 @@
+#include "app/session/GameOptions.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace zorbel {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: zorbel [--window | --console | --headless] [OPTIONS]\n"
+    "       zorbel words [--phonetic] [--bases] [--data-dir DIR] [WORD...]\n"
+    "       zorbel balance [--games N] [--model slow|typical|fast] [--levels A-B] [--seed S] [--csv]\n"
+    "       zorbel --help | --version\n"
+    "\n"
+    "Plays the game. With no front end named, it opens a window where there is a\n"
+    "display (DISPLAY or WAYLAND_DISPLAY), else it plays in the terminal (--console).\n"
+    "\n"
+    "Front ends:\n"
+    "  --console         play in this terminal in real time, on the whole screen: type\n"
+    "                    letters, Backspace deletes, Enter submits the word (and goes on\n"
+    "                    after a level), Ctrl-U and Ctrl-W delete back to the letter,\n"
+    "                    Esc asks before it quits, Ctrl-C quits\n"
+    "  --plain           with --console: one line per event instead of the screen, for\n"
+    "                    screen readers and pipes (the default when stdout is not a\n"
+    "                    terminal or TERM is dumb); Esc quits at once\n"
+    "  --window          play in a window: mouse, touch and keyboard; F11 full screen,\n"
+    "                    Esc or closing the window saves and quits\n"
+    "  --headless        run without a screen on a fixed 1/60 s clock, as fast as it goes\n"
+    "\n"
+    "Options:\n"
+    "  --level N         play level N (as the development level menu does); the\n"
+    "                    stored level is not changed\n"
+    "  --offscreen       the window without a display (SDL's offscreen driver)\n"
+    "  --screenshot FILE write the frame at game time --at to FILE (PNG) and stop;\n"
+    "                    runs offscreen on a fixed clock with a data folder of its own\n"
+    "  --at SECONDS      the game time of --screenshot (default 5)\n"
+    "  --autoplay        a bot types for your seat (real words, and now and then a miss)\n"
+    "  --speed X         run X times faster than real time (X from 0.01 to 10000)\n"
+    "  --levels N        stop after N finished levels (N >= 1)\n"
+    "  --seed N          seed the game's random numbers, so a run can be repeated\n"
+    "  --data-dir DIR    keep the word files, stored values and analytics in DIR\n"
+    "  --scenes-dir DIR  read the scene files (build.json, main.json, levels) from DIR\n"
+    "  --dev             run as a development build (its development-only behaviour)\n"
+    "  --demo            play the scripted two-seat recording on the demo level (your\n"
+    "                    seat's words are typed for you); implies --dev, and leaves\n"
+    "                    your level, coins and settings as they are\n"
+    "  --help            this text\n"
+    "  --version         the program's version\n"
+    "\n"
+    "The game's log goes to stderr. Exit status: 0 done, 2 bad command line,\n"
+    "3 the game could not start (a bad scene file, a word file that would not load,\n"
+    "another Zorbel using the data folder) or stopped making progress, 5 the progress\n"
+    "could not be stored.\n";
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSpeed(std::string_view text, double& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stod(std::string(text), &used);
+        return used == text.size() && value >= GameOptions::minSpeed && value <= GameOptions::maxSpeed;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// One option that takes a value; false after an error line.
+bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, std::ostream& err) {
+    if (option == "--speed") {
+        double speed = 0;
+        if (ParseSpeed(value, speed)) return o.speed = speed, true;
+        err << "zorbel: --speed needs a number from 0.01 to 10000, not '" << value << "'\n";
+    } else if (option == "--levels") {
+        int levels = 0;
+        if (ParseNumber(value, levels) && levels >= 1) return o.levels = levels, true;
+        err << "zorbel: --levels needs a whole number of at least 1, not '" << value << "'\n";
+    } else if (option == "--seed") {
+        std::uint64_t seed = 0;
+        if (ParseNumber(value, seed)) return o.seed = seed, true;
+        err << "zorbel: --seed needs a whole number of at least 0, not '" << value << "'\n";
+    } else if (option == "--level") {
+        int level = 0;
+        if (ParseNumber(value, level) && level >= 1) return o.level = level, true;
+        err << "zorbel: --level needs a whole number of at least 1, not '" << value << "'\n";
+    } else if (option == "--at") {
+        double at = 0;
+        if (ParseSpeed(value, at) || value == "0") return o.at = at, true;
+        err << "zorbel: --at needs a number of seconds, not '" << value << "'\n";
+    } else if (option == "--screenshot") {
+        if (value.empty()) {
+            err << "zorbel: --screenshot needs a file\n";
+            return false;
+        }
+        o.screenshot = std::filesystem::path(value);
+        return true;
+    } else if (option == "--data-dir" || option == "--scenes-dir") {
+        if (value.empty()) {
+            err << "zorbel: " << option << " needs a folder\n";
+            return false;
+        }
+        (option == "--data-dir" ? o.dataDir : o.scenesDir) = std::filesystem::path(value);
+        return true;
+    }
+    return false;
+}
+
+bool TakesValue(std::string_view option) {
+    return option == "--speed" || option == "--levels" || option == "--seed" || option == "--data-dir" ||
+           option == "--scenes-dir" || option == "--level" || option == "--at" || option == "--screenshot";
+}
+
+bool SetFrontEnd(GameOptions& o, GameOptions::FrontEnd f, std::ostream& err) {
+    if (o.frontEnd != GameOptions::FrontEnd::Default && o.frontEnd != f) {
+        err << "zorbel: choose one of --window, --console and --headless\n";
+        return false;
+    }
+    o.frontEnd = f;
+    return true;
+}
+
+}  // namespace
+
+std::string_view GameOptions::Usage() { return kUsage; }
+
+std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> args, std::ostream& err) {
+    GameOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        std::string_view value;
+        bool inlineValue = false;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string_view::npos) {
+            value = a.substr(eq + 1);
+            a = a.substr(0, eq);
+            inlineValue = true;
+        }
+        bool ok = true;
+        if (TakesValue(a)) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) {
+                    err << "zorbel: " << a << " needs a value\n";
+                    return std::nullopt;
+                }
+                value = args[++i];
+            }
+            ok = TakeValue(a, value, o, err);
+        } else if (inlineValue) {
+            err << "zorbel: " << a << " takes no value\n";
+            ok = false;
+        } else if (a == "--headless") {
+            ok = SetFrontEnd(o, FrontEnd::Headless, err);
+        } else if (a == "--console") {
+            ok = SetFrontEnd(o, FrontEnd::Console, err);
+        } else if (a == "--plain") {
+            o.plain = true;
+        } else if (a == "--window") {
+            ok = SetFrontEnd(o, FrontEnd::Window, err);
+        } else if (a == "--offscreen") {
+            o.offscreen = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--demo") {
+            // The scripted mode exists in development builds only.
+            o.demo = o.dev = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else {
+            err << "zorbel: unknown option '" << a << "'. Run 'zorbel --help' for the options.\n";
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    if (o.plain && o.frontEnd != FrontEnd::Default && o.frontEnd != FrontEnd::Console) {
+        err << "zorbel: --plain is for the terminal game (--console)\n";
+        return std::nullopt;
+    }
+    if (o.demo && o.autoplay) {
+        err << "zorbel: --demo types your seat's words from its script; leave out --autoplay\n";
+        return std::nullopt;
+    }
+    // A picture needs the window, and without a display it can only be the offscreen one.
+    if ((o.offscreen || o.screenshot) && !SetFrontEnd(o, FrontEnd::Window, err)) return std::nullopt;
+    if (o.screenshot) o.offscreen = true;
+    return o;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,131 @@
+#include "app/session/GameSession.hpp"
+
+#include "flow/CustomAnalyticsEvents.hpp"
+#include "flow/LevelLoader.hpp"
+#include "layouts/SetLevelReferences.hpp"
+#include "game/Zorbel.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/ui/Button.hpp"
+#include "players/KeyboardController.hpp"
+#include "screens/LookingForOpponents.hpp"
+#include "screens/TournamentEndScreen.hpp"
+#include "screens/UIManager.hpp"
+#include "words/ZorbelDictionary.hpp"
+
+#include <random>
+
+namespace zorbel {
+namespace {
+
+std::filesystem::path PrepareDataPath(const GameOptions& options) {
+    if (options.dataDir) Files::SetDataPath(*options.dataDir);
+    return Files::DataPath();
+}
+
+std::uint64_t ChooseSeed(const GameOptions& options) {
+    if (options.seed) return *options.seed;
+    std::random_device device;
+    return (std::uint64_t(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
+    : store_(PrepareDataPath(options) / SqliteStore::kDefaultFileName),
+      analytics_(Files::DataPath() / JsonLinesAnalytics::kDefaultFileName),
+      seed_(ChooseSeed(options)) {
+    // A run that could not read the file at start must not take the player's level back.
+    store_.KeepHighest(LevelLoader::currentLevelPPKey);
+    Random::InitState(seed_);
+    CustomAnalyticsEvents::SetSdk(&analytics_);
+    // A recording plays on a store of its own: the player's level, coins and settings stay as they are.
+    world_.UseStore(options.demo ? static_cast<KeyValueStore&>(demoStore_) : store_);
+    world_.application().SetDevelopmentBuild(options.dev);
+    world_.scenes().SetBuildList(options.demo ? layout.DemoBuildList() : layout.BuildList());
+}
+
+GameSession::~GameSession() { CustomAnalyticsEvents::SetSdk(nullptr); }
+
+bool GameSession::progressStored() {
+    store_.Save();
+    return store_.FailedSaves() == 0;
+}
+
+void GameSession::Start() {
+    world_.scenes().LoadScene(0);
+}
+
+int GameSession::levelsFinished() const {
+    const LevelLoader* loader = LevelLoader::Instance();
+    return loader ? loader->levelsAdvanced() : 0;
+}
+
+bool GameSession::PlayLevel(int level) {
+    const int levels = world_.scenes().sceneCountInBuildSettings() - 1;
+    if (levels <= 0 || level < 1) return false;
+    // The loader is already loading the stored level; the menu's load waits for that to be done,
+    // or the loader turns it away.
+    auto settled = [] { return LevelLoader::Instance() && !LevelLoader::Instance()->isLoading(); };
+    for (int frame = 0; frame < 600 && !settled(); ++frame) Step(1.0 / 60.0);
+    if (!settled()) return false;
+    const Ref<Zorbel> stored = controller();
+    // The loader counts the levels it moves on from, so they count from the one asked for.
+    LevelLoader::DebugLoadLevel((level - 1) % levels + 1);
+    // Until it is unloaded the stored level is still the one wired, and a front would tell it.
+    for (int frame = 0; frame < 600 && stored; ++frame) Step(1.0 / 60.0);
+    return !stored;
+}
+
+Zorbel* GameSession::controller() const {
+    auto* references = world_.FindObjectOfType<SetLevelReferences>();
+    return references ? references->controller() : nullptr;
+}
+
+KeyboardController* GameSession::keyboard() const { return world_.FindObjectOfType<KeyboardController>(); }
+
+UIManager* GameSession::ui() const { return world_.FindObjectOfType<UIManager>(); }
+
+ZorbelDictionary* GameSession::dictionary() const { return world_.FindObjectOfType<ZorbelDictionary>(); }
+
+int GameSession::currentLevel() const { return LevelLoader::GetCurrentLevel(); }
+
+bool GameSession::finishPanelShown() const {
+    UIManager* manager = ui();
+    if (!manager || !manager->finishGameContainer || !manager->finishGameContainer->activeInHierarchy()) return false;
+    // The last level's panel stays up for a moment after the next level is wired; it is not that level's end.
+    Zorbel* level = controller();
+    return level && level->currentState() != Zorbel::State::NotStarted;
+}
+
+Button* GameSession::nextLevelButton() const {
+    UIManager* manager = ui();
+    if (!manager || !manager->finishGameContainer) return nullptr;
+    return manager->finishGameContainer->GetComponentInChildren<Button>(true);
+}
+
+Button* GameSession::playAgainButton() const {
+    if (!finishPanelShown()) return nullptr;
+    Zorbel* level = controller();
+    auto* end = ui()->finishGameContainer->GetComponentInChildren<TournamentEndScreen>();
+    if (!level || !level->currentTournament() || !end || !end->continueButton) return nullptr;
+    return end->continueButton->gameObject().GetComponentInChildren<Button>();
+}
+
+Button* GameSession::roundResultsButton() const {
+    UIManager* manager = ui();
+    LookingForOpponents* screen = manager ? manager->lookingForOpponents.get() : nullptr;
+    if (!screen || !screen->IsWaitingForContinue() || !screen->continueButton) return nullptr;
+    return screen->continueButton->GetComponentInChildren<Button>();
+}
+
+std::string GameSession::dictionaryFailure() const {
+    ZorbelDictionary* d = dictionary();
+    if (!d) return "the main scene has no dictionary service";
+    std::string message;
+    for (const auto& failure : d->LoadFailures())
+        message += (message.empty() ? "" : "; ") + failure.file.string() + ": " + failure.message;
+    return message;
+}
+
+}  // namespace zorbel

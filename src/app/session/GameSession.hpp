@@ -1,0 +1,79 @@
+#pragma once
+#include "app/session/GameOptions.hpp"
+#include "flow/JsonLinesAnalytics.hpp"
+#include "layouts/GameLayout.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/MemoryStore.hpp"
+#include "platform/store/SqliteStore.hpp"
+
+#include <memory>
+
+namespace zorbel {
+
+class Button;
+class KeyboardController;
+class UIManager;
+class Zorbel;
+class ZorbelDictionary;
+
+/// One run of the game with its real services: the data folder, the stored
+/// values in SQLite, analytics as JSON lines, the seeded random source, the
+/// development flag and the world built from the scene files. The front ends
+/// step it and read the game through the accessors, which all answer null
+/// while the thing they name does not exist.
+class GameSession {
+public:
+    /// Sets the data folder and the seed, opens the store and the analytics file. Nothing runs yet.
+    GameSession(const GameOptions& options, const GameLayout& layout);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Loads the main scene, whose loader starts the stored level.
+    void Start();
+    /// Plays level `level` (counted from 1, round the build list past its end) as the development
+    /// level menu does, once the stored level has loaded; the stored level is not changed.
+    /// Returns once the stored level has been unloaded, so that no front shows it. False when the
+    /// stored level did not load, or did not unload, within a few seconds of game time.
+    bool PlayLevel(int level);
+    /// One frame of `seconds` game time.
+    void Step(double seconds) { world_.Step(seconds); }
+
+    World& world() { return world_; }
+    /// The player's stored values (with --demo the game plays on a store of its own instead).
+    KeyValueStore& store() { return store_; }
+    /// Saves what is unsaved; true when no Save of the run has failed, this one included.
+    bool progressStored();
+    const std::filesystem::path& storePath() const { return store_.Path(); }
+    std::uint64_t seed() const { return seed_; }
+
+    /// The controller of the level wired last; null between levels.
+    Zorbel* controller() const;
+    KeyboardController* keyboard() const;
+    UIManager* ui() const;
+    ZorbelDictionary* dictionary() const;
+    /// The level number the loader holds now.
+    int currentLevel() const;
+    /// Levels finished and left for the next one since Start.
+    int levelsFinished() const;
+    /// True while the finish panel is up at the end of the current level's game.
+    bool finishPanelShown() const;
+    /// The finish panel's next-level button; null when there is none.
+    Button* nextLevelButton() const;
+    /// The round results' continue button while the results wait for it; null otherwise.
+    Button* roundResultsButton() const;
+    /// The tournament end's button that plays the same level again, once a tournament level has
+    /// ended; null at the end of a table game and while a level plays.
+    Button* playAgainButton() const;
+    /// The dictionary service's failure to load its files, as one message; empty when it loaded.
+    std::string dictionaryFailure() const;
+
+private:
+    SqliteStore store_;
+    MemoryStore demoStore_;
+    JsonLinesAnalytics analytics_;
+    World world_;
+    std::uint64_t seed_;
+};
+
+}  // namespace zorbel

@@ -1,0 +1,78 @@
+#pragma once
+#include "app/terminal/ConsoleFront.hpp"
+#include "app/terminal/ConsoleReporter.hpp"
+
+#include <deque>
+#include <sstream>
+#include <string>
+
+namespace zorbel {
+
+class CursesScreen;
+class LookingForOpponents;
+class Zorbel;
+class ZorbelPlayer;
+
+/// The terminal game on the whole screen, drawn with ncurses: a status bar
+/// (level, round and its turn length, coins), the seats in their colour sets
+/// with the bomb's holder marked, those out struck through and the scores,
+/// the rule line as the in-game screen shows it, the turn's time as a bar
+/// counting down in tenths, the holder's word in a speech bubble as it is
+/// typed, and below, the played and refused words as a transcript that
+/// scrolls. Tournament levels show the opponent search, the bracket and the
+/// round results as the game's own bracket screen plays them.
+///
+/// Nothing runs before the player presses Enter on the start screen; Esc
+/// asks before it quits; a terminal too small to play in says so on one line.
+/// The game's clock stands still while any of these waits on the player.
+class CursesConsole : public ConsoleFront {
+public:
+    /// The smallest terminal the screen is laid out for.
+    static constexpr int minColumns = 60;
+    static constexpr int minRows = 20;
+    /// Game seconds a refusal or a note about the kept letter stays under the word.
+    static constexpr double noticeSeconds = 3.0;
+    static constexpr const char* quitQuestion = "Quit? Enter = yes, Esc = no";
+    static constexpr const char* startPrompt = "Press Enter to start";
+
+    CursesConsole(CursesScreen& screen, bool autoplay);
+    void Begin(GameSession& session) override;
+    Taken TakeKey(const Key& key, GameSession& session) override;
+    void Update(GameSession& session) override;
+    bool holding() const override { return waitingToStart_ || asking_ || tooSmall_; }
+    void LetterKept(GameSession& session, char32_t letter) override;
+    /// The events told so far (the newest last; the oldest go after a couple of hundred).
+    const std::deque<std::string>& transcript() const { return transcript_; }
+
+private:
+    void TakeEvents(GameSession& session);
+    void Notice(GameSession& session, std::string text);
+    void Draw(GameSession& session);
+    void DrawStatus(GameSession& session, Zorbel* z);
+    void DrawSeats(int y, Zorbel& z);
+    void DrawRule(int y, GameSession& session, Zorbel& z);
+    void DrawTimer(int y, Zorbel& z);
+    void DrawBubble(int y, Zorbel& z);
+    void DrawHint(int y, GameSession& session, Zorbel& z);
+    void DrawTranscript(int top, int bottom);
+    bool DrawBracket(GameSession& session, Zorbel& z);
+    void DrawFinish(int y, GameSession& session, Zorbel& z);
+    void DrawStart();
+    void DrawQuestion();
+    void DrawTooSmall();
+    short SeatPair(const ZorbelPlayer& seat);
+    std::string TournamentWinner(GameSession& session, Zorbel& z);
+
+    CursesScreen& screen_;
+    bool autoplay_;
+    std::ostringstream events_;
+    ConsoleReporter reporter_;
+    std::deque<std::string> transcript_;
+    std::string notice_;
+    double noticeUntil_ = 0;
+    bool waitingToStart_ = true;
+    bool asking_ = false;
+    bool tooSmall_ = false;
+};
+
+}  // namespace zorbel

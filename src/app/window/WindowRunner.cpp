@@ -1,0 +1,105 @@
+#include "app/window/WindowRunner.hpp"
+
+#include "app/session/ExitCodes.hpp"
+#include "app/session/GameOptions.hpp"
+#include "app/session/GameSession.hpp"
+#include "app/bots/FrameStep.hpp"
+#include "app/session/StopSignal.hpp"
+#include "app/session/WallClockSteps.hpp"
+#include "app/window/WindowInput.hpp"
+#include "platform/text/GameFonts.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/backends/sdl/SdlAudioDevice.hpp"
+#include "platform/backends/sdl/SdlWindow.hpp"
+#include "platform/render/AtlasSprites.hpp"
+#include "platform/render/gles/FrameCapture.hpp"
+#include "platform/render/gles/Renderer.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+
+namespace zorbel {
+namespace {
+
+void Unusable(std::ostream& err, const std::string& why) {
+    err << "zorbel: cannot draw a window here (" << why << "); play in the terminal with --console\n";
+}
+
+}  // namespace
+
+int WindowRunner::Run(std::ostream& out, std::ostream& err) {
+    std::string error;
+    SdlWindow::Options windowOptions;
+    windowOptions.offscreen = options_.offscreen;
+    // A still picture is made once on a fixed clock, so it keeps its smooth edges on any driver.
+    if (options_.screenshot) windowOptions.softwareSamples = windowOptions.samples;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
+    if (!window) {
+        Unusable(err, error);
+        return kExitFailure;
+    }
+    std::unique_ptr<AtlasSprites> flags;  // outlives the renderer that draws from it
+    auto renderer = std::make_unique<Renderer>();
+    if (!renderer->valid()) {
+        Unusable(err, "its shaders did not build");
+        return kExitFailure;
+    }
+    if (fonts_) renderer->SetGlyphs(&fonts_->atlas());
+    // The bracket's flags, decoded while the game starts; until then the rows show plain shapes.
+    flags = std::make_unique<AtlasSprites>([] { return SpriteAtlas::Flags(); });
+    renderer->SetSprites(flags.get());
+    FrameStep frame(session_, options_);
+    WindowInput input(session_, options_.autoplay);
+
+    if (options_.screenshot) {
+        // A fixed clock: the same command writes the same picture.
+        while (session_.world().clock().time() + FrameStep::seconds * 0.5 < options_.at) frame.Run(true);
+        flags->Wait();
+        const glm::ivec2 size = window->drawableSize();
+        renderer->Render(session_.world(), size.x, size.y);
+        const CapturedFrame picture = CaptureFrame(size.x, size.y);
+        if (!WritePng(picture, *options_.screenshot)) {
+            err << "zorbel: could not write " << options_.screenshot->string() << "\n";
+            return kExitFailure;
+        }
+        out << "Wrote " << options_.screenshot->string() << " (" << size.x << "x" << size.y << ") at "
+            << session_.world().clock().time() << " s of game time; seed " << session_.seed() << "\n";
+        return kExitOk;
+    }
+
+    // Nothing plays yet; the device is open so that the game's sounds have somewhere to go. An
+    // offscreen run (tests, recordings) has no listener and stays off the sound card.
+    const std::unique_ptr<AudioDevice> audio =
+        options_.offscreen ? std::make_unique<NullAudioDevice>() : SdlAudioDevice::OpenOrNull();
+    SDL_StartTextInput();
+    WallClockSteps owed(FrameStep::seconds, options_.speed.value_or(1.0));
+    const auto start = std::chrono::steady_clock::now();
+    while (!input.quit() && !frame.Over(stop_)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) input.Handle(event, *window, renderer->screen().frame(), frame.pacer());
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (audio->paused() != input.paused()) audio->SetPaused(input.paused());
+        const int steps = owed.Take(now, input.paused());
+        if (input.paused()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        for (int n = 0; n < steps; ++n) {
+            frame.Run(options_.autoplay);
+            audio->Update(FrameStep::seconds);
+            if (frame.Over(stop_)) break;
+        }
+        const glm::ivec2 size = window->drawableSize();
+        renderer->Render(session_.world(), size.x, size.y);
+        window->Swap();
+    }
+    SDL_StopTextInput();
+    session_.store().Save();
+    out << "Bye. You reached level " << session_.currentLevel() << ".\n";
+    return kExitOk;
+}
+
+}  // namespace zorbel

@@ -1,0 +1,328 @@
+#include "app/cli/CommandLine.hpp"
+#include "app/cli/WordsCommand.hpp"
+#include "game/StartsWithLetterRule.hpp"
+#include "words/Utf8.hpp"
+
+#include "platform/files/Files.hpp"
+#include "platform/files/FolderLock.hpp"
+#include "platform/files/Resources.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/store/SqliteStore.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testing::HasSubstr;
+using zorbel::RunCommandLine;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class WordsCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("zorbel-app-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    Result Run(std::vector<std::string> args, const std::string& input = "") {
+        std::vector<std::string_view> views(args.begin(), args.end());
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        const int code = RunCommandLine(views, in, out, err);
+        return {code, out.str(), err.str()};
+    }
+    /// `zorbel words --data-dir <dir> args...`
+    Result Words(std::vector<std::string> args, const std::string& input = "") {
+        args.insert(args.begin(), {"words", "--data-dir", dir.string()});
+        return Run(args, input);
+    }
+    void Place(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((dir / name).parent_path());
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(WordsCommandTest, SaysWhereEachWordIsKnown) {
+    const auto r = Words({"apple", "zygote", "qzxv", "APPLE", "Zygote"});
+    EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\napple\tlist\nzygote\tdictionary\n");
+    EXPECT_EQ(r.code, 1) << "an unknown word makes the exit status 1";
+    EXPECT_EQ(Words({"apple", "retries"}).code, 0);
+}
+
+TEST_F(WordsCommandTest, StartsLikeTheGameOnTheDataFolder) {
+    ASSERT_EQ(Words({"apple"}).code, 0);
+    std::ifstream copied(dir / "Dictionary" / "oxford5000.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, *zorbel::Resources::Find("oxford5000"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Dictionary" / "en-US.dic"));
+    zorbel::SqliteStore store(dir / "prefs.db");
+    EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+}
+
+TEST_F(WordsCommandTest, WhileAGameHoldsTheDataFolderItAnswersWithoutWritingThere) {
+    zorbel::FolderLock game;
+    std::string problem;
+    ASSERT_EQ(game.Acquire(dir, zorbel::FolderLock::Mode::Exclusive, problem), zorbel::FolderLock::Result::Locked);
+    const auto r = Words({"apple", "zygote", "qzxv"});
+    EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\n");
+    EXPECT_EQ(r.code, 1);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{zorbel::FolderLock::kFileName});
+}
+
+// A word list of the game's version is used as it stands, even a short one; the
+// dictionary copy must be the built-in one.
+TEST_F(WordsCommandTest, UsesTheWordListAlreadyInTheDataFolder) {
+    Place("Dictionary/oxford5000.txt", "bomb\n");
+    {
+        zorbel::SqliteStore store(dir / "prefs.db");
+        store.SetString("wordListVersion", "1.3");
+        ASSERT_TRUE(store.Save());
+    }
+    const auto r = Words({"bomb", "apple", "qzxv"});
+    EXPECT_EQ(r.out, "bomb\tlist\napple\tdictionary\nqzxv\tunknown\n");
+}
+
+// Damaged copies in the data folder answered every word "unknown", or played garbage
+// words, for ever: each is kept aside as it was, with an error line naming both
+// names, and copied again from the built-in file.
+TEST_F(WordsCommandTest, DamagedWordFilesAreKeptAsideAndCopiedAgain) {
+    const std::string dictionary(*zorbel::Resources::Find("en-US"));
+    std::string noise(6000, '\0');
+    std::uint32_t state = 20241230;
+    for (char& c : noise) c = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        const char* version;  // stored word-list version
+    };
+    const Case cases[] = {
+        {"empty dictionary", "en-US.dic", "", "1.3"},
+        {"truncated dictionary", "en-US.dic", dictionary.substr(0, dictionary.size() / 2), "1.3"},
+        {"random-bytes dictionary", "en-US.dic", noise, "1.3"},
+        {"empty word list", "oxford5000.txt", "", "1.3"},
+        {"random-bytes word list", "oxford5000.txt", noise, "1.3"},
+        // A newer game's list is kept, but not when it is no list at all.
+        {"random-bytes word list of a newer version", "oxford5000.txt", noise, "2.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        ASSERT_EQ(Words({"apple"}).code, 0);
+        Place(std::string("Dictionary/") + c.file, c.bytes);
+        {
+            zorbel::SqliteStore store(dir / "prefs.db");
+            store.SetString("wordListVersion", c.version);
+        }
+        zorbel::LogCapture log;
+        const auto r = Words({"apple", "zygote"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\n");
+        const std::filesystem::path copy = dir / "Dictionary" / c.file;
+        EXPECT_EQ(zorbel::Files::ReadAllBytes(copy), zorbel::Resources::Find(std::filesystem::path(c.file).stem().string()));
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "Dictionary"))
+            if (entry.path().filename().string().starts_with(std::string(c.file) + ".corrupt-")) aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(zorbel::Files::ReadAllBytes(aside[0]), c.bytes);
+        int errors = 0;
+        for (const auto& line : log.Lines()) {
+            errors += line.level == zorbel::LogLevel::Error && line.text.find(copy.string()) != std::string::npos &&
+                      line.text.find(aside[0].string()) != std::string::npos;
+            // Bytes of the file quoted in a warning never reach the terminal raw.
+            for (const char ch : line.text)
+                EXPECT_FALSE((static_cast<unsigned char>(ch) < 0x20 && ch != '\t') || ch == '\x7f') << line.text;
+        }
+        EXPECT_EQ(errors, 1);
+    }
+}
+
+TEST_F(WordsCommandTest, ReadsOneWordPerLineFromStandardInput) {
+    const auto r = Words({}, "apple\r\n  zygote \n\n\tqzxv\nlast");
+    EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\nlast\tlist\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(Words({}, "").out, "");
+}
+
+TEST_F(WordsCommandTest, AddsThePhoneticCodeAndThenTheBasesWhateverTheFlagOrder) {
+    // "phone": PH gives F, N gives N, the vowels nothing.
+    EXPECT_EQ(Words({"--phonetic", "phone"}).out, "phone\tlist\tFN\n");
+    const auto unknown = Words({"--bases", "--phonetic", "qzxvs"});
+    std::vector<std::string> fields;
+    ASSERT_TRUE(unknown.out.ends_with("\n"));
+    std::stringstream line(unknown.out.substr(0, unknown.out.size() - 1));
+    for (std::string f; std::getline(line, f, '\t');) fields.push_back(f);
+    ASSERT_EQ(fields.size(), 4u) << unknown.out;
+    EXPECT_EQ(fields[0], "qzxvs");
+    EXPECT_EQ(fields[1], "unknown");
+    EXPECT_EQ(fields[2], "KSKSFS");
+    std::vector<std::string> bases;
+    std::stringstream list(fields[3]);
+    for (std::string b; std::getline(list, b, ' ');) bases.push_back(b);
+    EXPECT_THAT(bases, testing::Contains("qzxvs")) << "the word itself";
+    EXPECT_THAT(bases, testing::Contains("qzxv")) << "with the plural taken off";
+    // A base word needs no candidate, listed or not.
+    EXPECT_EQ(Words({"--bases", "apple", "zygote"}).out, "apple\tlist\t\nzygote\tdictionary\t\n");
+}
+
+TEST_F(WordsCommandTest, RefusesBadUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"words", "--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"words", "--data-dir"}, "--data-dir needs a folder"},
+        {{"words", "--data-dir="}, "--data-dir needs a folder"},
+        {{"wordz"}, "unknown command 'wordz'"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Run(c.args);
+        EXPECT_EQ(r.code, 2) << c.message;
+        EXPECT_THAT(r.err, HasSubstr(c.message));
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(WordsCommandTest, TakesEverythingAfterTwoDashesAsAWord) {
+    EXPECT_EQ(Words({"--", "--bases", "-x"}).out, "--bases\tunknown\n-x\tunknown\n");
+    EXPECT_EQ(Run({"words", "--data-dir=" + dir.string(), "apple"}).out, "apple\tlist\n");
+}
+
+TEST_F(WordsCommandTest, ReportsWordFilesThatCannotBeLoaded) {
+    // A folder where the dictionary's copy belongs can be neither read nor replaced.
+    std::filesystem::create_directories(dir / "Dictionary" / "en-US.dic");
+    const auto r = Words({"apple"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, HasSubstr((dir / "Dictionary" / "en-US.dic").string()));
+}
+
+TEST_F(WordsCommandTest, HelpAndVersionTellTheTruth) {
+    const auto help = Run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_THAT(help.out, HasSubstr("words [--phonetic] [--bases] [--data-dir DIR] [WORD...]"));
+    for (const char* option : {"--console", "--headless", "--autoplay", "--speed X", "--levels N", "--seed N",
+                               "--data-dir DIR", "--dev", "--version"})
+        EXPECT_THAT(help.out, HasSubstr(option));
+    const auto wordsHelp = Run({"words", "--help"});
+    EXPECT_EQ(wordsHelp.code, 0);
+    for (const char* option : {"--phonetic", "--bases", "--data-dir DIR", "--verbose", "Exit status"})
+        EXPECT_THAT(wordsHelp.out, HasSubstr(option));
+    EXPECT_EQ(Run({"--version"}).out, "zorbel " ZORBEL_TEST_VERSION "\n");
+}
+
+TEST_F(WordsCommandTest, WithoutACommandOrATerminalItPointsToTheHeadlessGame) {
+    const auto r = Run({});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.err, HasSubstr("no terminal to play in; use --headless"));
+}
+
+TEST_F(WordsCommandTest, LooksUpEveryLetterOfTheDictionariesAsTheGameJudgesIt) {
+    // Each letter the word files hold, its capital, and the capitals of the issue that started this.
+    std::set<char32_t> letters{U'\u0141', U'\u0179'};
+    for (const char* resource : {"en-US", "oxford5000"})
+        for (char32_t c : zorbel::utf8::Decode(*zorbel::Resources::Find(resource)))
+            if (zorbel::utf8::IsLetter(c)) letters.insert({c, zorbel::utf8::ToUpper(c)});
+    std::vector<std::string> words;
+    for (char32_t c : letters) words.push_back(zorbel::utf8::Encode(std::u32string{c}) + "qx");
+    std::istringstream lines(Words(words).out);
+    std::string line;
+    for (char32_t c : letters) {
+        ASSERT_TRUE(std::getline(lines, line));
+        // The letter the rule for this key asks for is the letter the command looked up.
+        const zorbel::StartsWithLetterRule rule(c);
+        EXPECT_EQ(line.substr(0, line.find('\t')), zorbel::utf8::Encode(std::u32string{rule.startingChar()}) + "qx")
+            << std::hex << static_cast<unsigned>(c);
+        std::string message;
+        EXPECT_TRUE(rule.IsValid(line.substr(0, line.find('\t')), message)) << message;
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+// The built program, run as a player would: main's wiring, stdin and the exit status.
+TEST_F(WordsCommandTest, TheProgramAnswersFromStandardInput) {
+    const char* bin = std::getenv("ZORBEL_TEST_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    const auto program = std::filesystem::path(bin) / "src" / "app" / "zorbel";
+    ASSERT_TRUE(std::filesystem::exists(program)) << program;
+    Place("words.txt", "apple\nzygote\nqzxv\n");
+    const std::string command = "'" + program.string() + "' words --data-dir '" + dir.string() + "' < '" +
+                                (dir / "words.txt").string() + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\n");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+
+    const int bare = std::system(("'" + program.string() + "' > /dev/null 2>&1").c_str());
+    ASSERT_TRUE(WIFEXITED(bare));
+    EXPECT_NE(WEXITSTATUS(bare), 0);
+
+    // Answers that cannot be written are a failure of their own, never a quiet success.
+    for (const char* output : {"> /dev/full", ">&-"}) {
+        const std::string lost = "'" + program.string() + "' words --data-dir '" + dir.string() + "' apple " + output +
+                                 " 2> '" + (dir / "err.txt").string() + "'";
+        const int code = std::system(lost.c_str());
+        ASSERT_TRUE(WIFEXITED(code)) << output;
+        EXPECT_EQ(WEXITSTATUS(code), 4) << output;
+        std::ifstream err(dir / "err.txt");
+        const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+        EXPECT_THAT(text, HasSubstr("zorbel words: the answers could not be written")) << output;
+    }
+}
+
+// Standard input is read as the game reads its word files, and an empty argument is
+// refused instead of looked up.
+TEST_F(WordsCommandTest, ReadsInputLikeTheGameAndRefusesAnEmptyWord) {
+    const auto r = Words({}, "\xEF\xBB\xBF" "apple\rzygote\r\n\r\nqzxv\nbomb");
+    EXPECT_EQ(r.out, "apple\tlist\nzygote\tdictionary\nqzxv\tunknown\nbomb\tlist\n");
+    for (const char* blank : {"", "  "}) {
+        const auto empty = Words({"apple", blank});
+        EXPECT_EQ(empty.code, 2);
+        EXPECT_THAT(empty.err, HasSubstr("an empty word"));
+        EXPECT_EQ(empty.out, "");
+    }
+}
+
+// A word of megabytes made --phonetic run for minutes; past the longest word the game
+// could know, every path answers at once.
+TEST_F(WordsCommandTest, AnOverlongWordIsUnknownOnEveryPath) {
+    const std::string huge(1 << 20, 'a');
+    const auto r = Words({"--phonetic", "--bases"}, "apple\n" + huge + "\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), huge + "\tunknown\t\t\n");
+    const std::string longest(zorbel::WordsCommand::kLongestWord, 'b');
+    EXPECT_THAT(Words({"--phonetic", longest}).out, ::testing::StartsWith(longest + "\tunknown\tB"));
+}
+
+}  // namespace

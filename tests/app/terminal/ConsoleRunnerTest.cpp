@@ -1,0 +1,183 @@
+// The terminal game's loop driven by scripted keys on a scripted clock: what
+// the keys do, in what order they reach the game, and what ends the run.
+#include "app/terminal/ConsoleRunner.hpp"
+#include "app/terminal/PlainConsole.hpp"
+#include "app/session/StopSignal.hpp"
+#include "words/ZorbelDictionary.hpp"
+#include "ConsoleTestSupport.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zorbel {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::ConsoleGame;
+using testing::ScriptedKeys;
+
+constexpr int kMinute = 60 * 60;
+
+struct Played {
+    std::string out;
+    int frames = 0;
+};
+
+// Plays with the plain transcript until the script's keys quit (or a minute of frames, then Esc).
+Played PlayPlain(ConsoleGame& game, const std::function<std::string(int)>& script) {
+    std::ostringstream out;
+    PlainConsole front(out, false);
+    StopSignal stop;
+    ScriptedKeys* source = nullptr;
+    ScriptedKeys keys([&](int frame) { return frame >= kMinute ? std::string("\x1b") : script(frame); });
+    source = &keys;
+    ConsoleRunner runner(*game.session, game.options, stop, [source] { return source->now; });
+    runner.Run(keys, front);
+    return {out.str(), keys.frame};
+}
+
+TEST(KeyDecoderTest, SequencesAreSwallowedWholeAndOnlyALoneEscIsEsc) {
+    using K = Key::Kind;
+    const Key esc = Key::Of(K::Escape), enter = Key::Of(K::Enter);
+    struct Case {
+        std::vector<std::string> reads;  // each read, then a quiet line
+        std::vector<Key> keys;
+    } cases[] = {
+        {{"\x1b[A\x1b[B\x1b[C\x1b[D"}, {}},                       // arrows
+        {{"\x1bOP\x1b[15~\x1b[H\x1b[F\x1b[1;5C"}, {}},            // F1, F5, Home, End, Ctrl-Right
+        {{"a\x1b[", "Db"}, {Key::Letter('a'), Key::Letter('b')}},  // a sequence cut by the read
+        {{"\x1b"}, {esc}},
+        {{"\x1b\x1b[A"}, {esc}},
+        {{"Cat\r\n", "\n"}, {Key::Letter('c'), Key::Letter('a'), Key::Letter('t'), enter, enter}},
+        {{"x\x7f\x08\x15\x17\t1"}, {Key::Letter('x'), Key::Of(K::Delete), Key::Of(K::Delete), Key::Of(K::ClearWord),
+                                    Key::Of(K::DeleteWord)}},
+        {{"\x1bx" "y"}, {Key::Letter('y')}},                       // Alt-x
+    };
+    for (const Case& c : cases) {
+        KeyDecoder decoder;
+        std::vector<Key> keys;
+        std::string all;
+        for (const std::string& read : c.reads) {
+            decoder.Feed(read, keys);
+            all += read;
+        }
+        decoder.Idle(keys);
+        std::string got, want;
+        for (const Key& k : keys) got += k.Name() + " ";
+        for (const Key& k : c.keys) want += k.Name() + " ";
+        EXPECT_EQ(got, want) << ::testing::PrintToString(all);
+    }
+}
+
+TEST(ConsoleRunnerTest, ArrowsAndFunctionKeysPlayOnAndALoneEscQuits) {
+    ConsoleGame game;
+    const Played run = PlayPlain(game, [](int frame) -> std::string {
+        if (frame == 30) return "\x1b[A\x1b[D\x1bOQ\x1b[6~";
+        if (frame == 31) return "\x1b[";  // cut off here,
+        if (frame == 32) return "B";      // finished in the next read
+        if (frame == 120) return "\x1b";
+        return "";
+    });
+    // The Esc is told from a sequence's start by the quiet frame after it.
+    EXPECT_EQ(run.frames, 122);
+    EXPECT_THAT(run.out, HasSubstr("Bye."));
+}
+
+TEST(ConsoleRunnerTest, KeysThatArriveInOneReadReachTheSeatInOrder) {
+    ConsoleGame game;
+    bool typed = false;
+    const Played run = PlayPlain(game, [&](int) -> std::string {
+        if (typed) return game.session->finishPanelShown() || !game.HumanTurn() ? "\x1b" : "";
+        if (!game.HumanTurn()) return "";
+        typed = true;
+        return std::string(1, game.RuleLetter()) + "qzx\r";
+    });
+    ASSERT_TRUE(typed) << run.out;
+    const std::string word = std::string(1, static_cast<char>(std::toupper(game.RuleLetter()))) + "QZX";
+    const auto shown = run.out.find(": " + word + "\n");
+    const auto refused = run.out.find("Refused: Invalid word!");
+    ASSERT_NE(shown, std::string::npos) << run.out;
+    ASSERT_NE(refused, std::string::npos) << run.out;
+    EXPECT_LT(shown, refused) << run.out;
+}
+
+TEST(ConsoleRunnerTest, CtrlUAndCtrlWDeleteBackToTheRulesLetter) {
+    for (const char* key : {"\x15", "\x17"}) {
+        ConsoleGame game;
+        std::string before, after;
+        int step = 0;
+        const Played run = PlayPlain(game, [&](int) -> std::string {
+            ZorbelPlayer* human = game.HumanTurn();
+            if (step == 3) return "";
+            if (!human) return step ? "\x1b" : "";
+            switch (step++) {
+                case 0: return std::string(1, game.RuleLetter()) + "ab";
+                case 1: before = human->displayedText(); return key;
+                case 2: after = human->displayedText(); return "\x1b";
+            }
+            return "";
+        });
+        ASSERT_EQ(step, 3) << run.out;
+        const std::string letter(1, static_cast<char>(std::toupper(game.RuleLetter())));
+        EXPECT_EQ(before, letter + "AB");
+        EXPECT_EQ(after, std::string("<") + ZorbelPlayer::greyColorHex + ">" + letter) << "the rule's letter, in grey";
+        EXPECT_THAT(run.out, HasSubstr(letter + " stays: every word this turn starts with " + letter));
+    }
+}
+
+TEST(ConsoleRunnerTest, APastedRunOfLettersStopsAtTheLongestWord) {
+    ConsoleGame game;
+    int shown = -1;
+    const Played run = PlayPlain(game, [&](int) -> std::string {
+        ZorbelPlayer* human = game.HumanTurn();
+        if (shown >= 0) return "\x1b";
+        if (!human) return "";
+        if (human->displayedLength() > 1) {
+            shown = human->displayedLength();
+            return "\x1b";
+        }
+        return std::string(300, 'e');
+    });
+    const std::size_t longest = game.session->world().FindObjectOfType<ZorbelDictionary>()->longestWordLength();
+    ASSERT_GT(longest, 2u);
+    EXPECT_EQ(shown, static_cast<int>(longest)) << run.out;
+}
+
+// The end of a lost tournament offers it again, as the window's play-again button does: R plays
+// the same level from its search, at the same level number; at a table game's end R does nothing.
+TEST(ConsoleRunnerTest, RAtATournamentsEndPlaysItAgainAndNothingAtATablesEnd) {
+    for (const int level : {2, 1}) {
+        const bool tournament = level == 2;
+        SCOPED_TRACE(tournament ? "tournament" : "table");
+        ConsoleGame game(3, level);
+        int step = 0, at = -1;
+        const Played run = PlayPlain(game, [&](int frame) -> std::string {
+            // Nobody types, so the player loses; a second into the end R, ten seconds later Esc.
+            if (step == 0 && game.session->finishPanelShown()) step = 1, at = frame + 60;
+            if (step == 1 && frame >= at) {
+                step = 2, at = frame + 10 * 60;
+                return "r";
+            }
+            return step == 2 && frame >= at ? "\x1b" : "";
+        });
+        ASSERT_EQ(step, 2) << run.out;
+        EXPECT_EQ(game.session->currentLevel(), level) << "the level number stays";
+        const std::string announced = "Level " + std::to_string(level) + ": ";
+        std::size_t count = 0;
+        for (auto at = run.out.find(announced); at != std::string::npos; at = run.out.find(announced, at + 1)) ++count;
+        if (tournament) {
+            EXPECT_THAT(run.out, HasSubstr("R to play the tournament again"));
+            EXPECT_EQ(count, 2u) << "announced again when it reloads\n" << run.out;
+            EXPECT_FALSE(game.session->finishPanelShown()) << "playing again, not at the end";
+        } else {
+            EXPECT_THAT(run.out, ::testing::Not(HasSubstr("play the tournament again")));
+            EXPECT_EQ(count, 1u) << run.out;
+            EXPECT_TRUE(game.session->finishPanelShown()) << "still at the end";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorbel

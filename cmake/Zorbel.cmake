@@ -27,13 +27,14 @@ endfunction()
 # sees, as zorbel_layers does between folders, so an include across the order
 # fails to build. The rooms' libraries carry no include folder to those who link
 # them: what links a room sees only what its own include folder shows.
-#   zorbel_rooms(LAYER platform ROOMS "core" "routine core" ...)
+#   zorbel_rooms(LAYER platform ROOMS "core" "routine core" ... [EXCLUDE file ...])
+# EXCLUDE names sources (below the layer's folder) that belong to no room's library.
 # Sets the global properties ZORBEL_ROOMS_<layer> (the rooms in order), and for
 # each room ZORBEL_ROOM_ROOT_<layer>_<id> and ZORBEL_ROOM_SEES_<layer>_<id>, which
 # the layer test reads; a room's library is zorbel_<layer>_<id>, where the id is
 # the room with "/" as "_".
 function(zorbel_rooms)
-  cmake_parse_arguments(ARG "" "LAYER" "ROOMS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER" "ROOMS;EXCLUDE" ${ARGN})
   set(layer ${ARG_LAYER})
   set(src ${PROJECT_SOURCE_DIR}/src/${layer})
   set(below "")
@@ -73,6 +74,9 @@ function(zorbel_rooms)
     set_property(GLOBAL PROPERTY ZORBEL_ROOM_ROOT_${layer}_${id} ${root})
     set_property(GLOBAL PROPERTY ZORBEL_ROOM_SEES_${layer}_${id} ${parts})
     _zorbel_room_sources(sources ${src} ${room} "${names}")
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      list(REMOVE_ITEM sources ${src}/${excluded})
+    endforeach()
     set(lib zorbel_${layer}_${id})
     if(sources)
       add_library(${lib} STATIC ${sources})

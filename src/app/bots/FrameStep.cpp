@@ -3,6 +3,7 @@
 #include "app/bots/AutoplayBot.hpp"
 #include "app/session/GameOptions.hpp"
 #include "app/session/GameSession.hpp"
+#include "app/session/ScriptedInput.hpp"
 #include "app/session/StopSignal.hpp"
 
 namespace zorbel {
@@ -15,6 +16,7 @@ FrameStep::FrameStep(GameSession& session, const GameOptions& options) : session
 FrameStep::~FrameStep() = default;
 
 void FrameStep::Run(bool pressButtons) {
+    if (ScriptedInput* script = session_.input()) script->Update(session_, pacer_);
     if (bot_) bot_->Update(session_);
     pacer_.Update(session_, pressButtons);
     session_.Step(seconds);

@@ -12,8 +12,9 @@ struct GameOptions;
 
 /// One frame of the game as every front end runs it, so that the headless
 /// run, the terminal and the window play the same game from the same seed:
-/// the bot's taps when it sits at the player's seat, the pacer's presses of
-/// the buttons between levels, then the world's step. Real-time pacing and
+/// the lines of an input script that are due, the bot's taps when it sits at
+/// the player's seat, the pacer's presses of the buttons between levels, then
+/// the world's step. Real-time pacing and
 /// input are the front end's own.
 class FrameStep {
 public:

@@ -1,6 +1,8 @@
 #include "app/cli/GameCommand.hpp"
 
 #include "app/session/ExitCodes.hpp"
+#include "app/session/InputScript.hpp"
+#include "app/terminal/NoKeySource.hpp"
 #include "app/terminal/ConsoleRunner.hpp"
 #include "app/terminal/CursesConsole.hpp"
 #include "app/terminal/CursesKeySource.hpp"
@@ -25,6 +27,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -61,10 +64,19 @@ bool StartSession(GameSession& session, std::ostream& err) {
 
 // The whole-screen game needs a terminal that can place text: a pipe, a file or a dumb
 // terminal gets the lines, and so does every stream other than the process's own.
-bool WantsPlainLines(const GameOptions& options, const std::istream& in) {
-    if (options.plain || &in != &std::cin || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return true;
+bool WantsPlainLines(const GameOptions& options, const std::istream& in, int keys) {
+    if (options.plain || &in != &std::cin || keys < 0 || !isatty(keys) || !isatty(STDOUT_FILENO)) return true;
     const char* term = std::getenv("TERM");
     return !term || !*term || std::strcmp(term, "dumb") == 0;
+}
+
+bool ScriptOnStandardInput(const GameOptions& options) { return options.input && *options.input == "-"; }
+
+// An input script read from standard input leaves the player's keys to the terminal itself.
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+File OpenKeyboard(const GameOptions& options, const std::istream& in) {
+    if (!ScriptOnStandardInput(options) || &in != &std::cin) return {nullptr, &std::fclose};
+    return {std::fopen("/dev/tty", "re"), &std::fclose};
 }
 
 bool HasDisplay() {
@@ -95,6 +107,17 @@ int GameCommand::Run(std::span<const std::string_view> args) {
             return kExitUsage;
         }
         options->frontEnd = GameOptions::FrontEnd::Console;
+    }
+    // A script is read whole before anything starts, so that a line it cannot read stops the run
+    // before the game has begun (and before standard input is taken for keys).
+    std::optional<InputScript> script;
+    if (options->input) {
+        try {
+            script = InputScript::Load(*options->input, in_);
+        } catch (const InputScriptError& e) {
+            err_ << "zorbel: --input " << e.what() << "\n";
+            return kExitUsage;
+        }
     }
     // The terminal game shares the screen with the log: from the first line on, only the
     // log's warnings and errors are worth the space there. Sent elsewhere, it keeps every line.
@@ -127,6 +150,7 @@ int GameCommand::Run(std::span<const std::string_view> args) {
         }
     }
     GameSession session(*options, *layout);
+    if (script) session.PlayInput(std::move(*script));
     if (!StartSession(session, err_)) return kExitFailure;
     if (options->level && !session.PlayLevel(*options->level)) {
         err_ << "zorbel: level " << *options->level << " could not be started\n";
@@ -149,25 +173,27 @@ int GameCommand::Run(std::span<const std::string_view> args) {
 
 int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop) {
     int status = kExitOk;
-    if (WantsPlainLines(options, in_)) {
-        status = PlayInLines(session, options, stop);
+    const File keyboard = OpenKeyboard(options, in_);
+    const int keys = keyboard ? fileno(keyboard.get()) : ScriptOnStandardInput(options) ? -1 : STDIN_FILENO;
+    if (WantsPlainLines(options, in_, keys)) {
+        status = PlayInLines(session, options, stop, keys);
     } else {
         // ncurses draws the characters of the player's locale; without one, it falls back to ASCII.
         std::setlocale(LC_CTYPE, "");
         std::optional<CursesScreen> screen;
         try {
-            screen.emplace(stdout, stdin, nullptr);
+            screen.emplace(stdout, keyboard ? keyboard.get() : stdin, nullptr);
         } catch (const std::exception& e) {
             err_ << "zorbel: " << e.what() << "; playing in plain lines\n";
         }
         if (!screen) {
-            status = PlayInLines(session, options, stop);
+            status = PlayInLines(session, options, stop, keys);
         } else {
             // The log would write across the screen: only its errors are worth that.
             if (isatty(STDERR_FILENO)) Log::SetMinimumLevel(LogLevel::Error);
-            CursesKeySource keys(*screen, STDIN_FILENO);
+            CursesKeySource source(*screen, keys);
             CursesConsole front(*screen, options.autoplay);
-            status = ConsoleRunner(session, options, stop).Run(keys, front);
+            status = ConsoleRunner(session, options, stop).Run(source, front);
             screen.reset();
             out_ << "Bye. You reached level " << session.currentLevel() << ".\n";
         }
@@ -176,19 +202,21 @@ int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options
     return status;
 }
 
-int GameCommand::PlayInLines(GameSession& session, const GameOptions& options, const StopSignal& stop) {
+int GameCommand::PlayInLines(GameSession& session, const GameOptions& options, const StopSignal& stop, int keys) {
     // The process's own standard input is read as a terminal; any other stream (a command run
-    // in-process) is read as it stands.
-    std::unique_ptr<KeySource> keys;
+    // in-process) is read as it stands, unless it was the script.
+    std::unique_ptr<KeySource> source;
     std::optional<TerminalMode> terminal;
-    if (&in_ == &std::cin) {
-        terminal.emplace();
-        keys = std::make_unique<TerminalKeySource>(STDIN_FILENO);
+    if (ScriptOnStandardInput(options) && (keys < 0 || &in_ != &std::cin)) {
+        source = std::make_unique<NoKeySource>();
+    } else if (&in_ == &std::cin) {
+        terminal.emplace(keys);
+        source = std::make_unique<TerminalKeySource>(keys);
     } else {
-        keys = std::make_unique<StreamKeySource>(in_);
+        source = std::make_unique<StreamKeySource>(in_);
     }
     PlainConsole front(out_, options.autoplay);
-    return ConsoleRunner(session, options, stop).Run(*keys, front);
+    return ConsoleRunner(session, options, stop).Run(*source, front);
 }
 
 }  // namespace zorbel

@@ -21,7 +21,8 @@ public:
 
 private:
     int PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop);
-    int PlayInLines(GameSession& session, const GameOptions& options, const StopSignal& stop);
+    /// `keys` is the terminal the player types on; -1 when there is none to read.
+    int PlayInLines(GameSession& session, const GameOptions& options, const StopSignal& stop, int keys);
 
     std::istream& in_;
     std::ostream& out_;

@@ -36,6 +36,14 @@ constexpr std::string_view kUsage =
     "  --screenshot FILE write the frame at game time --at to FILE (PNG) and stop;\n"
     "                    runs offscreen on a fixed clock with a data folder of its own\n"
     "  --at SECONDS      the game time of --screenshot (default 5)\n"
+    "  --input FILE      play the lines of FILE (- for standard input, read to its\n"
+    "                    end first) at their game times, in every front end:\n"
+    "                      SECONDS tap NAME   the button of that name (SettingsButton)\n"
+    "                      SECONDS tap X Y    a point of the 1080x1920 frame, from the\n"
+    "                                         top left\n"
+    "                      SECONDS keys TEXT  letters, <enter>, <delete>\n"
+    "                    and # comments; a line it cannot read stops the run before\n"
+    "                    the game starts, naming the line\n"
     "  --autoplay        a bot types for your seat (real words, and now and then a miss)\n"
     "  --speed X         run X times faster than real time (X from 0.01 to 10000)\n"
     "  --levels N        stop after N finished levels (N >= 1)\n"
@@ -49,10 +57,10 @@ constexpr std::string_view kUsage =
     "  --help            this text\n"
     "  --version         the program's version\n"
     "\n"
-    "The game's log goes to stderr. Exit status: 0 done, 2 bad command line,\n"
-    "3 the game could not start (a bad scene file, a word file that would not load,\n"
-    "another Zorbel using the data folder) or stopped making progress, 5 the progress\n"
-    "could not be stored.\n";
+    "The game's log goes to stderr. Exit status: 0 done, 2 bad command line (an\n"
+    "--input file that cannot be read is one), 3 the game could not start (a bad\n"
+    "scene file, a word file that would not load, another Zorbel using the data\n"
+    "folder) or stopped making progress, 5 the progress could not be stored.\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
@@ -92,6 +100,13 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
         double at = 0;
         if (ParseSpeed(value, at) || value == "0") return o.at = at, true;
         err << "zorbel: --at needs a number of seconds, not '" << value << "'\n";
+    } else if (option == "--input") {
+        if (value.empty()) {
+            err << "zorbel: --input needs a file, or - for standard input\n";
+            return false;
+        }
+        o.input = std::string(value);
+        return true;
     } else if (option == "--screenshot") {
         if (value.empty()) {
             err << "zorbel: --screenshot needs a file\n";
@@ -112,7 +127,8 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
 
 bool TakesValue(std::string_view option) {
     return option == "--speed" || option == "--levels" || option == "--seed" || option == "--data-dir" ||
-           option == "--scenes-dir" || option == "--level" || option == "--at" || option == "--screenshot";
+           option == "--scenes-dir" || option == "--level" || option == "--at" || option == "--screenshot" ||
+           option == "--input";
 }
 
 bool SetFrontEnd(GameOptions& o, GameOptions::FrontEnd f, std::ostream& err) {

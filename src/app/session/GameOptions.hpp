@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zorbel {
@@ -41,6 +42,8 @@ struct GameOptions {
     /// Write the frame at game time `at` to this PNG file and stop.
     std::optional<std::filesystem::path> screenshot;
     double at = 5.0;
+    /// An input script to play at its game times: a file, or "-" for standard input.
+    std::optional<std::string> input;
 
     /// Parses the arguments after the program's name; nullopt after writing what is wrong to `err`.
     static std::optional<GameOptions> Parse(std::span<const std::string_view> args, std::ostream& err);

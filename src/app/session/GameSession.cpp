@@ -1,5 +1,6 @@
 #include "app/session/GameSession.hpp"
 
+#include "app/session/ScriptedInput.hpp"
 #include "flow/CustomAnalyticsEvents.hpp"
 #include "flow/LevelLoader.hpp"
 #include "layouts/SetLevelReferences.hpp"
@@ -50,6 +51,10 @@ GameSession::~GameSession() { CustomAnalyticsEvents::SetSdk(nullptr); }
 bool GameSession::progressStored() {
     store_.Save();
     return store_.FailedSaves() == 0;
+}
+
+void GameSession::PlayInput(InputScript script) {
+    input_ = std::make_unique<ScriptedInput>(std::move(script), world_);
 }
 
 void GameSession::Start() {

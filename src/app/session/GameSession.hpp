@@ -11,6 +11,8 @@
 namespace zorbel {
 
 class Button;
+class InputScript;
+class ScriptedInput;
 class KeyboardController;
 class UIManager;
 class Zorbel;
@@ -36,6 +38,10 @@ public:
     /// Returns once the stored level has been unloaded, so that no front shows it. False when the
     /// stored level did not load, or did not unload, within a few seconds of game time.
     bool PlayLevel(int level);
+    /// Plays the script's lines into the game at their times, from the front end's next frame on.
+    void PlayInput(InputScript script);
+    /// The script being played; null when there is none.
+    ScriptedInput* input() const { return input_.get(); }
     /// One frame of `seconds` game time.
     void Step(double seconds) { world_.Step(seconds); }
 
@@ -74,6 +80,7 @@ private:
     JsonLinesAnalytics analytics_;
     World world_;
     std::uint64_t seed_;
+    std::unique_ptr<ScriptedInput> input_;
 };
 
 }  // namespace zorbel

@@ -37,6 +37,10 @@ bool LevelPacer::PressContinue(GameSession& session) {
     return true;
 }
 
+bool LevelPacer::PressEnter(GameSession& session) {
+    return (waitingOnFinish() && PressNext(session)) || PressContinue(session);
+}
+
 bool LevelPacer::PressNext(GameSession& session) {
     if (pressed_ || !session.finishPanelShown()) return false;
     Button* button = session.nextLevelButton();

@@ -7,6 +7,7 @@
 #include "app/session/GameOptions.hpp"
 #include "app/session/GameSession.hpp"
 #include "app/terminal/KeySource.hpp"
+#include "app/terminal/NoKeySource.hpp"
 #include "app/session/StopSignal.hpp"
 #include "game/StartsWithLetterRule.hpp"
 #include "game/Zorbel.hpp"
@@ -53,8 +54,7 @@ void ConsoleRunner::HandleKey(const Key& key, FrameStep& frame, ConsoleFront& fr
         quit_ = true;
         return;
     }
-    if (key.kind == Key::Kind::Enter && pacer.waitingOnFinish() && pacer.PressNext(session_)) return;
-    if (key.kind == Key::Kind::Enter && pacer.PressContinue(session_)) return;
+    if (key.kind == Key::Kind::Enter && pacer.PressEnter(session_)) return;
     // The tournament end's own button, which the window shows under the next-level one.
     if (key.kind == Key::Kind::Letter && key.letter == 'r' && pacer.waitingOnFinish())
         if (Button* again = session_.playAgainButton(); again && again->Click()) return;
@@ -70,20 +70,23 @@ void ConsoleRunner::HandleKey(const Key& key, FrameStep& frame, ConsoleFront& fr
     }
 }
 
-int ConsoleRunner::Run(KeySource& keys, ConsoleFront& front) {
+int ConsoleRunner::Run(KeySource& keyboard, ConsoleFront& front) {
     FrameStep frame(session_, options_);
+    NoKeySource silence;
     front.Begin(session_);
     const double speed = options_.speed.value_or(1.0);
     double last = clock_();
     double owed = 0;
     while (!quit_ && !frame.Over(stop_)) {
+        // An input script plays on after the keyboard has gone quiet for good.
+        KeySource& keys = keyboard.ended() && session_.input() ? silence : keyboard;
         for (const Key& key : keys.Wait(FrameStep::seconds / speed)) {
             HandleKey(key, frame, front);
             if (quit_) break;
             front.Update(session_);
         }
         // Nobody is left to type, nor to answer a question: the run ends as a quit does.
-        if (keys.ended()) break;
+        if (keys.ended() && !session_.input()) break;
         const double now = clock_();
         if (front.holding()) {
             // The game stands still while the front waits on the player; the time is not owed afterwards.

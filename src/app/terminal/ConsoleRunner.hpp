@@ -18,7 +18,8 @@ struct Key;
 /// Letters go to the on-screen keyboard's keys, Backspace deletes, Enter
 /// submits and, between levels and matches, goes on; Ctrl-U and Ctrl-W
 /// delete the word back to the rule's letter; Esc quits unless the front
-/// asks first; the end of input quits at once.
+/// asks first; the end of input quits at once, unless an input script plays,
+/// which then goes on without keys.
 class ConsoleRunner {
 public:
     /// Real seconds from some fixed start; tests hand in a clock of their own.

@@ -10,17 +10,19 @@ namespace zorbel {
 namespace {
 
 struct termios saved {};
+int savedFd = STDIN_FILENO;
 volatile bool haveSaved = false;
 
 }  // namespace
 
-TerminalMode::TerminalMode() {
-    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return;
+TerminalMode::TerminalMode(int fd) {
+    if (!isatty(fd) || tcgetattr(fd, &saved) != 0) return;
+    savedFd = fd;
     struct termios raw = saved;
     raw.c_lflag &= ~(ICANON | ECHO);
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
-    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return;
+    if (tcsetattr(fd, TCSANOW, &raw) != 0) return;
     haveSaved = true;
     active_ = true;
     static bool registered = false;
@@ -36,7 +38,7 @@ TerminalMode::~TerminalMode() {
 
 void TerminalMode::Restore() {
     if (!haveSaved) return;
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    tcsetattr(savedFd, TCSANOW, &saved);
     haveSaved = false;
 }
 

@@ -6,10 +6,12 @@ namespace zorbel {
 /// Puts the terminal into character-at-a-time input without echo for as long
 /// as it lives, and puts it back as it was when it dies, when the process
 /// exits and when SIGINT or SIGTERM arrives. Output processing and the
-/// terminal's own Ctrl-C stay on. Does nothing when standard input is not a terminal.
+/// terminal's own Ctrl-C stay on. Does nothing when the descriptor is not a terminal.
 class TerminalMode {
 public:
-    TerminalMode();
+    /// `fd` is the terminal the keys are read from: standard input, or the terminal itself
+    /// when standard input carries something else.
+    explicit TerminalMode(int fd = 0);
     ~TerminalMode();
     TerminalMode(const TerminalMode&) = delete;
     TerminalMode& operator=(const TerminalMode&) = delete;

@@ -2,10 +2,9 @@
 
 #include "app/session/GameSession.hpp"
 #include "app/session/LevelPacer.hpp"
+#include "app/session/TableQueries.hpp"
 #include "platform/backends/sdl/SdlWindow.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/ui/Button.hpp"
-#include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
 
 #include <SDL.h>
@@ -17,14 +16,11 @@ WindowInput::WindowInput(GameSession& session, bool autoplay)
     : session_(session), autoplay_(autoplay), pointer_(session.world()) {}
 
 void WindowInput::Key(const std::string& key, LevelPacer& pacer) {
-    if (key == KeyboardController::enterLabel && pacer.waitingOnFinish() && pacer.PressNext(session_)) return;
-    if (key == KeyboardController::enterLabel && pacer.PressContinue(session_)) return;
+    if (key == KeyboardController::enterLabel && pacer.PressEnter(session_)) return;
     KeyboardController* keyboard = session_.keyboard();
     if (!keyboard || autoplay_) return;
     // The on-screen key first, so a key press looks and counts the same as a tap on it.
-    if (KeyboardButtonController* button = keyboard->FindKey(key))
-        if (Button* b = button->GetComponent<Button>(); b && b->Click()) return;
-    keyboard->PressKey(key);
+    TapKey(*keyboard, key);
 }
 
 void WindowInput::Handle(const SDL_Event& event, SdlWindow& window, const ScreenFrame& frame, LevelPacer& pacer) {

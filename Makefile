@@ -1,5 +1,5 @@
 # The two commands a newcomer needs: `make play` and `make test`.
-.PHONY: deps play test test-default test-sanitize bench fuzz clean
+.PHONY: deps play test test-default test-sanitize bench fuzz screenshots clean
 
 deps:
 	@bash scripts/install-deps
@@ -34,6 +34,12 @@ test-sanitize: build/sanitize/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build --preset release
 	bash scripts/run-benchmarks build/release
+
+# Takes the reference screenshots in docs/screenshots/ again from their .input files; a change
+# meant to alter a picture commits the new one with it (the tests compare against them).
+screenshots: deps build/release/build.ninja
+	cmake --build --preset release --target zorbel
+	bash scripts/make-screenshots build/release/src/app/zorbel
 
 # Builds the fuzzers and runs each for FUZZ_SECONDS (60) with its token dictionary.
 fuzz: deps

@@ -16,6 +16,7 @@
 #include "players/SpeechBubble.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "game/Zorbel.hpp"
+#include "render/ProgramRun.hpp"
 #include "words/WordListTestSupport.hpp"
 
 #include <stb/stb_image.h>
@@ -35,35 +36,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::filesystem::path Program() {
-    const char* dir = std::getenv("ZORBEL_TEST_BIN_DIR");
-    return std::filesystem::path(dir ? dir : "build") / "src" / "app" / "zorbel";
-}
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
-
-Outcome Zorbel(const testing::TempFolder& folder, const std::string& args) {
-    const auto out = folder.path() / "out.txt", err = folder.path() / "err.txt";
-    // No display for the run, whatever the machine running the tests has.
-    // The leak checker of a sanitized build hears of the GL driver's own leftovers, and keeps its
-    // count of them off stderr, which holds only the game's own lines.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=suppressions=" ZORBEL_GL_SUPPRESSIONS
-                                ":print_suppressions=0 " +
-                                Program().string() + " " + args + " </dev/null >" +
-                                out.string() + " 2>" + err.string();
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-}
+using testing::Outcome;
+using testing::Slurp;
+using testing::Zorbel;
 
 TEST(WindowProgram, ScreenshotWritesTheFrameAtTheGameTimeAskedFor) {
     testing::TempFolder folder;

@@ -8,43 +8,17 @@
 #include "platform/ui/Button.hpp"
 #include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
-#include "players/ZorbelPlayer.hpp"
 #include "words/Utf8.hpp"
 #include "words/ZorbelDictionary.hpp"
 
 namespace zorbel {
 
-void AutoplayBot::Follow(Zorbel& controller) {
-    controller_ = controller;
-    taps_.clear();
-    turnPending_ = false;
-    // The turn is planned when the bomb reaches the player's seat; the keys are tapped later, in game time.
-    playerChanged_ = controller.OnPlayerChange.Subscribe([this](ZorbelSeat& seat) {
-        if (!seat.isAi) turnPending_ = true;
-    });
-}
-
 void AutoplayBot::Update(GameSession& session) {
     now_ = session.world().clock().time();
     Zorbel* controller = session.controller();
-    if (!controller) return;
-    if (controller_.get() != controller) Follow(*controller);
-    if (!HumanToMove(*controller)) {
-        // The turn ended (a word accepted, the timer out): what was left to type is dropped.
-        taps_.clear();
-        return;
-    }
-    if (turnPending_) {
-        turnPending_ = false;
-        taps_.clear();
-        PlanTurn(session, *controller);
-    }
-    KeyboardController* keyboard = session.keyboard();
-    while (keyboard && !taps_.empty() && taps_.front().at <= now_) {
-        const std::string key = taps_.front().key;
-        taps_.pop_front();
-        TapKey(*keyboard, key);
-    }
+    if (!seat_.Follow(session.world(), controller)) return;
+    if (seat_.TakeTurn()) PlanTurn(session, *controller);
+    seat_.TapDue(session.keyboard(), now_);
 }
 
 void AutoplayBot::PlanTurn(GameSession& session, Zorbel& controller) {
@@ -91,7 +65,7 @@ std::string AutoplayBot::ChooseWord(GameSession& session, Zorbel& controller, ch
 void AutoplayBot::Queue(const std::string& keys, double gapMin, double gapMax) {
     if (keys == KeyboardController::enterLabel || keys == KeyboardController::deleteLabel) {
         now_ += Between(gapMin, gapMax);
-        taps_.push_back({now_, keys});
+        seat_.Queue(now_, keys);
         return;
     }
     std::size_t pos = 0;
@@ -99,7 +73,7 @@ void AutoplayBot::Queue(const std::string& keys, double gapMin, double gapMax) {
         const std::size_t start = pos;
         utf8::Next(keys, pos);
         now_ += Between(gapMin, gapMax);
-        taps_.push_back({now_, keys.substr(start, pos - start)});
+        seat_.Queue(now_, keys.substr(start, pos - start));
     }
 }
 

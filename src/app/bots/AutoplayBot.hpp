@@ -1,10 +1,8 @@
 #pragma once
-#include "platform/core/Event.hpp"
+#include "app/bots/SeatTaps.hpp"
 #include "platform/random/Random.hpp"
-#include "platform/core/Ref.hpp"
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
 namespace zorbel {
@@ -38,22 +36,13 @@ public:
     int wrongWords() const { return wrongWords_; }
 
 private:
-    struct Tap {
-        double at;
-        std::string key;
-    };
-
-    void Follow(Zorbel& controller);
     void PlanTurn(GameSession& session, Zorbel& controller);
     std::string ChooseWord(GameSession& session, Zorbel& controller, char32_t letter, bool otherLetter);
     void Queue(const std::string& keys, double gapMin, double gapMax);
     double Between(double a, double b) { return a + (b - a) * rng_.NextDouble(); }
 
     Rng rng_;
-    Ref<Zorbel> controller_;
-    Connection playerChanged_;
-    bool turnPending_ = false;
-    std::deque<Tap> taps_;
+    SeatTaps seat_;
     double now_ = 0;
     int turns_ = 0;
     int freezes_ = 0;

@@ -1,9 +1,6 @@
 #pragma once
 #include "app/bots/PlayerModel.hpp"
-#include "platform/core/Event.hpp"
-#include "platform/core/Ref.hpp"
-
-#include <deque>
+#include "app/bots/SeatTaps.hpp"
 
 namespace zorbel {
 
@@ -29,21 +26,11 @@ public:
     int slips() const { return slips_; }
 
 private:
-    struct Tap {
-        double at;
-        PlayerModel::Keystroke keystroke;
-    };
-
-    void Follow(World& world, Zorbel& controller);
     void Plan(Zorbel& controller, double from);
 
     PlayerModel model_;
     const PlayerVocabulary& words_;
-    Ref<Zorbel> controller_;
-    Connection playerChanged_;
-    /// Game time at which the bomb reached the seat; set until the turn is planned.
-    std::optional<double> turnFrom_;
-    std::deque<Tap> taps_;
+    SeatTaps seat_;
     int turns_ = 0;
     int blanks_ = 0;
     int slips_ = 0;

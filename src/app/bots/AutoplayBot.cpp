@@ -14,11 +14,16 @@
 namespace zorbel {
 
 void AutoplayBot::Update(GameSession& session) {
-    now_ = session.world().clock().time();
+    const double now = session.world().clock().time();
     Zorbel* controller = session.controller();
     if (!seat_.Follow(session.world(), controller)) return;
-    if (seat_.TakeTurn()) PlanTurn(session, *controller);
-    seat_.TapDue(session.keyboard(), now_);
+    if (const std::optional<double> turn = seat_.TakeTurn()) {
+        planned_ = *turn;
+        PlanTurn(session, *controller);
+    }
+    // Taps go out when the clock reaches them, not when they are planned: the word grows on
+    // screen at the pace the plan gave it.
+    seat_.TapDue(session.keyboard(), now);
 }
 
 void AutoplayBot::PlanTurn(GameSession& session, Zorbel& controller) {
@@ -29,7 +34,7 @@ void AutoplayBot::PlanTurn(GameSession& session, Zorbel& controller) {
         return;
     }
     const char32_t letter = RuleLetter(controller);
-    now_ += Between(0.4, 1.6);
+    planned_ += Between(0.4, 1.6);
     if (roll < freezeChance + wrongLetterChance) {
         const std::string wrong = ChooseWord(session, controller, letter, true);
         if (!wrong.empty()) {
@@ -64,16 +69,16 @@ std::string AutoplayBot::ChooseWord(GameSession& session, Zorbel& controller, ch
 
 void AutoplayBot::Queue(const std::string& keys, double gapMin, double gapMax) {
     if (keys == KeyboardController::enterLabel || keys == KeyboardController::deleteLabel) {
-        now_ += Between(gapMin, gapMax);
-        seat_.Queue(now_, keys);
+        planned_ += Between(gapMin, gapMax);
+        seat_.Queue(planned_, keys);
         return;
     }
     std::size_t pos = 0;
     while (pos < keys.size()) {
         const std::size_t start = pos;
         utf8::Next(keys, pos);
-        now_ += Between(gapMin, gapMax);
-        seat_.Queue(now_, keys.substr(start, pos - start));
+        planned_ += Between(gapMin, gapMax);
+        seat_.Queue(planned_, keys.substr(start, pos - start));
     }
 }
 

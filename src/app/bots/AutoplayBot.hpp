@@ -43,7 +43,8 @@ private:
 
     Rng rng_;
     SeatTaps seat_;
-    double now_ = 0;
+    // The game time the plan of the turn has reached: each planned tap moves it on.
+    double planned_ = 0;
     int turns_ = 0;
     int freezes_ = 0;
     int wrongWords_ = 0;

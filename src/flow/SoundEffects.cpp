@@ -44,10 +44,11 @@ AudioDevice* SoundEffects::Ready() {
 }
 
 Mixer::VoiceId SoundEffects::Start(SoundCue cue, float gain, bool loop) {
+    // The device first: a run without one (the terminal, headless) never reads the switch, as
+    // reading it stores it when it is absent.
     const auto i = static_cast<std::size_t>(cue);
-    if (i >= sounds_.size() || !soundOn()) return 0;
     AudioDevice* device = Ready();
-    if (!device) return 0;
+    if (!device || i >= sounds_.size() || !soundOn()) return 0;
     const CueSound& made = sounds_[i];
     const double now = world().clock().time();
     if (started_[i] && now - lastStarted_[i] < made.minGap) return 0;

@@ -204,6 +204,7 @@ void Zorbel::OnPlayerSubmittedCorrectWord(ZorbelSeat& player, const std::string&
     // human seat while a computer holds the bomb) cannot end the turn.
     if (currentPlayer_.get() != &player) return;
     currentState_ = State::EndTurnAnimation;
+    OnWordAccepted.Raise(player, word);
     const int n = static_cast<int>(utf8::Length(word));
     player.AddCoins(n);
     if (player.myPlayerDetails) player.myPlayerDetails->currentScore += n;
@@ -239,6 +240,7 @@ void Zorbel::OnRoundTimerFinished() {
     for (const Ref<ZorbelSeat>& seat : players_)
         if (seat && seat.get() != current) seat->DoVictory();
     ExplodeAndResetBomb();
+    OnSeatBlownUp.Raise(*current);
     if (IsHuman(*current)) SetKeyBoardEnabled(false);
     if (CheckActivePlayers())
         StartRoutine(GoToNextPlayerWithDelay());

@@ -92,6 +92,10 @@ public:
     Event<> OnGameEnd;
     /// The result is handed over: the finish panel is to be shown.
     Event<> OnShowFinishPanel;
+    /// A seat's word was accepted (lower case), before its coins are counted; for every seat.
+    Event<ZorbelSeat&, const std::string&> OnWordAccepted;
+    /// The bomb went off in the seat's hands, which is out of the game.
+    Event<ZorbelSeat&> OnSeatBlownUp;
     /// Runs the winner's chest taking the opponent's coins and gives the routine to wait on;
     /// the level wiring sets it. Unset, the coins are counted over without a show.
     std::function<RoutineHandle(ZorbelSeat& winner, ZorbelSeat& opponent)> stealOpponentCoins;

@@ -9,8 +9,12 @@
 #include "flow/LevelLoader.hpp"
 #include "flow/LevelLoaderDebugMenu.hpp"
 #include "flow/ScoreManager.hpp"
+#include "flow/SoundEffects.hpp"
+#include "layouts/GameSounds.hpp"
 #include "layouts/LevelConnections.hpp"
 #include "layouts/SetLevelReferences.hpp"
+#include "layouts/SoundConnections.hpp"
+#include "layouts/TurnSounds.hpp"
 #include "screens/SettingsMenu.hpp"
 #include "screens/BombTimer.hpp"
 #include "game/FakeFlags.hpp"
@@ -32,6 +36,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/VerticalList.hpp"
 #include "players/CustomInput.hpp"
+#include "players/KeyboardController.hpp"
 #include "players/KeyboardInput.hpp"
 #include "players/SpeechBubble.hpp"
 #include "players/UIColorSwitcher.hpp"
@@ -340,6 +345,8 @@ ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObj
     services.AddComponent<CustomInput>();
     // The desktop has no vibrator: the service keeps its log lines and vibrates nothing.
     services.AddComponent<Haptics>().SetBridge(nullptr);
+    services.AddComponent<SoundEffects>().makeSounds = &GameSounds::Make;
+    services.AddComponent<TurnSounds>();
     return dictionary;
 }
 
@@ -371,6 +378,9 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     auto& loader = services.AddComponent<LevelLoader>();
     loader.useUILoader = values.useUILoader;
     ConnectLevelLoader(loader, &ui, &references);
+    ConnectMainSceneSounds(world, world.FindObjectOfType<KeyboardController>(true),
+                           ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr,
+                           references.startGameCountdown.get());
     ScreenLook::Apply(world, canvas);
 }
 

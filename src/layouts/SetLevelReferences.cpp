@@ -2,6 +2,7 @@
 
 #include "layouts/LevelConnections.hpp"
 #include "layouts/LevelContainer.hpp"
+#include "layouts/SoundConnections.hpp"
 #include "screens/BombTimer.hpp"
 #include "screens/RoundStartLabel.hpp"
 #include "screens/StartGameCountdown.hpp"
@@ -40,6 +41,7 @@ void SetLevelReferences::LoadReferences() {
         return;
     }
     ConnectController(*zorbel, world());
+    ConnectLevelSounds(*zorbel, world());
     if (keyboardInput) {
         keyboardInput->zorbel = zorbel;
         keyboardInput->AddListeners();
@@ -47,6 +49,7 @@ void SetLevelReferences::LoadReferences() {
     zorbel->fitSeat = [keys = keyboardInput](ZorbelSeat& seat) {
         // The bomb holder's word shows on the keyboard's bubble, read when the seat is placed.
         if (ZorbelPlayer* player = AsPlayer(&seat); player && keys) player->sharedBubble = keys->speechBubble;
+        ConnectSeatSounds(seat);
     };
     zorbel->dictionary = zorbelDictionary.get();
     zorbel->InitDictionary();

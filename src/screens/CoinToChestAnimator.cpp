@@ -56,6 +56,7 @@ Routine CoinToChestAnimator::StealCoins_CR(Ref<ZorbelPlayer> other, std::functio
         Ref<ChestAnimations> loserChest = loser->chestAnimations;
         if (loserChest) loserChest->Open();
         if (chestAnimations) chestAnimations->Open();
+        OnStealStarted.Raise(n);
         // Built as named locals: g++ 12 destroys a lambda temporary handed to a
         // nested routine inside the co_await twice.
         std::vector<glm::vec3> waypoints{mid, to};
@@ -111,6 +112,7 @@ void CoinToChestAnimator::CoinLanded(Transform* coin) {
     coinCount += 1;
     if (countLabel) countLabel->SetText(std::to_string(coinCount));
     OnCoinUpdate.Raise(coinCount);
+    OnCoinLanded.Raise();
 }
 
 }  // namespace zorbel

@@ -35,6 +35,10 @@ public:
     Ref<Text> countLabel;
     /// Raised with the new count whenever it changes.
     Event<int> OnCoinUpdate;
+    /// A coin has just landed in this chest.
+    Event<> OnCoinLanded;
+    /// This chest has begun to take the coins (as many as given, at least one) of another.
+    Event<int> OnStealStarted;
 
     /// Sets the count at once and raises OnCoinUpdate.
     void SetCoinCount(int count) override;

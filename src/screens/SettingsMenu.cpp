@@ -19,8 +19,10 @@ void SettingsMenu::UpdateButtons() {
 
 void SettingsMenu::ToggleSound() {
     KeyValueStore& store = world().store();
-    SettingsManager::SetSoundOn(store, !SettingsManager::soundOn(store));
+    const bool on = !SettingsManager::soundOn(store);
+    SettingsManager::SetSoundOn(store, on);
     UpdateButtons();
+    OnSoundToggled.Raise(on);
 }
 
 void SettingsMenu::ToggleVibration() {

@@ -1,6 +1,7 @@
 #pragma once
 // The small menu with the sound and vibration switches. Its buttons are bound
 // in the layout; each shows its check mark exactly while its switch is on.
+#include "platform/core/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/core/Ref.hpp"
@@ -12,6 +13,8 @@ public:
     Ref<GameObject> soundCheck;
     Ref<GameObject> vibrationCheck;
     Ref<GameObject> quitButton;
+    /// Raised with the sound switch's new state after ToggleSound has stored it.
+    Event<bool> OnSoundToggled;
 
     void UpdateButtons();
     void ToggleSound();

@@ -8,6 +8,9 @@
 #include "platform/ui/Text.hpp"
 
 namespace zorbel {
+namespace {
+constexpr const char* kNumbers[] = {"", "1", "2", "3"};
+}  // namespace
 
 void StartGameCountdown::Awake() {
     if (scaleContainer) scaleContainer->SetLocalScale({0, 0, 0});
@@ -37,12 +40,16 @@ void StartGameCountdown::OnBeforeRoundStarted() {
     scale->SetLocalScale({0, 0, 0});
     const double d = GameSettings::Values().roundStartDuration / 3.0;
     Sequence s = world().tweens().NewSequence(*this);
-    for (const char* number : {"3", "2", "1"}) {
-        s.AppendCallback([this, number] { ShowNumber(number); });
+    for (int count = 3; count >= 1; --count) {
+        s.AppendCallback([this, count] {
+            ShowNumber(kNumbers[count]);
+            OnCount.Raise(count);
+        });
         s.Append(TransformTweens::Scale(*scale, 1.0f, 0.15 * d));
         s.AppendInterval(0.75 * d);
         s.Append(TransformTweens::Scale(*scale, 0.0f, 0.1 * d));
     }
+    s.AppendCallback([this] { OnCount.Raise(0); });
     countdown_ = s;
 }
 

@@ -26,6 +26,9 @@ public:
     /// The countdown being played; none before the first one.
     const Sequence& countdown() const { return countdown_; }
 
+    /// Raised with 3, 2 and 1 as each number pops in, and with 0 as the last one has gone.
+    Event<int> OnCount;
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -184,6 +185,24 @@ TEST(WindowProgram, LevelOptionPlaysThatLevelAndLeavesTheStoredOneAlone) {
     EXPECT_TRUE(std::filesystem::exists(png));
     SqliteStore store(data / "prefs.db");
     EXPECT_EQ(store.GetInt("currentLevel", -1), 2);
+}
+
+// SDL's disk driver stands in for the sound card: what the window plays lands in a file, in real
+// time. A few seconds of a game at four times its pace hold the first turns' fuse and ticks.
+TEST(WindowProgram, TheGamesSoundsReachTheSoundCard) {
+    testing::TempFolder folder;
+    const auto played = folder.path() / "played.raw";
+    const Outcome r = Zorbel(folder, "--offscreen --autoplay --speed 4 --seed 3 --data-dir " + (folder.path() / "data").string(),
+                             "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + played.string() + " timeout -s INT 6 ");
+    ASSERT_THAT(r.out, HasSubstr("Bye.")) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("Sounds made for disk at 48000 Hz"));
+    std::vector<float> samples(std::filesystem::file_size(played) / sizeof(float));
+    std::ifstream(played, std::ios::binary)
+        .read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.01f) << "nothing was heard";
+    EXPECT_LT(peak, 1.0f);
 }
 
 TEST(WindowProgram, WithoutAnyDriverItSaysSoInOneLineAndPointsAtTheConsole) {

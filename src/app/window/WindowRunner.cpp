@@ -18,11 +18,18 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 namespace zorbel {
 namespace {
+
+bool ToDisk() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return driver && std::string_view(driver) == "disk";
+}
 
 void Unusable(std::ostream& err, const std::string& why) {
     err << "zorbel: cannot draw a window here (" << why << "); play in the terminal with --console\n";
@@ -70,10 +77,17 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         return kExitOk;
     }
 
-    // Nothing plays yet; the device is open so that the game's sounds have somewhere to go. An
-    // offscreen run (tests, recordings) has no listener and stays off the sound card.
+    // An offscreen run (tests, recordings) has no listener and stays off the sound card, unless
+    // SDL's disk driver is asked for, which writes what the card would play to a file.
     const std::unique_ptr<AudioDevice> audio =
-        options_.offscreen ? std::make_unique<NullAudioDevice>() : SdlAudioDevice::OpenOrNull();
+        options_.offscreen && !ToDisk() ? std::make_unique<NullAudioDevice>() : SdlAudioDevice::OpenOrNull();
+    // The game's sounds find the device through the world; it goes before the world does.
+    session_.world().services().Register<AudioDevice>(*audio);
+    struct Unregister {
+        World& world;
+        const AudioDevice* device;
+        ~Unregister() { world.services().Unregister<AudioDevice>(device); }
+    } unregister{session_.world(), audio.get()};
     SDL_StartTextInput();
     WallClockSteps owed(FrameStep::seconds, options_.speed.value_or(1.0));
     const auto start = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@ namespace zorbel {
 
 std::shared_ptr<const Sound> Sound::Tone(float hertz, double seconds, float amplitude, int sampleRate) {
     auto sound = std::make_shared<Sound>();
+    sound->name = "tone";
     sound->sampleRate = sampleRate;
     sound->channels = 1;
     const auto frames = static_cast<std::size_t>(std::max(0.0, seconds) * sampleRate);
@@ -26,8 +27,13 @@ Mixer::VoiceId Mixer::Play(std::shared_ptr<const Sound> sound, float gain, bool 
     if (!sound || sound->frames() <= 0 || sound->sampleRate <= 0 || (sound->channels != 1 && sound->channels != 2))
         return 0;
     std::lock_guard lock(mutex_);
-    // Voices are kept oldest first, so the first one is the one to give way.
-    if (static_cast<int>(voices_.size()) >= maxVoices_) voices_.erase(voices_.begin());
+    // Voices are kept oldest first, so the first one is the one to give way; a loop (a fuse
+    // burning under a shower of coins) gives way only when every voice loops, as it would
+    // otherwise fall silent for good rather than lose the end of a sound.
+    if (static_cast<int>(voices_.size()) >= maxVoices_) {
+        auto oneShot = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
+        voices_.erase(oneShot != voices_.end() ? oneShot : voices_.begin());
+    }
     Voice v;
     v.id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
@@ -75,6 +81,16 @@ float Mixer::masterGain() const {
     return masterGain_;
 }
 
+float Mixer::peak() const {
+    std::lock_guard lock(mutex_);
+    return peak_;
+}
+
+void Mixer::ResetPeak() {
+    std::lock_guard lock(mutex_);
+    peak_ = 0;
+}
+
 std::uint64_t Mixer::framesMixed() const {
     std::lock_guard lock(mutex_);
     return framesMixed_;
@@ -106,8 +122,11 @@ void Mixer::Mix(float* out, int frames) {
         }
     }
     std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.sound->frames(); });
-    for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(frames); ++i)
-        out[i] = std::clamp(out[i] * masterGain_, -1.0f, 1.0f);
+    for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(frames); ++i) {
+        const float v = out[i] * masterGain_;
+        peak_ = std::max(peak_, std::abs(v));
+        out[i] = std::clamp(v, -1.0f, 1.0f);
+    }
     framesMixed_ += static_cast<std::uint64_t>(frames);
 }
 

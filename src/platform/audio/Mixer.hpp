@@ -24,7 +24,8 @@ public:
     int maxVoices() const { return maxVoices_; }
 
     /// Starts the sound; 0 (no voice) for an empty sound or one of a channel count or rate the
-    /// mixer cannot play. With every voice busy, the one that has played longest gives way.
+    /// mixer cannot play. With every voice busy, the one-shot voice that has played longest
+    /// gives way; a loop only when every voice loops.
     VoiceId Play(std::shared_ptr<const Sound> sound, float gain = 1, bool loop = false);
     /// Ends the voice at once; a voice that already ended is left alone.
     void Stop(VoiceId voice);
@@ -43,6 +44,10 @@ public:
     void Mix(float* out, int frames);
     /// Every frame Mix has written since the mixer was made.
     std::uint64_t framesMixed() const;
+    /// The loudest sample of the sum (after the master gain, before the clamp) since the mixer was
+    /// made or ResetPeak: above 1, the sound card was sent a clipped wave.
+    float peak() const;
+    void ResetPeak();
 
 private:
     struct Voice {
@@ -60,6 +65,7 @@ private:
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
     float masterGain_ = 1;
+    float peak_ = 0;
     std::uint64_t framesMixed_ = 0;
 };
 

@@ -3,11 +3,14 @@
 // interleaved, at its own sample rate. Sounds are shared and never change
 // once made, so a voice can keep reading one while the game lets it go.
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zorbel {
 
 struct Sound {
+    /// What the game calls it ("explosion"); the null device's record and the log use it.
+    std::string name;
     int sampleRate = 48000;
     /// 1 (mono, played on both sides) or 2 (left, right).
     int channels = 1;

@@ -103,6 +103,72 @@ TEST(MixerTest, RefusesSoundsItCannotPlayAndGivesTheOldestVoiceWayWhenFull) {
     EXPECT_EQ(mixer.playingCount(), 2);
 }
 
+TEST(MixerTest, ThePeakIsTheSumBeforeTheClampAndALoopOutlivesTheOneShotsWhenFull) {
+    Mixer mixer(48000, 2);
+    mixer.Play(Samples({0.7f, 0.2f}));
+    mixer.Play(Samples({0.6f, -0.9f}));
+    std::vector<float> out = Mix(mixer, 2);
+    EXPECT_EQ(out[0], 1.0f);
+    EXPECT_FLOAT_EQ(mixer.peak(), 1.3f) << "over 1: the card was sent a clipped wave";
+    mixer.ResetPeak();
+    mixer.SetMasterGain(0.5f);
+    mixer.Play(Samples({0.8f}));
+    Mix(mixer, 1);
+    EXPECT_FLOAT_EQ(mixer.peak(), 0.4f) << "after the master gain";
+
+    // The fuse started first and loops; the one-shots started after it give way to each other.
+    Mixer full(48000, 2);
+    const Mixer::VoiceId fuse = full.Play(Sound::Tone(100, 1), 1, true);
+    const Mixer::VoiceId a = full.Play(Sound::Tone(440, 1));
+    const Mixer::VoiceId b = full.Play(Sound::Tone(440, 1));
+    EXPECT_TRUE(full.IsPlaying(fuse));
+    EXPECT_FALSE(full.IsPlaying(a));
+    EXPECT_TRUE(full.IsPlaying(b));
+    // Only loops left: the oldest of them gives way.
+    Mixer loops(48000, 2);
+    const Mixer::VoiceId first = loops.Play(Sound::Tone(100, 1), 1, true);
+    loops.Play(Sound::Tone(100, 1), 1, true);
+    loops.Play(Sound::Tone(100, 1), 1, true);
+    EXPECT_FALSE(loops.IsPlaying(first));
+    EXPECT_EQ(loops.playingCount(), 2);
+}
+
+TEST(NullAudioDeviceTest, RecordsWhatItWasAskedAtItsOwnTimeAndKeepsOnlyTheLatest) {
+    NullAudioDevice device;
+    auto beep = std::make_shared<Sound>(*Sound::Tone(440, 0.1));
+    beep->name = "beep";
+    device.Update(0.5);
+    const Mixer::VoiceId once = device.Play(beep, 0.25f);
+    const Mixer::VoiceId loop = device.Play(beep, 0.5f, true);
+    EXPECT_EQ(device.Play(nullptr), 0u);
+    device.Update(0.25);
+    EXPECT_TRUE(device.IsPlaying(loop));
+    EXPECT_FALSE(device.IsPlaying(once)) << "ended with its sound";
+    device.Stop(loop);
+    device.StopAll();
+    EXPECT_FALSE(device.IsPlaying(loop));
+
+    using Kind = AudioRequest::Kind;
+    const std::deque<AudioRequest>& asked = device.requests();
+    ASSERT_EQ(asked.size(), 5u);
+    EXPECT_EQ(asked[0].kind, Kind::Play);
+    EXPECT_EQ(asked[0].sound, "beep");
+    EXPECT_FLOAT_EQ(asked[0].gain, 0.25f);
+    EXPECT_FALSE(asked[0].loop);
+    EXPECT_EQ(asked[0].voice, once);
+    EXPECT_DOUBLE_EQ(asked[0].at, 0.5);
+    EXPECT_TRUE(asked[1].loop);
+    EXPECT_EQ(asked[2].voice, 0u) << "nothing to play";
+    EXPECT_EQ(asked[3].kind, Kind::Stop);
+    EXPECT_EQ(asked[3].voice, loop);
+    EXPECT_DOUBLE_EQ(asked[3].at, 0.75);
+    EXPECT_EQ(asked[4].kind, Kind::StopAll);
+
+    for (std::size_t i = 0; i < NullAudioDevice::kRecordLength; ++i) device.Stop(1);
+    EXPECT_EQ(device.requests().size(), NullAudioDevice::kRecordLength);
+    EXPECT_EQ(device.requests().front().kind, Kind::Stop);
+}
+
 TEST(NullAudioDeviceTest, MovesTheVoicesOnAtTheGamesPaceUnlessPaused) {
     NullAudioDevice device;
     const Mixer::VoiceId voice = device.mixer().Play(Sound::Tone(440, 0.05));  // 2400 frames

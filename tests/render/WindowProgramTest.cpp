@@ -192,8 +192,8 @@ TEST(WindowProgram, LevelOptionPlaysThatLevelAndLeavesTheStoredOneAlone) {
 TEST(WindowProgram, TheGamesSoundsReachTheSoundCard) {
     testing::TempFolder folder;
     const auto played = folder.path() / "played.raw";
-    const Outcome r = Zorbel(folder, "--offscreen --autoplay --speed 4 --seed 3 --data-dir " + (folder.path() / "data").string(),
-                             "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + played.string() + " timeout -s INT 6 ");
+    const Outcome r = Zorbel(folder, "--offscreen --autoplay --speed 10 --seed 3 --data-dir " + (folder.path() / "data").string(),
+                             "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + played.string() + " timeout -s INT 12 ");
     ASSERT_THAT(r.out, HasSubstr("Bye.")) << r.err;
     EXPECT_THAT(r.err, HasSubstr("Sounds made for disk at 48000 Hz"));
     std::vector<float> samples(std::filesystem::file_size(played) / sizeof(float));

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,12 +53,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     return s.str();
 }
 
-// Starts the program with its stderr on a pipe; returns the child's pid.
-pid_t Spawn(const std::vector<std::string>& args, int& errPipe, const std::filesystem::path& out) {
+// Starts the program with its stderr on a pipe; returns the child's pid. `inChild` runs in
+// the child just before the program starts.
+pid_t Spawn(const std::vector<std::string>& args, int& errPipe, const std::filesystem::path& out,
+            const std::function<void()>& inChild = nullptr) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     const pid_t pid = fork();
     if (pid == 0) {
+        if (inChild) inChild();
         const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(o, STDOUT_FILENO);
         dup2(fds[1], STDERR_FILENO);
@@ -177,11 +181,12 @@ class GameEndToEndTest : public ::testing::Test {
 protected:
     // A run still going after `limit` seconds is a fault of its own (a loop that never
     // ends): it is killed and reported with code -1 rather than hang the suite.
-    Outcome Play(std::vector<std::string> args, int limit = 600) {
+    Outcome Play(std::vector<std::string> args, int limit = 600, std::filesystem::path out = {},
+                 const std::function<void()>& inChild = nullptr) {
         Outcome r;
         int err = -1;
-        const std::filesystem::path out = folder.path() / "stdout.txt";
-        const pid_t pid = Spawn(args, err, out);
+        if (out.empty()) out = folder.path() / "stdout.txt";
+        const pid_t pid = Spawn(args, err, out, inChild);
         const pid_t watchdog = fork();
         if (watchdog == 0) {
             sleep(static_cast<unsigned>(limit));
@@ -291,9 +296,14 @@ TEST_F(GameEndToEndTest, ProgressThatCannotBeStoredIsNeverReportedAsDone) {
     EXPECT_EQ(Stored("currentLevel"), 9);
     EXPECT_GE(Stored("inGameCurrency"), 70);
 
-    std::filesystem::remove_all(data());
-    std::filesystem::create_directories(data() / "prefs.db");
-    const Outcome unwritable = Play(Headless(1, 3));
+    // No write to a file goes through, as on a full disk: a file size limit of 0, with the
+    // signal it raises ignored. The word files are in place from the run before.
+    const auto noRoom = [] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+    };
+    const Outcome unwritable = Play(Headless(1, 3), 600, "/dev/null", noRoom);
     EXPECT_EQ(unwritable.code, 5) << unwritable.err;
     EXPECT_THAT(unwritable.err, HasSubstr("Cannot save store file " + (data() / "prefs.db").string()));
     EXPECT_THAT(unwritable.err, HasSubstr("zorbel: the progress could not be stored in " + (data() / "prefs.db").string()));
@@ -426,11 +436,22 @@ TEST_F(GameEndToEndTest, SceneFilesThatAreNoFilesAreRefusedByName) {
     const Case cases[] = {
         {"a folder", [&] { std::filesystem::create_directory(level); }, level.string() + ": is a folder"},
         {"a link to a folder",
-         [&] { std::filesystem::create_directory_symlink(folder.path(), level); }, level.string() + ": is a folder"},
+         [&] { std::filesystem::create_directory_symlink(folder.path(), level); },
+         level.string() + ": is a symbolic link, not a file"},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(level.c_str(), 0600), 0); },
          level.string() + ": is not a regular file"},
-        {"a device", [&] { std::filesystem::create_symlink("/dev/urandom", level); },
-         level.string() + ": is not a regular file"},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/urandom", level); },
+         level.string() + ": is a symbolic link, not a file"},
+        // A link is not followed even to a sound file: it could as well lead to another user's.
+        {"a link to a sound level", [&] { std::filesystem::create_symlink(scenes / "table-3.json", level); },
+         level.string() + ": is a symbolic link, not a file"},
+        // It overflowed the stack (SIGSEGV) when the level's values were copied.
+        {"nested 150,000 deep",
+         [&] {
+             std::ofstream(level) << R"({"isTournament": false, "playerCount": 4, "tournamentPlayerCount": 4,
+                 "circle": {}, "line": )" << std::string(150000, '[') << std::string(150000, ']') << "}";
+         },
+         level.string() + ": nests objects and arrays more than 32 deep"},
         {"too large", [&] { std::ofstream(level) << std::string(5 << 20, ' ') << "{}"; },
          level.string() + ": is larger than"},
         {"a number no double holds",
@@ -454,6 +475,15 @@ TEST_F(GameEndToEndTest, SceneFilesThatAreNoFilesAreRefusedByName) {
     EXPECT_EQ(missing.code, 3);
     EXPECT_THAT(missing.err, HasSubstr((folder.path() / "nowhere").string() + ": no such folder"));
     EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
+
+    // The folder itself may be a link: a designer may keep the files anywhere.
+    std::filesystem::remove_all(scenes);
+    std::filesystem::copy("resources/scenes", folder.path() / "elsewhere");
+    std::filesystem::create_directory_symlink(folder.path() / "elsewhere", scenes);
+    auto linked = Headless(1, 1);
+    linked.insert(linked.end(), {"--scenes-dir", scenes.string()});
+    const Outcome played = Play(linked);
+    EXPECT_EQ(played.code, 0) << played.err;
 }
 
 TEST_F(GameEndToEndTest, TheHeadlessDemoPlaysTheRecordingAndLeavesThePlayersLevel) {

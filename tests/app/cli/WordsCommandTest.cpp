@@ -94,13 +94,13 @@ TEST_F(WordsCommandTest, WhileAGameHoldsTheDataFolderItAnswersWithoutWritingTher
     EXPECT_EQ(names, std::vector<std::string>{zorbel::FolderLock::kFileName});
 }
 
-// A word list of the game's version is used as it stands, even a short one; the
-// dictionary copy must be the built-in one.
+// A word list of a newer version is used as it stands, even a short one; the dictionary
+// copy, and a list of the game's own version, must be the built-in one.
 TEST_F(WordsCommandTest, UsesTheWordListAlreadyInTheDataFolder) {
     Place("Dictionary/oxford5000.txt", "bomb\n");
     {
         zorbel::SqliteStore store(dir / "prefs.db");
-        store.SetString("wordListVersion", "1.3");
+        store.SetString("wordListVersion", "1.4");
         ASSERT_TRUE(store.Save());
     }
     const auto r = Words({"bomb", "apple", "qzxv"});
@@ -127,6 +127,10 @@ TEST_F(WordsCommandTest, DamagedWordFilesAreKeptAsideAndCopiedAgain) {
         {"random-bytes dictionary", "en-US.dic", noise, "1.3"},
         {"empty word list", "oxford5000.txt", "", "1.3"},
         {"random-bytes word list", "oxford5000.txt", noise, "1.3"},
+        {"word list cut to 50,000 bytes", "oxford5000.txt",
+         std::string(*zorbel::Resources::Find("oxford5000")).substr(0, 50000), "1.3"},
+        {"word list with a word appended", "oxford5000.txt",
+         std::string(*zorbel::Resources::Find("oxford5000")) + "zorbelish\n", "1.3"},
         // A newer game's list is kept, but not when it is no list at all.
         {"random-bytes word list of a newer version", "oxford5000.txt", noise, "2.0"},
     };
@@ -215,8 +219,8 @@ TEST_F(WordsCommandTest, TakesEverythingAfterTwoDashesAsAWord) {
 }
 
 TEST_F(WordsCommandTest, ReportsWordFilesThatCannotBeLoaded) {
-    // A folder where the dictionary's copy belongs can be neither read nor replaced.
-    std::filesystem::create_directories(dir / "Dictionary" / "en-US.dic");
+    // A file where the word files' folder belongs: neither copy can be made.
+    Place("Dictionary", "a file, not a folder");
     const auto r = Words({"apple"});
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.out, "");

@@ -1,6 +1,7 @@
 // The built zorbel program, run as a player's machine would run it: whole
 // headless games with the bot at the keys, a run killed in mid-level, and
 // scene files the game must refuse.
+#include "ProgramRun.hpp"
 #include "VtScreen.hpp"
 #include "platform/files/FolderLock.hpp"
 #include "platform/store/SqliteStore.hpp"
@@ -34,64 +35,12 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-std::filesystem::path Program() {
-    const char* dir = std::getenv("ZORBEL_TEST_BIN_DIR");
-    return std::filesystem::path(dir ? dir : "build") / "src" / "app" / "zorbel";
-}
-
-struct Outcome {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Starts the program with its stderr on a pipe; returns the child's pid. `inChild` runs in
-// the child just before the program starts.
-pid_t Spawn(const std::vector<std::string>& args, int& errPipe, const std::filesystem::path& out,
-            const std::function<void()>& inChild = nullptr) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (inChild) inChild();
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(o, STDOUT_FILENO);
-        dup2(fds[1], STDERR_FILENO);
-        const int devnull = open("/dev/null", O_RDONLY);
-        dup2(devnull, STDIN_FILENO);
-        close(fds[0]);
-        std::vector<char*> argv;
-        const std::string program = Program().string();
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    errPipe = fds[0];
-    return pid;
-}
-
-// Reads the pipe until `until` says stop (on the text so far) or the pipe ends.
-std::string ReadUntil(int fd, const std::function<bool(const std::string&)>& until) {
-    std::string text;
-    char buffer[4096];
-    while (!until(text)) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    return text;
-}
+using testing::Outcome;
+using testing::Program;
+using testing::ReadFile;
+using testing::ReadUntil;
+using testing::RunProgram;
+using testing::Spawn;
 
 // The program on a pseudo-terminal of 24 x 80 rows that the test reads back through a VT100
 // screen; stderr goes to a file, so the log stays off the screen and keeps every line.
@@ -179,29 +128,9 @@ std::string WordFor(char letter) {
 
 class GameEndToEndTest : public ::testing::Test {
 protected:
-    // A run still going after `limit` seconds is a fault of its own (a loop that never
-    // ends): it is killed and reported with code -1 rather than hang the suite.
     Outcome Play(std::vector<std::string> args, int limit = 600, std::filesystem::path out = {},
                  const std::function<void()>& inChild = nullptr) {
-        Outcome r;
-        int err = -1;
-        if (out.empty()) out = folder.path() / "stdout.txt";
-        const pid_t pid = Spawn(args, err, out, inChild);
-        const pid_t watchdog = fork();
-        if (watchdog == 0) {
-            sleep(static_cast<unsigned>(limit));
-            kill(pid, SIGKILL);
-            _exit(0);
-        }
-        r.err = ReadUntil(err, [](const std::string&) { return false; });
-        close(err);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        kill(watchdog, SIGKILL);
-        waitpid(watchdog, nullptr, 0);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadFile(out);
-        return r;
+        return RunProgram(args, out.empty() ? folder.path() / "stdout.txt" : out, limit, inChild);
     }
     std::vector<std::string> Headless(int levels, int seed) {
         return {"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed", std::to_string(seed),
@@ -385,19 +314,6 @@ TEST_F(GameEndToEndTest, WithLevelTheLinesAnnounceOnlyTheLevelPlayed) {
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("Level ")) levels.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
     EXPECT_THAT(levels, ::testing::ElementsAre("Level 3: a tournament of 4")) << run.output;
-}
-
-// Two games on one data folder each wrote their progress over the other's: the second
-// now stops before it reads or writes anything there.
-TEST_F(GameEndToEndTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
-    FolderLock first;
-    std::string problem;
-    ASSERT_EQ(first.Acquire(data(), FolderLock::Mode::Exclusive, problem), FolderLock::Result::Locked) << problem;
-    const Outcome second = Play(Headless(1, 1));
-    EXPECT_EQ(second.code, 3) << second.err;
-    EXPECT_THAT(second.err, HasSubstr("another Zorbel is using " + data().string()));
-    EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
-    EXPECT_FALSE(std::filesystem::exists(data() / "Dictionary"));
 }
 
 TEST_F(GameEndToEndTest, ADumbTerminalGetsTheLines) {

@@ -57,16 +57,19 @@ FolderLock::Result FolderLock::Acquire(const std::filesystem::path& folder, Mode
         return Result::Unwritable;
     }
     // The folder may be reached through a link the player made: that is followed.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {
         problem = folder.string() + ": cannot open folder: " + std::strerror(errno);
         return Result::Unwritable;
     }
-    if (const int error = LockWithoutWaiting(folderFd, mode)) {
+    if (const int error = LockWithoutWaiting(folderFd, mode); error == EWOULDBLOCK) {
         ::close(folderFd);
-        if (error == EWOULDBLOCK) return Result::Busy;
-        problem = folder.string() + ": cannot lock: " + std::strerror(error);
-        return Result::Failed;
+        return Result::Busy;
+    } else if (error != 0) {
+        // Some file systems lock no folder (NFS takes a folder's lock as a write lock, which
+        // a folder opened for reading cannot hold): the lock file alone keeps games apart there.
+        ::close(folderFd);
+        folderFd = -1;
     }
     const std::filesystem::path file = folder / kFileName;
     // O_NOFOLLOW: the lock file is ours to open, never a link to somewhere else; O_NONBLOCK:
@@ -77,7 +80,7 @@ FolderLock::Result FolderLock::Acquire(const std::filesystem::path& folder, Mode
     const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!regular) {
         if (fd >= 0) ::close(fd);
-        ::close(folderFd);
+        if (folderFd >= 0) ::close(folderFd);
         if (fd < 0 && FolderCannotBeWritten(openError)) {
             problem = file.string() + ": cannot be made: " + std::strerror(openError);
             return Result::Unwritable;
@@ -92,7 +95,7 @@ FolderLock::Result FolderLock::Acquire(const std::filesystem::path& folder, Mode
     }
     if (const int error = LockWithoutWaiting(fd, mode)) {
         ::close(fd);
-        ::close(folderFd);
+        if (folderFd >= 0) ::close(folderFd);
         if (error == EWOULDBLOCK) return Result::Busy;
         problem = file.string() + ": cannot lock: " + std::strerror(error);
         return Result::Failed;

@@ -8,7 +8,8 @@
 // The lock is taken on the folder itself, opened as a folder, which cannot be deleted
 // from under a game while it holds the game's files; and on the file "zorbel.lock" in
 // it, which is what earlier versions of the game lock, so that one of those running on
-// the same folder keeps a new one out too.
+// the same folder keeps a new one out too. Where the file system locks no folder, the
+// lock file alone is held.
 #include <filesystem>
 #include <string>
 

@@ -1,13 +1,15 @@
 #include "flow/JsonLinesAnalytics.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/files/Files.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
+
+#include <unistd.h>
 
 namespace zorbel {
 
@@ -16,21 +18,26 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path path) : path_(std::
 void JsonLinesAnalytics::Append(const nlohmann::json& event) {
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-    std::ofstream out(path_, std::ios::app | std::ios::binary);
     nlohmann::json line = event;
     line["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-    // The line sits in the stream's buffer until the flush: a full disk shows only there.
-    out << line.dump() << '\n';
-    out.flush();
-    if (out) return;
-    const int error = errno;
+    const std::string text = line.dump() + '\n';
+    std::string problem;
+    // Never through a link planted at the name, never waiting on a pipe there.
+    const int fd = Files::OpenForAppending(path_, problem);
+    if (fd >= 0) {
+        // One write: O_APPEND puts the whole line at the end, even beside another writer.
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        const int error = errno;
+        if (::close(fd) == 0 && written == static_cast<ssize_t>(text.size())) return;
+        problem = written < 0 ? std::strerror(error) : "the line was cut short";
+    }
     ++failures_;
     // Once a run: the game goes on without the lines, and a full disk would fill the log too.
     if (failures_ == 1)
         Log::Error("Analytics file {0} cannot be written ({1}); the game goes on without its lines", path_.string(),
-                   error ? std::strerror(error) : "write failed");
+                   problem);
 }
 
 void JsonLinesAnalytics::GameStarted(const std::optional<std::string>& levelNumber) {

@@ -1,5 +1,7 @@
 #include "game/LayoutError.hpp"
 
+#include "platform/core/Printable.hpp"
+
 namespace zorbel {
 
 LayoutError::LayoutError(std::string file, std::string field, std::string expected)
@@ -7,7 +9,8 @@ LayoutError::LayoutError(std::string file, std::string field, std::string expect
                   file, field, expected) {}
 
 LayoutError::LayoutError(std::string message, std::string file, std::string field, std::string expected)
-    : std::runtime_error(message),
+    // The message quotes a designer's file: its names and fields reach a terminal.
+    : std::runtime_error(Printable(message)),
       file_(std::move(file)),
       field_(std::move(field)),
       expected_(std::move(expected)) {}

@@ -143,8 +143,19 @@ nlohmann::json SceneFiles::Parse(const std::string& name) const {
     const std::string file = FileName(name);
     const std::optional<std::string> text = read_(name);
     if (!text) throw LayoutError(file, "", "a scene file of this name (none was found)");
+    // A level is a few objects deep. Tens of thousands of brackets parse, but each later
+    // copy of the value goes one call deeper per level, and the stack runs out.
+    const nlohmann::json::parser_callback_t depthCheck = [&](int depth, nlohmann::json::parse_event_t event,
+                                                            nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxNesting)
+            throw LayoutError::Unreadable(file, "nests objects and arrays more than " + std::to_string(kMaxNesting) +
+                                                    " deep");
+        return true;
+    };
     try {
-        return nlohmann::json::parse(*text);
+        return nlohmann::json::parse(*text, depthCheck);
     } catch (const nlohmann::json::exception&) {
         FailurePath where;
         nlohmann::json::sax_parse(*text, &where);

@@ -1,12 +1,9 @@
 #include "words/DictionaryParser.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "platform/files/Files.hpp"
 #include "words/AffixUtility.hpp"
@@ -48,33 +45,10 @@ std::size_t CountLines(std::string_view text) {
 }  // namespace
 
 std::string DictionaryParser::ReadFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError(path, std::string("cannot open for reading: ") + std::strerror(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw FileError(path, "cannot read: not a regular file");
-    }
-    if (static_cast<std::uint64_t>(st.st_size) >= std::numeric_limits<std::uint32_t>::max()) {
-        ::close(fd);
-        throw FileError(path, "cannot read: larger than 4 GiB");
-    }
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            throw FileError(path, std::string("cannot read: ") + std::strerror(err));
-        }
-        if (n == 0) break;  // the file shrank while we read it
-        done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
+    std::string problem;
+    std::optional<std::string> bytes = Files::ReadRegularFile(path, kMaxFileBytes, problem);
+    if (!bytes) throw FileError(path, problem.empty() ? "cannot open for reading: no such file" : problem);
+    return std::move(*bytes);
 }
 
 void DictionaryParser::Parse(std::string text) {

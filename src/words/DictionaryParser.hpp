@@ -19,7 +19,12 @@ public:
     DictionaryParser(WordDictionary& dictionary, const std::filesystem::path& path)
         : dictionary_(dictionary), path_(path) {}
 
-    /// Reads the whole file at the path; throws FileError when it cannot.
+    /// The built-in dictionary is under a megabyte; a file far larger is none, and the word
+    /// table's offsets are 32 bits.
+    static constexpr std::size_t kMaxFileBytes = 32u << 20;
+
+    /// Reads the whole file at the path; throws FileError when it cannot, or when it is no
+    /// regular file of at most kMaxFileBytes (a link at its name is not followed).
     static std::string ReadFile(const std::filesystem::path& path);
     /// Parses the file's text into the (emptied) dictionary. Throws
     /// DuplicateKeyError at the first word or rule name given twice.

@@ -2,6 +2,7 @@
 
 #include "platform/files/Files.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/LogBudget.hpp"
 #include "words/Utf8.hpp"
 
 #include <algorithm>
@@ -22,28 +23,34 @@ WordList::WordList(std::filesystem::path dictionaryPath, std::vector<char32_t> i
 void WordList::Initialize() {
     baseWords_.clear();
     groupedDictionary_ = GroupedDictionary();
-    LineReader reader(dictionaryFile_);
+    std::string problem;
+    const std::optional<std::string> text = Files::ReadRegularFile(dictionaryFile_, kMaxFileBytes, problem);
+    if (!text) throw FileError(dictionaryFile_, problem.empty() ? "cannot open for reading: no such file" : problem);
+    LineReader reader = LineReader::FromText(*text);
+    // A file of random bytes would give a warning for nearly every line.
+    LogBudget log("the word list " + dictionaryFile_.string());
     std::string line;
-    while (reader.ReadLine(line)) AddLine(line);
+    while (reader.ReadLine(line)) AddLine(line, log);
+    log.Finish();
     Log::Info("Loaded word list, count={0}", baseWords_.size());
 }
 
-void WordList::AddLine(std::string_view rawLine) {
+void WordList::AddLine(std::string_view rawLine, LogBudget& log) {
     const std::string_view line = utf8::Trim(rawLine);
     if (line.empty()) return;
     if (line.size() >= 2 && line.starts_with("//")) return;
     const std::string_view word = line.substr(0, line.find(' '));
     if (HasIgnoredCharacters(word)) {
-        Log::Info("Ignoring {0} because of special characters!", word);
+        log.Info("Ignoring {0} because of special characters!", word);
         return;
     }
     std::size_t pos = 0;
     if (!utf8::IsLetter(utf8::Next(word, pos))) {
-        Log::Warning("Word does not start with letter on line {0}", line);
+        log.Warning("Word does not start with letter on line {0}", line);
         return;
     }
     if (baseWords_.contains(word)) {
-        Log::Warning("{0} already exists!", word);
+        log.Warning("{0} already exists!", word);
         return;
     }
     baseWords_.emplace(word);

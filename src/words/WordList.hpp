@@ -15,6 +15,8 @@
 
 namespace zorbel {
 
+class LogBudget;
+
 class WordList {
 public:
     /// Remembers the path; nothing is excluded. Reads nothing.
@@ -22,8 +24,14 @@ public:
     /// Remembers the path and the characters that exclude a word. Reads nothing.
     WordList(std::filesystem::path dictionaryPath, std::vector<char32_t> ignoredCharacterList);
 
-    /// Loads the file, replacing what was loaded. Throws FileError when it cannot be
-    /// opened, leaving the list empty. Writes a log line per skipped line and one at the end.
+    /// A word list is a few hundred KB; a file far larger is no word list, and reading it
+    /// whole would only cost memory.
+    static constexpr std::size_t kMaxFileBytes = 32u << 20;
+
+    /// Loads the file, replacing what was loaded. Throws FileError, leaving the list empty,
+    /// when it cannot be read or is no regular file of at most kMaxFileBytes (a link at its
+    /// name is not followed). Writes a log line per skipped line, up to LogBudget's count
+    /// and then one that sums up the rest, and one at the end.
     void Initialize();
 
     /// Whether the list holds exactly this word (case included).
@@ -47,7 +55,7 @@ private:
     };
 
     bool HasIgnoredCharacters(std::string_view word) const;
-    void AddLine(std::string_view rawLine);
+    void AddLine(std::string_view rawLine, LogBudget& log);
 
     std::filesystem::path dictionaryFile_;
     // The table of words to Word records holds nothing but the text here, so a set of

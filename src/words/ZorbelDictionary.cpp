@@ -70,11 +70,12 @@ void ZorbelDictionary::Start() {
 }
 
 void ZorbelDictionary::InitFullDictionary() {
-    if (!DictionaryFileExists())
-        CopyDictionary();
-    else if (DictionaryCopyDiffers() && KeepAside(finalDictionaryPath(), "it differs from the built-in dictionary"))
-        CopyDictionary();
     const auto path = finalDictionaryPath();
+    const CopyCheck copy = CheckCopy(path, builtIn(dictionaryFileName));
+    if (copy.state == CopyCheck::State::Missing)
+        CopyDictionary();
+    else if (copy.state == CopyCheck::State::Damaged && KeepAside(path, copy.problem))
+        CopyDictionary();
     auto dictionary = std::make_unique<WordDictionary>(path);
     try {
         dictionary->Initialize();
@@ -85,6 +86,18 @@ void ZorbelDictionary::InitFullDictionary() {
         loadFailures_.push_back({path, e.what()});
         Log::Error("Could not load the dictionary {0}: {1}", path.string(), e.what());
     }
+}
+
+ZorbelDictionary::CopyCheck ZorbelDictionary::CheckCopy(const std::filesystem::path& copy,
+                                                        std::optional<std::string_view> builtInBytes) {
+    std::string problem;
+    // The copy is read whole once more than the load reads it; at well under a megabyte
+    // that is cheaper than a hash kept beside it, and nothing can fall out of step.
+    const std::optional<std::string> bytes = Files::ReadRegularFile(copy, kMaxCopyBytes, problem);
+    if (!problem.empty()) return {CopyCheck::State::Damaged, problem};
+    if (!bytes) return {CopyCheck::State::Missing, {}};
+    if (builtInBytes && *bytes != *builtInBytes) return {CopyCheck::State::Damaged, "it differs from the built-in one"};
+    return {CopyCheck::State::Sound, {}};
 }
 
 std::unique_ptr<WordList> ZorbelDictionary::LoadWordList(std::string& problem) {
@@ -110,10 +123,24 @@ std::unique_ptr<WordList> ZorbelDictionary::LoadWordList(std::string& problem) {
 }
 
 void ZorbelDictionary::InitWordList() {
-    // The version is not read when the file is missing.
-    const bool copied = !WordListFileExists() || WordListVersionSmaller();
-    if (copied) CopyWordList();
     const auto path = finalWordListPath();
+    // Only the list's own version is compared with the built-in list: a newer one, copied by
+    // a newer game, is kept. The version is not read when the file is missing.
+    CopyCheck copy = CheckCopy(path, std::nullopt);
+    bool copied = false;
+    if (copy.state == CopyCheck::State::Missing) {
+        CopyWordList();
+        copied = true;
+    } else if (copy.state == CopyCheck::State::Sound && WordListVersionSmaller()) {
+        CopyWordList();
+        copied = true;
+    } else if (copy.state == CopyCheck::State::Sound && WordListVersionSame()) {
+        copy = CheckCopy(path, builtIn(wordListFileName));
+    }
+    if (copy.state == CopyCheck::State::Damaged && KeepAside(path, copy.problem)) {
+        CopyWordList();
+        copied = true;
+    }
     std::string problem;
     wordList_ = LoadWordList(problem);
     // A copy made just now is the built-in list itself: copying it again would change nothing.
@@ -126,15 +153,6 @@ void ZorbelDictionary::InitWordList() {
     // A file error names the file itself.
     loadFailures_.push_back({path, problem.starts_with(path.string()) ? problem : path.string() + ": " + problem});
     Log::Error("Could not load the word list {0}: {1}", path.string(), problem);
-}
-
-bool ZorbelDictionary::DictionaryCopyDiffers() const {
-    const auto bytes = builtIn(dictionaryFileName);
-    if (!bytes) return false;
-    // The copy is read whole once more than the load reads it; at well under a megabyte
-    // that is cheaper than a hash kept beside it, and nothing can fall out of step.
-    const auto copy = Files::ReadAllBytes(finalDictionaryPath());
-    return copy && *copy != *bytes;
 }
 
 bool ZorbelDictionary::KeepAside(const std::filesystem::path& copy, const std::string& problem) {
@@ -150,15 +168,16 @@ bool ZorbelDictionary::KeepAside(const std::filesystem::path& copy, const std::s
     return true;
 }
 
-bool ZorbelDictionary::DictionaryFileExists() const { return Files::Exists(finalDictionaryPath()); }
-
-bool ZorbelDictionary::WordListFileExists() const { return Files::Exists(finalWordListPath()); }
-
 bool ZorbelDictionary::WordListVersionSmaller() const {
     const std::string stored = store_.GetString(wordListVersionPPKey);
     if (!stored.empty() && !ParseVersion(stored))
         Log::Warning("Stored word list version {0} is not a version number; copying the word list again", stored);
     return VersionSmaller(stored);
+}
+
+bool ZorbelDictionary::WordListVersionSame() const {
+    const auto stored = ParseVersion(store_.GetString(wordListVersionPPKey));
+    return stored && *stored == *ParseVersion(wordListVersion);
 }
 
 bool ZorbelDictionary::VersionSmaller(std::string_view stored) {

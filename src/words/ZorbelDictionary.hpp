@@ -16,9 +16,12 @@
 // letters, so every question still gets a safe answer.
 //
 // A damaged copy is never used for ever: a dictionary copy that differs from the
-// built-in one, and a word list that does not load or holds no word a player
-// could type, are kept aside under a new name with an error line and copied
-// again. A word list of a newer version than the game's is otherwise kept.
+// built-in one, a word list of the built-in list's version that differs from it,
+// a word list that does not load or holds no word a player could type, and
+// anything at a copy's name that is not a regular file of a sane size (a link,
+// which is never followed, a folder, a pipe, a device) are kept aside under a
+// new name with an error line and copied again. A word list of a newer version
+// than the game's is otherwise kept.
 #include "platform/files/Resources.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "words/WordDictionary.hpp"
@@ -101,15 +104,25 @@ protected:
     void Start() override;
 
 private:
+    // Either copy is far below this; a file larger than it is not one of them.
+    static constexpr std::size_t kMaxCopyBytes = 32u << 20;
+
+    struct CopyCheck {
+        enum class State { Missing, Sound, Damaged };
+        State state;
+        std::string problem;  // why it is damaged
+    };
+    /// What is at a copy's name: nothing, a regular file of a sane size (that holds the
+    /// built-in bytes, when those are given), or something damaged.
+    static CopyCheck CheckCopy(const std::filesystem::path& copy, std::optional<std::string_view> builtInBytes);
+
     void InitFullDictionary();
     void InitWordList();
-    bool DictionaryFileExists() const;
-    bool WordListFileExists() const;
     bool WordListVersionSmaller() const;
+    bool WordListVersionSame() const;
     void CopyDictionary();
     void CopyWordList();
     bool CopyResource(std::string_view name, const std::filesystem::path& destination, const char* missingLine);
-    bool DictionaryCopyDiffers() const;
     bool KeepAside(const std::filesystem::path& copy, const std::string& problem);
     std::unique_ptr<WordList> LoadWordList(std::string& problem);
 

@@ -5,7 +5,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -75,19 +83,74 @@ TEST_F(AnalyticsTest, JsonLinesFileGetsOneObjectPerCall) {
     std::filesystem::remove_all(dir);
 }
 
-// A full disk takes the lines without a word at the write and fails only when they are
-// flushed: that is an error line, once however many calls follow, and the calls return.
-TEST_F(AnalyticsTest, AFileOnAFullDiskIsOneErrorLineAndTheGameGoesOn) {
-    LogCapture capture;
-    JsonLinesAnalytics file("/dev/full");
-    for (int level = 1; level <= 3; ++level) {
-        file.GameStarted(std::to_string(level));
-        file.GameFinished(true, 5.0f, std::to_string(level));
+// A disk that takes no more bytes (here a file size limit of 0) fails the writes: that is
+// an error line, once however many calls follow, and the calls return.
+TEST_F(AnalyticsTest, AFileThatTakesNoMoreBytesIsOneErrorLineAndTheGameGoesOn) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zorbel-analytics-full-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        LogCapture capture;
+        JsonLinesAnalytics file(dir / JsonLinesAnalytics::kDefaultFileName);
+        for (int level = 1; level <= 3; ++level) {
+            file.GameStarted(std::to_string(level));
+            file.GameFinished(true, 5.0f, std::to_string(level));
+        }
+        int errors = 0;
+        for (const auto& line : capture.Lines())
+            errors += line.level == LogLevel::Error && line.text.find(file.path().string()) != std::string::npos;
+        ::_exit(errors);
     }
-    int errors = 0;
-    for (const auto& line : capture.Lines())
-        errors += line.level == LogLevel::Error && line.text.find("/dev/full") != std::string::npos;
-    EXPECT_EQ(errors, 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "error lines";
+}
+
+// A link planted at the file's name made the game append to whatever it led to, and a pipe
+// there held the game until a signal. Each goes aside; the lines go to a file of their own.
+TEST_F(AnalyticsTest, ANameThatHoldsNoFileIsKeptAsideAndTheLinesGoToAFreshFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zorbel-analytics-" + std::to_string(::getpid()));
+    const auto path = dir / JsonLinesAnalytics::kDefaultFileName;
+    const auto victim = dir / "victim.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&] { std::filesystem::create_symlink(victim, path); }},
+        {"a link to a file not there yet", [&] { std::filesystem::create_symlink(dir / "new.txt", path); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(victim) << "someone else's\n";
+        c.make();
+        LogCapture capture;
+        JsonLinesAnalytics file(path);
+        file.GameStarted(std::string("1"));
+        file.GameFinished(true, 5.0f, "1");
+        std::ifstream in(path);
+        int lines = 0;
+        for (std::string line; std::getline(in, line);) lines += nlohmann::json::parse(line).contains("event");
+        EXPECT_EQ(lines, 2);
+        std::ifstream kept(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's\n");
+        EXPECT_FALSE(std::filesystem::exists(dir / "new.txt"));
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            aside += entry.path().filename().string().starts_with("analytics.jsonl.corrupt-");
+        EXPECT_EQ(aside, 1);
+        EXPECT_TRUE(capture.HasSubstring(path.string() + " is "));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

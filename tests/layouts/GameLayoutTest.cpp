@@ -13,6 +13,7 @@
 #include "game/Zorbel.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -25,6 +26,7 @@
 #include "screens/CameraSwitcher.hpp"
 #include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
+#include "layouts/SceneFiles.hpp"
 #include "words/WordListTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,49 @@ TEST(GameLayoutTest, RefusesNumbersOutOfRangeNamingTheFieldAndTheRange) {
             EXPECT_EQ(e.field(), c.field) << e.what();
             EXPECT_NE(e.expected().find(c.expected), std::string::npos) << e.what();
         }
+    }
+}
+
+// 150,000 nested brackets in a level file of 300 KB parsed, then overflowed the stack when
+// the level's values were copied: the game and `zorbel balance` died of SIGSEGV.
+TEST(GameLayoutTest, RefusesNestingPastAFewLevelsNamingTheFile) {
+    const int depths[] = {SceneFiles::kMaxNesting + 1, 150000};
+    for (int depth : depths) {
+        SCOPED_TRACE(depth);
+        auto files = GoodFiles();
+        files["table"] = R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {},
+                            "line": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+        try {
+            GameLayout::Load(SceneFiles::InMemory(files));
+            ADD_FAILURE() << "accepted";
+        } catch (const LayoutError& e) {
+            EXPECT_STREQ(e.what(), "table.json: nests objects and arrays more than 32 deep");
+        }
+    }
+    auto files = GoodFiles();
+    files["table"] = R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {},
+                        "cpiVideoController": {"x": )" + std::string(30, '[') + std::string(30, ']') + "}}";
+    try {
+        GameLayout::Load(SceneFiles::InMemory(files));
+    } catch (const LayoutError& e) {
+        EXPECT_EQ(std::string(e.what()).find("deep"), std::string::npos) << "32 levels are read: " << e.what();
+    }
+}
+
+// A field name or a string value of a scene file is quoted in the message, which goes to
+// a terminal: an ESC or a BEL in it retitled and cleared the player's terminal.
+TEST(GameLayoutTest, AMessageQuotesTheFilesTextWithoutItsControlCharacters) {
+    auto files = GoodFiles();
+    files["table"] = R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {},
+                        "\u001b]0;owned\u0007\u001b[2J": true})";
+    try {
+        GameLayout::Load(SceneFiles::InMemory(files));
+        ADD_FAILURE() << "accepted";
+    } catch (const LayoutError& e) {
+        EXPECT_EQ(e.field(), "\x1b]0;owned\x07\x1b[2J") << "as the file holds it";
+        const std::string message = e.what();
+        EXPECT_NE(message.find("\\x1b]0;owned\\x07\\x1b[2J"), std::string::npos) << message;
+        EXPECT_TRUE(IsPrintable(message)) << message;
     }
 }
 

@@ -45,12 +45,13 @@ std::ostream& operator<<(std::ostream& os, const Marks& m) {
 class KeyboardInputFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
+    static constexpr std::string_view kDictionary = "[Words]\nant\nbat\ncat\n";
+    static constexpr std::string_view kWordList = "ant\narm\nape\nace\nadd\nbat\nbed\nbox\nbus\nbag\ncat\ncup\ncow\ncar\ncan\n";
 
     void SetUp() override {
         Files::SetDataPath(folder.path());
-        folder.Write("Dictionary/en-US.dic", "[Words]\nant\nbat\ncat\n");
-        folder.Write("Dictionary/oxford5000.txt",
-                     "ant\narm\nape\nace\nadd\nbat\nbed\nbox\nbus\nbag\ncat\ncup\ncow\ncar\ncan\n");
+        folder.Write("Dictionary/en-US.dic", kDictionary);
+        folder.Write("Dictionary/oxford5000.txt", kWordList);
         store.SetString("wordListVersion", "1.3");
         BuildKeyboard();
     }
@@ -84,6 +85,12 @@ protected:
         colors.playerModel = SeatModel();
         colors.enemyModels = {SeatModel()};
         auto& dictionary = main.AddComponent<ZorbelDictionary>(store);
+        // The copies are what an earlier start left from built-in files this small.
+        dictionary.builtIn = [](std::string_view name) -> std::optional<std::string_view> {
+            if (name == ZorbelDictionary::dictionaryFileName) return kDictionary;
+            if (name == ZorbelDictionary::wordListFileName) return kWordList;
+            return std::nullopt;
+        };
 
         level = &world.CreateObject("Level");
         controller = &level->AddComponent<Zorbel>();

@@ -53,6 +53,12 @@ protected:
         v.changeForWrongWord = 0;
         settings->SetValues(v);
         dictionary = &main.AddComponent<ZorbelDictionary>(store);
+        // The copies are what an earlier start left from built-in files this small.
+        dictionary->builtIn = [](std::string_view name) -> std::optional<std::string_view> {
+            if (name == ZorbelDictionary::dictionaryFileName) return "[Words]\nred\nrose\nriver\nhouse\n";
+            if (name == ZorbelDictionary::wordListFileName) return "red\nrat\nrose\nriver\nrobot\n";
+            return std::nullopt;
+        };
         GameObject& level = world.CreateObject("level");
         controller = &level.AddComponent<Zorbel>();
         rules = &level.AddComponent<ZorbelRules>();

@@ -41,7 +41,8 @@ public:
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
             std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".png";
             std::replace(name.begin(), name.end(), '/', '_');
-            WritePng(frame, std::filesystem::path(dir) / name);
+            std::string problem;
+            if (!WritePng(frame, std::filesystem::path(dir) / name, problem)) ADD_FAILURE() << name << ": " << problem;
         }
         return frame;
     }

@@ -58,6 +58,15 @@ TEST(WindowProgram, ScreenshotWritesTheFrameAtTheGameTimeAskedFor) {
     stbi_image_free(pixels);
 }
 
+// A full disk took a cut-short picture and the run said "Wrote" with status 0.
+TEST(WindowProgram, AScreenshotThatCannotBeWrittenEndsWithStatus4) {
+    testing::TempFolder folder;
+    const Outcome r = Zorbel(folder, "--screenshot /dev/full --at 0.5 --seed 3");
+    EXPECT_EQ(r.code, 4) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("zorbel: the screenshot could not be written to /dev/full: No space left on device\n"));
+    EXPECT_THAT(r.out, ::testing::Not(HasSubstr("Wrote")));
+}
+
 struct Png {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;

@@ -3,6 +3,7 @@
 #include "platform/files/Files.hpp"
 #include "platform/files/Resources.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/LogBudget.hpp"
 #include "platform/random/Random.hpp"
 #include "words/WordDictionary.hpp"
 #include "words/WordListTestSupport.hpp"
@@ -168,6 +169,26 @@ TEST_F(WordListTest, AMissingFileIsAFileErrorAndLeavesTheListEmpty) {
     }
     EXPECT_FALSE(list.Contains("apple"));
     EXPECT_THAT(list.ValidLetters(), IsEmpty());
+}
+
+// A word-list copy of random bytes wrote a warning for nearly every line of it: gigabytes of
+// log from /dev/urandom. Past a few, the lines about one file are only counted.
+TEST_F(WordListTest, SkippedLinesPastAFewAreSummedUpInOneLine) {
+    std::string text = "apple\n";
+    for (int i = 0; i < 1000; ++i) text += std::to_string(i) + "th\napple\n";
+    const auto list = Load(text);
+    EXPECT_EQ(list.Count(), 1u);
+    const std::vector<LogCapture::Line> lines = log.Lines();
+    ASSERT_EQ(lines.size(), zorbel::LogBudget::kDefaultLines + 2);
+    EXPECT_EQ(lines[0].text, "Word does not start with letter on line 0th");
+    EXPECT_EQ(lines[1].text, "apple already exists!");
+    EXPECT_EQ(lines[lines.size() - 2].level, LogLevel::Warning);
+    EXPECT_EQ(lines[lines.size() - 2].text, "\u2026 and 1,980 more about the word list " + (folder.path() / "list.txt").string());
+    EXPECT_EQ(lines.back().text, "Loaded word list, count=1");
+    // The next load has its own budget.
+    log.Clear();
+    Load("2nd\napple\n");
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "Word does not start with letter on line 2nd"));
 }
 
 TEST_F(WordListTest, InitializeAgainReplacesTheWords) {

@@ -11,6 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -55,6 +59,7 @@ protected:
         folder.Write("Dictionary/en-US.dic", dictionary);
         folder.Write("Dictionary/oxford5000.txt", list);
         builtInDictionary = dictionary;
+        builtInList = list;
         if (version) store.SetString("wordListVersion", version);
     }
 
@@ -116,10 +121,11 @@ TEST_F(ZorbelDictionaryTest, TheStoredVersionDecidesWhetherTheListIsCopiedAgain)
         folder.Write("Dictionary/en-US.dic", kTinyDictionary);
         folder.Write("Dictionary/oxford5000.txt", marker);
         builtInDictionary = kTinyDictionary;
+        builtInList = marker;  // a copy of the same version that is sound
         if (c.stored) fresh.SetString("wordListVersion", c.stored);
         log.Clear();
         StartService(&fresh);
-        const bool copied = Read(ZorbelDictionary::finalWordListPath()) != marker;
+        const bool copied = log.HasSubstring("Copy oxford5000 to ");
         EXPECT_EQ(copied, c.copied);
         EXPECT_EQ(fresh.GetString("wordListVersion"), c.copied ? "1.3" : c.stored);
         EXPECT_EQ(Read(ZorbelDictionary::finalDictionaryPath()), kTinyDictionary) << "the dictionary is never refreshed";
@@ -131,7 +137,7 @@ TEST_F(ZorbelDictionaryTest, AVersionStoredAsANumberCountsAsAbsent) {
     PlaceFiles(kTinyDictionary, "marker\n", nullptr);
     store.SetInt("wordListVersion", 2);
     StartService();
-    EXPECT_NE(Read(ZorbelDictionary::finalWordListPath()), "marker\n");
+    EXPECT_TRUE(log.HasSubstring("Copy oxford5000 to "));
     EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
 }
 
@@ -259,6 +265,101 @@ TEST_F(ZorbelDictionaryTest, AFolderThatCannotBeMadeFailsBothCopiesAndBothLoads)
     std::vector<std::string> possibles;
     EXPECT_FALSE(service.CheckWord("apple", possibles));
     EXPECT_THAT(service.GetValidLetters(), IsEmpty());
+}
+
+// A word-list copy of the game's own version that is not the built-in list was trusted:
+// cut short, with a word added, or random bytes that still gave a few "words". Only a
+// newer version's list may differ.
+TEST_F(ZorbelDictionaryTest, AWordListOfTheSameVersionThatDiffersIsReplaced) {
+    const std::string builtIn(*zorbel::Resources::Find("oxford5000"));
+    struct Case {
+        const char* what;
+        std::string copy;
+        const char* version;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"cut short", builtIn.substr(0, 50000), "1.3", true},
+        {"a word appended", builtIn + "zorbelish\n", "1.3", true},
+        {"the same version written longer", builtIn + "zorbelish\n", "1.3.0.0", false},
+        {"a newer version", builtIn + "zorbelish\n", "1.4", false},
+        {"the built-in list", builtIn, "1.3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryStore fresh;
+        fresh.SetString("wordListVersion", c.version);
+        folder.Write("Dictionary/en-US.dic", kTinyDictionary);
+        builtInDictionary = kTinyDictionary;
+        const auto path = folder.Write("Dictionary/oxford5000.txt", c.copy);
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+            if (entry.path().filename().string().starts_with("oxford5000.txt.corrupt-")) std::filesystem::remove(entry);
+        log.Clear();
+        auto& service = StartService(&fresh);
+        std::vector<std::string> possibles;
+        EXPECT_EQ(service.CheckWord("zorbelish", possibles), !c.replaced && c.copy != builtIn);
+        EXPECT_EQ(Read(path), c.replaced ? builtIn : c.copy);
+        EXPECT_EQ(log.HasSubstring("kept it as " + path.string() + ".corrupt-"), c.replaced);
+    }
+}
+
+// A copy's name holding a link to a device that never ends, a pipe nobody writes, a folder
+// or a sparse file of gigabytes hung the start or filled the memory. None of them is read:
+// each goes aside, and a link is never followed to what it leads to.
+TEST_F(ZorbelDictionaryTest, ACopyThatIsNoRegularFileIsKeptAsideUnreadAndCopiedAgain) {
+    const std::filesystem::path elsewhere = folder.path() / "elsewhere.txt";
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::filesystem::file_type kept;
+    };
+    const Case cases[] = {
+        {"a link to /dev/zero", [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); },
+         std::filesystem::file_type::symlink},
+        {"a link to /dev/urandom", [](const auto& at) { std::filesystem::create_symlink("/dev/urandom", at); },
+         std::filesystem::file_type::symlink},
+        {"a link to a sound copy elsewhere", [&](const auto& at) { std::filesystem::create_symlink(elsewhere, at); },
+         std::filesystem::file_type::symlink},
+        {"a pipe", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+        {"a folder", [](const auto& at) { std::filesystem::create_directory(at); },
+         std::filesystem::file_type::directory},
+        {"a sparse file of 2 GB",
+         [](const auto& at) {
+             std::ofstream(at).put('a');
+             std::filesystem::resize_file(at, std::uintmax_t{2} << 30);
+         },
+         std::filesystem::file_type::regular},
+    };
+    for (const char* file : {"en-US.dic", "oxford5000.txt"}) {
+        const std::string resource = std::filesystem::path(file).stem().string();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(file) + ": " + c.what);
+            std::filesystem::remove_all(folder.path());
+            PlaceFiles(std::string(*zorbel::Resources::Find("en-US")), std::string(*zorbel::Resources::Find("oxford5000")));
+            const auto path = folder.path() / "Dictionary" / file;
+            std::filesystem::remove(path);
+            folder.Write("elsewhere.txt", *zorbel::Resources::Find(resource));
+            c.make(path);
+            log.Clear();
+            auto& service = StartService();
+            EXPECT_TRUE(service.Loaded());
+            EXPECT_EQ(Read(path), *zorbel::Resources::Find(resource));
+            EXPECT_EQ(Read(elsewhere), *zorbel::Resources::Find(resource)) << "a link's target is left alone";
+            std::vector<std::filesystem::path> aside;
+            for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+                if (entry.path().filename().string().starts_with(std::string(file) + ".corrupt-"))
+                    aside.push_back(entry.path());
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(std::filesystem::symlink_status(aside[0]).type(), c.kept);
+            EXPECT_EQ(log.Count("The word file " + path.string() + " is damaged (" +
+                                (c.kept == std::filesystem::file_type::symlink     ? "is a symbolic link, not a file"
+                                 : c.kept == std::filesystem::file_type::fifo      ? "is not a regular file (a device, a pipe or a socket)"
+                                 : c.kept == std::filesystem::file_type::directory ? "is a folder, not a file"
+                                                                                   : "is larger than 33554432 bytes") +
+                                "); kept it as " + aside[0].string() + " and copied the built-in one again"),
+                      1);
+        }
+    }
 }
 
 TEST_F(ZorbelDictionaryTest, VersionsCompareAsNumbers) {

@@ -6,6 +6,7 @@
 #include "app/session/ExitCodes.hpp"
 #include "game/LayoutError.hpp"
 #include "layouts/GameLayout.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/core/Log.hpp"
 
 #include <unistd.h>
@@ -49,7 +50,8 @@ constexpr std::string_view kUsage =
     "  --help             this text\n"
     "\n"
     "Exit status: 0 done, 1 a target missed (--check), 2 bad command line, 3 the games\n"
-    "could not be played (a bad scene file, a worker that failed).\n";
+    "could not be played (a bad scene file, a worker that failed), 4 the table could\n"
+    "not be written (a full disk, a closed output).\n";
 
 struct Options {
     int games = 100;
@@ -83,20 +85,20 @@ bool LevelRange(std::string_view text, std::pair<int, int>& range) {
 bool Take(std::string_view option, std::string_view value, Options& o, std::ostream& err) {
     if (option == "--games") {
         if (Number(value, o.games) && o.games >= 1 && o.games <= 100000) return true;
-        err << "zorbel balance: --games needs a whole number from 1 to 100000, not '" << value << "'\n";
+        err << "zorbel balance: --games needs a whole number from 1 to 100000, not '" << Printable(value) << "'\n";
     } else if (option == "--model") {
         if (auto pace = PlayerModel::Parse(value)) return o.pace = *pace, true;
-        err << "zorbel balance: --model needs slow, typical or fast, not '" << value << "'\n";
+        err << "zorbel balance: --model needs slow, typical or fast, not '" << Printable(value) << "'\n";
     } else if (option == "--levels") {
         std::pair<int, int> range;
         if (LevelRange(value, range)) return o.levels = range, true;
-        err << "zorbel balance: --levels needs a level or a range such as 1-7 (from 1), not '" << value << "'\n";
+        err << "zorbel balance: --levels needs a level or a range such as 1-7 (from 1), not '" << Printable(value) << "'\n";
     } else if (option == "--seed") {
         if (Number(value, o.seed)) return true;
-        err << "zorbel balance: --seed needs a whole number of at least 0, not '" << value << "'\n";
+        err << "zorbel balance: --seed needs a whole number of at least 0, not '" << Printable(value) << "'\n";
     } else if (option == "--jobs") {
         if (Number(value, o.jobs) && o.jobs >= 1 && o.jobs <= 1024) return true;
-        err << "zorbel balance: --jobs needs a whole number from 1 to 1024, not '" << value << "'\n";
+        err << "zorbel balance: --jobs needs a whole number from 1 to 1024, not '" << Printable(value) << "'\n";
     } else if (option == "--scenes-dir") {
         if (!value.empty()) return o.scenesDir = std::filesystem::path(value), true;
         err << "zorbel balance: --scenes-dir needs a folder\n";
@@ -117,7 +119,7 @@ std::optional<Options> Parse(std::span<const std::string_view> args, std::ostrea
             a == "--scenes-dir") {
             if (!value) {
                 if (i + 1 >= args.size()) {
-                    err << "zorbel balance: " << a << " needs a value\n";
+                    err << "zorbel balance: " << Printable(a) << " needs a value\n";
                     return std::nullopt;
                 }
                 value = args[++i];
@@ -126,14 +128,14 @@ std::optional<Options> Parse(std::span<const std::string_view> args, std::ostrea
             continue;
         }
         if (value) {
-            err << "zorbel balance: " << a << " takes no value\n";
+            err << "zorbel balance: " << Printable(a) << " takes no value\n";
             return std::nullopt;
         }
         if (a == "--csv") o.csv = true;
         else if (a == "--check") o.check = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else {
-            err << "zorbel balance: unknown option '" << a << "'. Run 'zorbel balance --help' for the options.\n";
+            err << "zorbel balance: unknown option '" << Printable(a) << "'. Run 'zorbel balance --help' for the options.\n";
             return std::nullopt;
         }
     }

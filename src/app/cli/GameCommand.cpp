@@ -23,6 +23,9 @@
 #include "platform/files/FolderLock.hpp"
 #include "platform/text/GameFonts.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Printable.hpp"
+#include "platform/store/SqliteStore.hpp"
+#include "platform/store/SqliteStoreFile.hpp"
 
 #include <unistd.h>
 
@@ -58,7 +61,7 @@ bool StartSession(GameSession& session, std::ostream& err) {
     session.Step(1.0 / 60.0);
     const std::string failure = session.dictionaryFailure();
     if (failure.empty()) return true;
-    err << "zorbel: the word files did not load: " << failure << "\n";
+    err << "zorbel: the word files did not load: " << Printable(failure) << "\n";
     return false;
 }
 
@@ -134,11 +137,26 @@ int GameCommand::Run(std::span<const std::string_view> args) {
     std::string problem;
     const FolderLock::Result locked = lock.Acquire(data, FolderLock::Mode::Exclusive, problem);
     if (locked == FolderLock::Result::Busy) {
-        err_ << "zorbel: another Zorbel is using " << data.string() << "\n";
+        err_ << "zorbel: another Zorbel is using " << Printable(data.string()) << "\n";
+        return kExitFailure;
+    }
+    // A game without the lock could be the second one on the folder.
+    if (locked == FolderLock::Result::Failed) {
+        err_ << "zorbel: the data folder cannot be locked: " << Printable(problem) << "\n";
         return kExitFailure;
     }
     // A folder that cannot even hold the lock file is the store's to report; the game plays on.
-    if (locked == FolderLock::Result::Failed) Log::Warning("Cannot lock the data folder: {0}", problem);
+    if (locked == FolderLock::Result::Unwritable) Log::Warning("Cannot lock the data folder: {0}", problem);
+    // SQLite cannot open a file past its path limit: every Save would fail, and the level never be kept.
+    if (const std::string tooLong = SqliteStoreFile::PathTooLong(data / SqliteStore::kDefaultFileName);
+        !tooLong.empty()) {
+        err_ << "zorbel: the data folder's path is too long for the stored values ("
+             << Printable((data / SqliteStore::kDefaultFileName).string()) << ": " << tooLong
+             << "); choose a shorter --data-dir\n";
+        return kExitFailure;
+    }
+    if (const std::string fallback = Files::DataPathFallback(); !fallback.empty() && !options->dataDir)
+        Log::Warning("No home folder ({0}): keeping the data in {1}", fallback, data.string());
     StopSignal stop;
     // The real face is installed before the scene's texts are first laid out.
     std::optional<GameFonts> fonts;
@@ -164,7 +182,7 @@ int GameCommand::Run(std::span<const std::string_view> args) {
     else
         status = PlayInTerminal(session, *options, stop);
     if (!session.progressStored() && status == kExitOk) {
-        err_ << "zorbel: the progress could not be stored in " << session.storePath().string()
+        err_ << "zorbel: the progress could not be stored in " << Printable(session.storePath().string())
              << " (see the error lines above)\n";
         return kExitNotStored;
     }

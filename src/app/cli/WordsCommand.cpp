@@ -1,6 +1,7 @@
 #include "app/cli/WordsCommand.hpp"
 
 #include "app/session/ExitCodes.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/files/FolderLock.hpp"
 #include "platform/core/Log.hpp"
@@ -31,7 +32,8 @@ constexpr std::string_view kHelp =
     "the full dictionary. With no WORD it reads one word per line from standard input\n"
     "until its end (a byte-order mark is skipped; LF, CR and CR LF end a line); blank\n"
     "lines are skipped and spaces around a word are dropped. A word longer than 256\n"
-    "characters is answered 'unknown' without a lookup.\n"
+    "characters is answered 'unknown' without a lookup, shown as its first 256 and '\u2026'.\n"
+    "Control characters in a word are shown as \\xNN.\n"
     "\n"
     "One line per word: the word looked up, a tab, and 'list', 'dictionary' or 'unknown'.\n"
     "  --phonetic      then a tab and the word's phonetic code\n"
@@ -44,8 +46,9 @@ constexpr std::string_view kHelp =
     "  --              treat every later argument as a word\n"
     "\n"
     "Like the game, it reads the word files in DIR/Dictionary/ and copies them there\n"
-    "from the ones built in when they are missing or the list is out of date. While a\n"
-    "game is playing on DIR it answers from the built-in word files and writes nothing there.\n"
+    "from the ones built in when they are missing, damaged or the list is out of date.\n"
+    "While a game is playing on DIR it answers from the built-in word files and writes\n"
+    "nothing there; once the files are loaded, a game may start on DIR while it answers.\n"
     "\n"
     "Exit status: 0 when every word is known, 1 when some word is not, 2 for a usage\n"
     "error, 3 when the word files cannot be loaded, 4 when the answers could not be\n"
@@ -132,7 +135,7 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
             }
             settings.SetDataDir(std::filesystem::path(dir));
         } else {
-            err_ << "zorbel words: unknown option '" << a << "'. Run 'zorbel words --help'.\n";
+            err_ << "zorbel words: unknown option '" << Printable(a) << "'. Run 'zorbel words --help'.\n";
             return kExitUsage;
         }
     }
@@ -144,10 +147,12 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     FolderLock lock;
     std::string problem;
     std::optional<ScratchFolder> scratch;
-    if (lock.Acquire(data, FolderLock::Mode::Shared, problem) == FolderLock::Result::Busy) {
+    const FolderLock::Result locked = lock.Acquire(data, FolderLock::Mode::Shared, problem);
+    // A lock that could not be taken may hide a game as well as a busy one.
+    if (locked == FolderLock::Result::Busy || locked == FolderLock::Result::Failed) {
         scratch.emplace();
         if (scratch->path().empty()) {
-            err_ << "zorbel words: another Zorbel is using " << data.string()
+            err_ << "zorbel words: another Zorbel is using " << Printable(data.string())
                  << ", and no folder of its own could be made for the built-in word files\n";
             return kExitFailure;
         }
@@ -165,9 +170,12 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     World world;
     auto& dictionary = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(*store);
     world.Step(0.0);
+    // The files are copied and loaded: answering reads only memory, so a game may start on
+    // the folder while this waits on its input.
+    lock.Release();
     if (!dictionary.Loaded()) {
         err_ << "zorbel words: the game's word files could not be loaded:\n";
-        for (const auto& failure : dictionary.LoadFailures()) err_ << "  " << failure.message << "\n";
+        for (const auto& failure : dictionary.LoadFailures()) err_ << "  " << Printable(failure.message) << "\n";
         return kExitFailure;
     }
 
@@ -191,12 +199,16 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
         }
     } else {
         // The game's own line reader: a byte-order mark skipped, LF, CR and CR LF all end a line.
-        const std::string input((std::istreambuf_iterator<char>(in_)), std::istreambuf_iterator<char>());
-        LineReader reader = LineReader::FromText(input);
+        // Read as it comes, and no more of a line than a word could be: a line of a gigabyte
+        // is answered without being held.
+        LineReader reader = LineReader::FromStream(in_);
         std::string line;
-        while (reader.ReadLine(line)) {
+        while (reader.ReadLine(line, kLongestLineBytes)) {
             const std::string_view word = utf8::Trim(line);
-            if (!word.empty()) Answer(dictionary, word, buffer);
+            if (reader.LastLineCut())
+                AnswerOverlong(word, buffer);
+            else if (!word.empty())
+                Answer(dictionary, word, buffer);
             if (!write(false)) return kExitOutput;
         }
     }
@@ -204,23 +216,27 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     return anyUnknown_ ? kExitNotFound : kExitOk;
 }
 
+void WordsCommand::AnswerOverlong(std::string_view word, std::string& buffer) {
+    anyUnknown_ = true;
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < kLongestWord && end < word.size(); ++n) utf8::Next(word, end);
+    buffer += Printable(utf8::ToLower(word.substr(0, end)));
+    buffer += "\u2026\tunknown";
+    if (phonetic_) buffer += '\t';
+    if (bases_) buffer += '\t';
+    buffer += '\n';
+}
+
 void WordsCommand::Answer(ZorbelDictionary& dictionary, std::string_view word, std::string& buffer) {
     // No word the game knows comes near this length; the lookups and the phonetic code
     // of a line of megabytes would only cost time.
-    if (utf8::Length(word) > kLongestWord) {
-        anyUnknown_ = true;
-        buffer += utf8::ToLower(word);
-        buffer += "\tunknown";
-        if (phonetic_) buffer += '\t';
-        if (bases_) buffer += '\t';
-        buffer += '\n';
-        return;
-    }
+    if (utf8::Length(word) > kLongestWord) return AnswerOverlong(word, buffer);
     const std::string lookup = utf8::ToLower(word);
     const bool known = dictionary.CheckWord(lookup, possibles_);
     const char* status = !known ? "unknown" : dictionary.wordList()->Contains(lookup) ? "list" : "dictionary";
     anyUnknown_ |= !known;
-    buffer += lookup;
+    // The word goes back to a terminal as often as to a file: its control characters are spelled out.
+    buffer += Printable(lookup);
     buffer += '\t';
     buffer += status;
     WordDictionary& full = *dictionary.wordDictionary();
@@ -236,7 +252,7 @@ void WordsCommand::Answer(ZorbelDictionary& dictionary, std::string_view word, s
         bool first = true;
         for (std::string_view base : full.PossibleBaseWords()) {
             if (!first) buffer += ' ';
-            buffer += base;
+            buffer += Printable(base);
             first = false;
         }
     }

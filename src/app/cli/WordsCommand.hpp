@@ -21,6 +21,9 @@ public:
 
     /// Words longer than this, in characters, are answered "unknown" without a lookup.
     static constexpr std::size_t kLongestWord = 256;
+    /// The most of a line of standard input that is kept: enough for kLongestWord characters
+    /// of four bytes and the one after, so a line cut there is longer than any word.
+    static constexpr std::size_t kLongestLineBytes = 4 * (kLongestWord + 1);
 
     /// Runs with the arguments after "words". Exit code: 0 when every word is known, 1
     /// when some word is not, 2 for a usage error, 3 when the word files cannot be loaded,
@@ -29,6 +32,8 @@ public:
 
 private:
     void Answer(ZorbelDictionary& dictionary, std::string_view word, std::string& buffer);
+    /// "unknown" for a word past kLongestWord, shown as its first kLongestWord characters and "…".
+    void AnswerOverlong(std::string_view word, std::string& buffer);
 
     std::istream& in_;
     std::ostream& out_;

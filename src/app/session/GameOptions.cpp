@@ -1,5 +1,7 @@
 #include "app/session/GameOptions.hpp"
 
+#include "platform/core/Printable.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -57,10 +59,17 @@ constexpr std::string_view kUsage =
     "  --help            this text\n"
     "  --version         the program's version\n"
     "\n"
+    "The data folder is $ZORBEL_DATA_DIR, else $XDG_DATA_HOME/zorbel, else\n"
+    "~/.local/share/zorbel (HOME, or the user's home folder in the user database;\n"
+    "relative paths in XDG_DATA_HOME and HOME are ignored); without any home folder,\n"
+    "./zorbel-data. Ctrl-C, SIGTERM and a closed terminal (SIGHUP) save and quit.\n"
+    "\n"
     "The game's log goes to stderr. Exit status: 0 done, 2 bad command line (an\n"
     "--input file that cannot be read is one), 3 the game could not start (a bad\n"
     "scene file, a word file that would not load, another Zorbel using the data\n"
-    "folder) or stopped making progress, 5 the progress could not be stored.\n";
+    "folder, a data folder that cannot be locked or whose path is too long for the\n"
+    "stored values) or stopped making progress, 4 an output could not be written\n"
+    "(the game's lines, a screenshot, a table), 5 the progress could not be stored.\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
@@ -83,23 +92,23 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
     if (option == "--speed") {
         double speed = 0;
         if (ParseSpeed(value, speed)) return o.speed = speed, true;
-        err << "zorbel: --speed needs a number from 0.01 to 10000, not '" << value << "'\n";
+        err << "zorbel: --speed needs a number from 0.01 to 10000, not '" << Printable(value) << "'\n";
     } else if (option == "--levels") {
         int levels = 0;
         if (ParseNumber(value, levels) && levels >= 1) return o.levels = levels, true;
-        err << "zorbel: --levels needs a whole number of at least 1, not '" << value << "'\n";
+        err << "zorbel: --levels needs a whole number of at least 1, not '" << Printable(value) << "'\n";
     } else if (option == "--seed") {
         std::uint64_t seed = 0;
         if (ParseNumber(value, seed)) return o.seed = seed, true;
-        err << "zorbel: --seed needs a whole number of at least 0, not '" << value << "'\n";
+        err << "zorbel: --seed needs a whole number of at least 0, not '" << Printable(value) << "'\n";
     } else if (option == "--level") {
         int level = 0;
         if (ParseNumber(value, level) && level >= 1) return o.level = level, true;
-        err << "zorbel: --level needs a whole number of at least 1, not '" << value << "'\n";
+        err << "zorbel: --level needs a whole number of at least 1, not '" << Printable(value) << "'\n";
     } else if (option == "--at") {
         double at = 0;
         if (ParseSpeed(value, at) || value == "0") return o.at = at, true;
-        err << "zorbel: --at needs a number of seconds, not '" << value << "'\n";
+        err << "zorbel: --at needs a number of seconds, not '" << Printable(value) << "'\n";
     } else if (option == "--input") {
         if (value.empty()) {
             err << "zorbel: --input needs a file, or - for standard input\n";
@@ -159,14 +168,14 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
         if (TakesValue(a)) {
             if (!inlineValue) {
                 if (i + 1 >= args.size()) {
-                    err << "zorbel: " << a << " needs a value\n";
+                    err << "zorbel: " << Printable(a) << " needs a value\n";
                     return std::nullopt;
                 }
                 value = args[++i];
             }
             ok = TakeValue(a, value, o, err);
         } else if (inlineValue) {
-            err << "zorbel: " << a << " takes no value\n";
+            err << "zorbel: " << Printable(a) << " takes no value\n";
             ok = false;
         } else if (a == "--headless") {
             ok = SetFrontEnd(o, FrontEnd::Headless, err);
@@ -190,7 +199,7 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
         } else if (a == "--version") {
             o.version = true;
         } else {
-            err << "zorbel: unknown option '" << a << "'. Run 'zorbel --help' for the options.\n";
+            err << "zorbel: unknown option '" << Printable(a) << "'. Run 'zorbel --help' for the options.\n";
             ok = false;
         }
         if (!ok) return std::nullopt;

@@ -12,11 +12,14 @@ StopSignal::StopSignal() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previousInt_);
     sigaction(SIGTERM, &action, &previousTerm_);
+    // A closed terminal: the player is gone, and what they played is saved as at any quit.
+    sigaction(SIGHUP, &action, &previousHup_);
 }
 
 StopSignal::~StopSignal() {
     sigaction(SIGINT, &previousInt_, nullptr);
     sigaction(SIGTERM, &previousTerm_, nullptr);
+    sigaction(SIGHUP, &previousHup_, nullptr);
     hook_ = nullptr;
 }
 

@@ -3,9 +3,9 @@
 
 namespace zorbel {
 
-/// Turns SIGINT and SIGTERM into a flag the front ends' loops read, so that
-/// Ctrl-C ends a run the orderly way: the terminal is put back and the stored
-/// values are flushed. The previous handlers come back when it is destroyed.
+/// Turns SIGINT, SIGTERM and SIGHUP into a flag the front ends' loops read, so
+/// that Ctrl-C, a kill or a closed terminal ends a run the orderly way: the
+/// terminal is put back and the stored values are flushed. The previous handlers come back when it is destroyed.
 class StopSignal {
 public:
     StopSignal();
@@ -23,6 +23,7 @@ private:
     static void (*hook_)();
     struct sigaction previousInt_ {};
     struct sigaction previousTerm_ {};
+    struct sigaction previousHup_ {};
 };
 
 }  // namespace zorbel

@@ -6,6 +6,7 @@
 #include "game/WordRule.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelTournament.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/text/RichText.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "words/Utf8.hpp"
@@ -18,8 +19,9 @@ namespace {
 
 std::string Plain(const std::string& markup) { return RichText::PlainText(RichText::Parse(markup, 36)); }
 
+// Names and words come from files; their control characters are spelled out, never sent.
 std::string NameOf(const ZorbelSeat& seat) {
-    return seat.myPlayerDetails ? seat.myPlayerDetails->name : seat.gameObject().name();
+    return Printable(seat.myPlayerDetails ? seat.myPlayerDetails->name : seat.gameObject().name());
 }
 
 std::string Describe(const Zorbel& z) {
@@ -89,13 +91,13 @@ void ConsoleReporter::ReportSeat(SeatView& v) {
     shown.erase(shown.find_last_not_of(". ") + 1);
     if (shown != v.shown) {
         v.shown = shown;
-        if (!shown.empty() && typing_) out_ << "  " << NameOf(seat) << ": " << shown << "\n";
+        if (!shown.empty() && typing_) out_ << "  " << NameOf(seat) << ": " << Printable(shown) << "\n";
     }
     if (seat.lastWord() != v.lastWord) {
         v.lastWord = seat.lastWord();
         if (!v.lastWord.empty())
-            out_ << "  " << NameOf(seat) << " played \"" << v.lastWord << "\" (+" << utf8::Length(v.lastWord)
-                 << " coins)\n";
+            out_ << "  " << NameOf(seat) << " played \"" << Printable(v.lastWord) << "\" (+"
+                 << utf8::Length(v.lastWord) << " coins)\n";
     }
     if (!seat.isActiveInGame() && !v.out) {
         v.out = true;
@@ -120,7 +122,8 @@ void ConsoleReporter::ReportBracket(Zorbel& z) {
     bracketRound_ = t->roundNumber;
     out_ << (t->GetRoundLabel() ? *t->GetRoundLabel() : "ROUND " + std::to_string(t->roundNumber)) << "\n";
     for (const Match& m : t->matches())
-        out_ << "  " << m.a->name << " (" << m.a->currentScore << ") vs " << m.b->name << " (" << m.b->currentScore
+        out_ << "  " << Printable(m.a->name) << " (" << m.a->currentScore << ") vs " << Printable(m.b->name) << " ("
+             << m.b->currentScore
              << ")" << (m.onlyAI() ? "" : ", your match") << "\n";
 }
 

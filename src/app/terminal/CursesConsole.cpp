@@ -13,6 +13,7 @@
 #include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "game/ZorbelTournament.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/text/RichText.hpp"
 #include "platform/ui/Text.hpp"
@@ -86,8 +87,10 @@ std::string Decimal(float value) {
 }
 
 // Writes `text` at (y, x), at most `width` cells, each character struck through when asked.
-int Put(int y, int x, std::string_view text, attr_t attributes = A_NORMAL, short pair = 0, int width = -1,
+// Names and words come from files: their control characters are spelled out, never sent.
+int Put(int y, int x, std::string_view raw, attr_t attributes = A_NORMAL, short pair = 0, int width = -1,
         int struck = 0) {
+    const std::string text = Printable(raw);
     if (width < 0) width = COLS - x;
     int n = 0;
     for (std::size_t pos = 0; pos < text.size() && n < width && x + n < COLS;) {
@@ -101,7 +104,7 @@ int Put(int y, int x, std::string_view text, attr_t attributes = A_NORMAL, short
     return n;
 }
 
-int Width(std::string_view text) { return static_cast<int>(utf8::Length(text)); }
+int Width(std::string_view text) { return static_cast<int>(utf8::Length(Printable(text))); }
 
 void Centre(int y, std::string_view text, attr_t attributes = A_NORMAL, short pair = 0) {
     Put(y, std::max(0, (COLS - Width(text)) / 2), text, attributes, pair);

@@ -5,7 +5,7 @@ namespace zorbel {
 
 /// Puts the terminal into character-at-a-time input without echo for as long
 /// as it lives, and puts it back as it was when it dies, when the process
-/// exits and when SIGINT or SIGTERM arrives. Output processing and the
+/// exits and when SIGINT, SIGTERM or SIGHUP arrives. Output processing and the
 /// terminal's own Ctrl-C stay on. Does nothing when the descriptor is not a terminal.
 class TerminalMode {
 public:

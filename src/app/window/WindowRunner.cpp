@@ -7,6 +7,7 @@
 #include "app/session/StopSignal.hpp"
 #include "app/session/WallClockSteps.hpp"
 #include "app/window/WindowInput.hpp"
+#include "platform/core/Printable.hpp"
 #include "platform/text/GameFonts.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/backends/sdl/SdlAudioDevice.hpp"
@@ -68,11 +69,13 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         const glm::ivec2 size = window->drawableSize();
         renderer->Render(session_.world(), size.x, size.y);
         const CapturedFrame picture = CaptureFrame(size.x, size.y);
-        if (!WritePng(picture, *options_.screenshot)) {
-            err << "zorbel: could not write " << options_.screenshot->string() << "\n";
-            return kExitFailure;
+        std::string problem;
+        if (!WritePng(picture, *options_.screenshot, problem)) {
+            err << "zorbel: the screenshot could not be written to " << Printable(options_.screenshot->string())
+                << ": " << problem << "\n";
+            return kExitOutput;
         }
-        out << "Wrote " << options_.screenshot->string() << " (" << size.x << "x" << size.y << ") at "
+        out << "Wrote " << Printable(options_.screenshot->string()) << " (" << size.x << "x" << size.y << ") at "
             << session_.world().clock().time() << " s of game time; seed " << session_.seed() << "\n";
         return kExitOk;
     }

@@ -2,7 +2,7 @@
 // The app's data folder and the few file operations the game needs.
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
+#include <istream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -24,9 +24,14 @@ private:
 
 class Files {
 public:
-    /// The data folder: SetDataPath's, else $ZORBEL_DATA_DIR, else $XDG_DATA_HOME/zorbel,
-    /// else ~/.local/share/zorbel. Not created here.
+    /// The data folder: SetDataPath's, else $ZORBEL_DATA_DIR, else $XDG_DATA_HOME/zorbel when
+    /// that is an absolute path (the XDG rules ignore a relative one), else
+    /// <home>/.local/share/zorbel, with <home> from $HOME when that is absolute, else from the
+    /// user database; else ./zorbel-data in the current folder. Not created here.
     static std::filesystem::path DataPath();
+    /// Why DataPath fell back to ./zorbel-data, or empty when it did not; for the one warning
+    /// the game gives at start.
+    static std::string DataPathFallback();
     /// Overrides the data folder for the rest of the run (--data-dir, tests); empty clears it.
     static void SetDataPath(const std::filesystem::path& path);
 
@@ -35,8 +40,15 @@ public:
     static void CreateDirectory(const std::filesystem::path& path);
     /// Replaces the file's contents through a temporary file and a rename, so a crash
     /// mid-write leaves either the old file or the new one; the folder is synced after
-    /// the rename, so power loss cannot bring the old one back. Throws FileError.
+    /// the rename, so power loss cannot bring the old one back. The temporary file is made
+    /// afresh (a link planted at its name is never written through), and the rename
+    /// replaces a link at the path itself, not what it points to. Throws FileError.
     static void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
+    /// Opens a regular file for appending, making it when missing, without following a
+    /// symbolic link at its name and without waiting on a pipe there. Whatever else holds
+    /// the name (a link, a folder, a pipe, a device) is kept aside with a warning and a
+    /// fresh file is made in its place. Returns the descriptor, or -1 with `problem` set.
+    static int OpenForAppending(const std::filesystem::path& path, std::string& problem);
     /// Renames a damaged file to a name no file has yet, "<name>.corrupt-<UTC time>", then
     /// "-2", "-3"..., never replacing a file kept aside earlier, and syncs the folder.
     /// Returns the new path, or an empty path with `error` set.
@@ -49,26 +61,33 @@ public:
     static void WatchFolderSyncs(std::function<void(const std::filesystem::path&)> watcher);
     /// The whole file, or nullopt when it cannot be read or is not a regular file.
     static std::optional<std::string> ReadAllBytes(const std::filesystem::path& path);
-    /// The whole of a regular file (a symbolic link to one is fine) of at most maxBytes.
-    /// Nullopt with `problem` empty when there is no such file, or with `problem` saying
-    /// what it is instead (a folder, a device or pipe, too large, unreadable). Never blocks
-    /// on a pipe and never reads past maxBytes.
+    /// The whole of a regular file of at most maxBytes. A symbolic link at the path is not
+    /// followed (the folders on the way to it may be links). Nullopt with `problem` empty
+    /// when there is no such file, or with `problem` saying what it is instead (a link, a
+    /// folder, a device or pipe, too large, unreadable). Never blocks on a pipe and never
+    /// reads past maxBytes.
     static std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                                                       std::string& problem);
 };
 
 /// Reads UTF-8 text line by line. A leading byte-order mark is skipped; lines end at
 /// LF, CR or CR LF, and the terminator is not part of the line. A last line without
-/// a terminator is still a line; an empty file has none.
+/// a terminator is still a line; an empty text has none.
 class LineReader {
 public:
-    /// Opens the file. Throws FileError when it cannot be opened.
-    explicit LineReader(const std::filesystem::path& path);
-    /// Reads from memory (an embedded resource); the text must outlive the reader.
+    /// Reads from memory (a file read whole, an embedded resource); the text must outlive
+    /// the reader.
     static LineReader FromText(std::string_view text);
+    /// Reads from a stream as it comes (standard input); the stream must outlive the reader.
+    static LineReader FromStream(std::istream& stream);
 
     /// Puts the next line in `line`; false at the end of the text.
-    bool ReadLine(std::string& line);
+    bool ReadLine(std::string& line) { return ReadLine(line, std::string::npos); }
+    /// As ReadLine, keeping at most `keep` bytes of the line: the rest is read past without
+    /// being kept, so a line of a gigabyte costs no gigabyte. LastLineCut() says it was cut.
+    bool ReadLine(std::string& line, std::size_t keep);
+    /// Whether the line last read was longer than its `keep`.
+    bool LastLineCut() const { return lastLineCut_; }
     /// 1-based number of the line last read.
     int LineNumber() const { return lineNumber_; }
 
@@ -77,11 +96,11 @@ private:
     int Get();
     int Peek();
 
-    std::ifstream file_;
-    bool fromFile_ = false;
+    std::streambuf* stream_ = nullptr;
     std::string_view text_;
     std::size_t pos_ = 0;
     bool started_ = false;
+    bool lastLineCut_ = false;
     int lineNumber_ = 0;
 };
 

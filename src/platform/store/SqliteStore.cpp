@@ -41,6 +41,10 @@ SqliteStore::Opened SqliteStore::OpenFile(When when) {
         opened.problem = std::string("its folder cannot be made: ") + error.what();
         return opened;
     }
+    if (!KeepNonFilesAside()) {
+        opened.logged = true;
+        return opened;
+    }
     SqliteStoreFile::Outcome outcome = SqliteStoreFile::Open(path_, file_, busyTimeoutMs_);
     if (outcome.ok()) outcome = file_->Load(opened.values);
     if (outcome.status == SqliteStoreFile::Status::Damaged) {
@@ -60,6 +64,28 @@ SqliteStore::Opened SqliteStore::OpenFile(When when) {
     }
     opened.open = true;
     return opened;
+}
+
+// SQLite would open a link at the file's or a journal's name, write through it and block on
+// a pipe there; a folder at a journal's name stops every open. None of them is a store
+// file of ours: each goes aside, so that the store opens at its own name.
+bool SqliteStore::KeepNonFilesAside() {
+    for (const std::filesystem::path& name : SqliteStoreFile::NonFilesAt(path_)) {
+        std::string error;
+        std::error_code ec;
+        const bool link = std::filesystem::is_symlink(std::filesystem::symlink_status(name, ec));
+        const char* what = link ? "a symbolic link" : std::filesystem::is_directory(name, ec) ? "a folder"
+                                                                                              : "not a regular file";
+        const std::filesystem::path aside = Files::KeepAside(name, error);
+        if (aside.empty()) {
+            Log::Error("Store file {0}: {1} is {2} and could not be kept aside ({3}); values are kept in memory only",
+                       path_.string(), name.string(), what, error);
+            return false;
+        }
+        Log::Error("Store file {0}: {1} was {2}, not a file of the store's; kept it as {3}", path_.string(),
+                   name.string(), what, aside.string());
+    }
+    return true;
 }
 
 // The damaged file keeps whatever progress can still be dug out of it, so it is

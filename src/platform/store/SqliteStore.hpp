@@ -13,9 +13,11 @@
 // store holds. Any other trouble (a data folder that cannot be made, a file that
 // cannot be opened, is locked or cannot be written) is an error line: the store
 // goes on in memory, Save() returns false, and every later Save tries the file
-// again. Once a file that could not be opened at first opens, its values are read
-// before ours are written: keys this run never set keep the file's values, and a
-// key marked KeepHighest is never written lower than the file holds.
+// again. A link, a folder or a pipe at the file's name or a journal's is no file of
+// the store's: it is kept aside the same way, and never followed or written through.
+// Once a file that could not be opened at first opens, its values are read before
+// ours are written: keys this run never set keep the file's values, and a key marked
+// KeepHighest is never written lower than the file holds.
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/store/SqliteStoreFile.hpp"
 
@@ -71,6 +73,7 @@ private:
         bool logged = false;  // the problem has had its error line already
     };
     Opened OpenFile(When when);
+    bool KeepNonFilesAside();
     bool ReplaceDamagedFile(const std::string& damage, When when, std::size_t carried);
     void AdoptLateFile(Opened opened);
     void RaiseToFloors();

@@ -2,6 +2,7 @@
 
 #include "platform/files/Files.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/LogBudget.hpp"
 
 #include <sqlite3.h>
 
@@ -54,6 +55,16 @@ std::string UtcStamp() {
     return text;
 }
 
+// The file's folder with its links resolved, and the file's own name as it is: SQLite's
+// no-follow flag refuses a link anywhere on the path, and the player may have made the
+// data folder a link, but a link at the file's own name is never followed.
+std::filesystem::path Resolved(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(
+        std::filesystem::absolute(path.has_parent_path() ? path.parent_path() : ".", ec), ec);
+    return ec ? path : folder / path.filename();
+}
+
 bool AnyExists(const std::string& base) {
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(base, ec))) return true;
@@ -81,10 +92,12 @@ int MoveWithoutReplacing(const std::string& from, const std::string& to) {
 // Steps through the rows of a "SELECT key, value" statement into values, skipping with a
 // warning the rows no store value can hold. Returns the last step's code.
 int ReadRows(sqlite3_stmt* select, const std::filesystem::path& path, StoredValues& values) {
+    // A damaged file may hold thousands of such rows; a few say what is wrong.
+    LogBudget log("store file " + path.string());
     int code;
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
         if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
-            Log::Warning("Store file {0}: skipped a row whose key is not text", path.string());
+            log.Warning("Store file {0}: skipped a row whose key is not text", path.string());
             continue;
         }
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
@@ -96,15 +109,15 @@ int ReadRows(sqlite3_stmt* select, const std::filesystem::path& path, StoredValu
                 values.insert_or_assign(std::move(key), static_cast<int>(number));
                 continue;
             }
-            Log::Warning("Store file {0}: skipped key \"{1}\": {2} is outside the int range", path.string(), key,
-                         number);
+            log.Warning("Store file {0}: skipped key \"{1}\": {2} is outside the int range", path.string(), key,
+                        number);
         } else if (type == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
             const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select, 1));
             values.insert_or_assign(std::move(key), std::string(text ? text : "", text ? size : 0));
         } else {
-            Log::Warning("Store file {0}: skipped key \"{1}\": its value is {2}", path.string(), key,
-                         ColumnTypeName(type));
+            log.Warning("Store file {0}: skipped key \"{1}\": its value is {2}", path.string(), key,
+                        ColumnTypeName(type));
         }
     }
     return code;
@@ -122,9 +135,16 @@ SqliteStoreFile::~SqliteStoreFile() {
 SqliteStoreFile::Outcome SqliteStoreFile::Open(const std::filesystem::path& path,
                                                std::unique_ptr<SqliteStoreFile>& file, int busyTimeoutMs) {
     file.reset();
+    if (std::string tooLong = PathTooLong(path); !tooLong.empty()) return {Status::Failed, tooLong};
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(Resolved(path).c_str(), &db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code != SQLITE_OK) {
+        // A link that appeared at the name since the store looked; the next open keeps it aside.
+        if (sqlite3_extended_errcode(db) == SQLITE_CANTOPEN_SYMLINK) {
+            sqlite3_close_v2(db);
+            return {Status::Failed, "it is a symbolic link, which is not followed"};
+        }
         Outcome outcome = Classify(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
         sqlite3_close_v2(db);
         return outcome;
@@ -246,7 +266,8 @@ StoredValues SqliteStoreFile::Salvage(const std::filesystem::path& path) {
     StoredValues values;
     sqlite3* db = nullptr;
     // Read-only: the file is about to be kept aside as it was found.
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(Resolved(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) ==
+        SQLITE_OK) {
         sqlite3_stmt* scan = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs NOT INDEXED", -1, &scan, nullptr) == SQLITE_OK)
             ReadRows(scan, path, values);
@@ -283,6 +304,35 @@ SqliteStoreFile::Outcome SqliteStoreFile::Write(const StoredValues& values, cons
     if (outcome.ok()) outcome = Exec("COMMIT");
     if (!outcome.ok() && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return outcome;
+}
+
+std::size_t SqliteStoreFile::LongestPath() {
+    // SQLite keeps a full path in a buffer of its limit, and makes the journal's name, 8
+    // characters longer ("-journal"), from it: with a limit of 512 a path of 504 opens and
+    // one of 505 does not.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const int limit = vfs ? vfs->mxPathname : 512;
+    return limit > 8 ? static_cast<std::size_t>(limit - 8) : 0;
+}
+
+std::string SqliteStoreFile::PathTooLong(const std::filesystem::path& path) {
+    const std::size_t length = Resolved(path).string().size();
+    if (length <= LongestPath()) return {};
+    return "its path is " + std::to_string(length) + " characters long, and a store file opens at no more than " +
+           std::to_string(LongestPath());
+}
+
+std::vector<std::filesystem::path> SqliteStoreFile::NonFilesAt(const std::filesystem::path& path) {
+    std::vector<std::filesystem::path> found;
+    auto look = [&](const std::string& name) {
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(name, ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            found.emplace_back(name);
+    };
+    look(path.string());
+    for (const char* suffix : kJournalSuffixes) look(path.string() + suffix);
+    return found;
 }
 
 std::filesystem::path SqliteStoreFile::KeepAside(const std::filesystem::path& path, std::string& error) {

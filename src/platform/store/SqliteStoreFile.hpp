@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,7 +39,8 @@ public:
 
     /// Opens the file, making an empty store when there is none, and checks it before
     /// anything is written to it: its pages and indexes, and that it holds our table and
-    /// nothing else. `file` is set only when the outcome is Ok.
+    /// nothing else. A symbolic link at its name is not followed (the folders on the way
+    /// may be links). `file` is set only when the outcome is Ok.
     static Outcome Open(const std::filesystem::path& path, std::unique_ptr<SqliteStoreFile>& file,
                         int busyTimeoutMs = kBusyTimeoutMs);
 
@@ -59,6 +61,15 @@ public:
     /// keys as values holds it, deleting the keys that values does not hold. All or nothing;
     /// the commit returns once the disk has it.
     Outcome Write(const StoredValues& values, const KeySet& keys, bool clearFirst);
+
+    /// The longest path, links resolved, at which SQLite opens a store file.
+    static std::size_t LongestPath();
+    /// Why the store file at this path can never be opened for the length of its path
+    /// (links resolved), or empty when it can.
+    static std::string PathTooLong(const std::filesystem::path& path);
+    /// The names SQLite would open for the store at path (the file and its journals) that
+    /// hold something other than a regular file: a link, a folder, a pipe, a device.
+    static std::vector<std::filesystem::path> NonFilesAt(const std::filesystem::path& path);
 
     /// Renames the file, and any journal beside it, to a name no file has yet:
     /// "<name>.corrupt-<UTC time>", then "-2", "-3"... An earlier file kept aside is never

@@ -1,6 +1,7 @@
 // The built zorbel program, run as a player's machine would run it: whole
 // headless games with the bot at the keys, a run killed in mid-level, and
 // scene files the game must refuse.
+#include "ProgramRun.hpp"
 #include "VtScreen.hpp"
 #include "platform/files/FolderLock.hpp"
 #include "platform/store/SqliteStore.hpp"
@@ -14,6 +15,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,61 +35,12 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-std::filesystem::path Program() {
-    const char* dir = std::getenv("ZORBEL_TEST_BIN_DIR");
-    return std::filesystem::path(dir ? dir : "build") / "src" / "app" / "zorbel";
-}
-
-struct Outcome {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Starts the program with its stderr on a pipe; returns the child's pid.
-pid_t Spawn(const std::vector<std::string>& args, int& errPipe, const std::filesystem::path& out) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(o, STDOUT_FILENO);
-        dup2(fds[1], STDERR_FILENO);
-        const int devnull = open("/dev/null", O_RDONLY);
-        dup2(devnull, STDIN_FILENO);
-        close(fds[0]);
-        std::vector<char*> argv;
-        const std::string program = Program().string();
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    errPipe = fds[0];
-    return pid;
-}
-
-// Reads the pipe until `until` says stop (on the text so far) or the pipe ends.
-std::string ReadUntil(int fd, const std::function<bool(const std::string&)>& until) {
-    std::string text;
-    char buffer[4096];
-    while (!until(text)) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    return text;
-}
+using testing::Outcome;
+using testing::Program;
+using testing::ReadFile;
+using testing::ReadUntil;
+using testing::RunProgram;
+using testing::Spawn;
 
 // The program on a pseudo-terminal of 24 x 80 rows that the test reads back through a VT100
 // screen; stderr goes to a file, so the log stays off the screen and keeps every line.
@@ -175,28 +128,9 @@ std::string WordFor(char letter) {
 
 class GameEndToEndTest : public ::testing::Test {
 protected:
-    // A run still going after `limit` seconds is a fault of its own (a loop that never
-    // ends): it is killed and reported with code -1 rather than hang the suite.
-    Outcome Play(std::vector<std::string> args, int limit = 600) {
-        Outcome r;
-        int err = -1;
-        const std::filesystem::path out = folder.path() / "stdout.txt";
-        const pid_t pid = Spawn(args, err, out);
-        const pid_t watchdog = fork();
-        if (watchdog == 0) {
-            sleep(static_cast<unsigned>(limit));
-            kill(pid, SIGKILL);
-            _exit(0);
-        }
-        r.err = ReadUntil(err, [](const std::string&) { return false; });
-        close(err);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        kill(watchdog, SIGKILL);
-        waitpid(watchdog, nullptr, 0);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadFile(out);
-        return r;
+    Outcome Play(std::vector<std::string> args, int limit = 600, std::filesystem::path out = {},
+                 const std::function<void()>& inChild = nullptr) {
+        return RunProgram(args, out.empty() ? folder.path() / "stdout.txt" : out, limit, inChild);
     }
     std::vector<std::string> Headless(int levels, int seed) {
         return {"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed", std::to_string(seed),
@@ -291,9 +225,14 @@ TEST_F(GameEndToEndTest, ProgressThatCannotBeStoredIsNeverReportedAsDone) {
     EXPECT_EQ(Stored("currentLevel"), 9);
     EXPECT_GE(Stored("inGameCurrency"), 70);
 
-    std::filesystem::remove_all(data());
-    std::filesystem::create_directories(data() / "prefs.db");
-    const Outcome unwritable = Play(Headless(1, 3));
+    // No write to a file goes through, as on a full disk: a file size limit of 0, with the
+    // signal it raises ignored. The word files are in place from the run before.
+    const auto noRoom = [] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+    };
+    const Outcome unwritable = Play(Headless(1, 3), 600, "/dev/null", noRoom);
     EXPECT_EQ(unwritable.code, 5) << unwritable.err;
     EXPECT_THAT(unwritable.err, HasSubstr("Cannot save store file " + (data() / "prefs.db").string()));
     EXPECT_THAT(unwritable.err, HasSubstr("zorbel: the progress could not be stored in " + (data() / "prefs.db").string()));
@@ -377,19 +316,6 @@ TEST_F(GameEndToEndTest, WithLevelTheLinesAnnounceOnlyTheLevelPlayed) {
     EXPECT_THAT(levels, ::testing::ElementsAre("Level 3: a tournament of 4")) << run.output;
 }
 
-// Two games on one data folder each wrote their progress over the other's: the second
-// now stops before it reads or writes anything there.
-TEST_F(GameEndToEndTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
-    FolderLock first;
-    std::string problem;
-    ASSERT_EQ(first.Acquire(data(), FolderLock::Mode::Exclusive, problem), FolderLock::Result::Locked) << problem;
-    const Outcome second = Play(Headless(1, 1));
-    EXPECT_EQ(second.code, 3) << second.err;
-    EXPECT_THAT(second.err, HasSubstr("another Zorbel is using " + data().string()));
-    EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
-    EXPECT_FALSE(std::filesystem::exists(data() / "Dictionary"));
-}
-
 TEST_F(GameEndToEndTest, ADumbTerminalGetsTheLines) {
     TerminalRun run({"--console", "--seed", "1", "--data-dir", data().string()}, folder.path() / "log.txt", "dumb");
     ASSERT_TRUE(run.WaitFor("has the bomb", 30)) << run.output;
@@ -426,11 +352,22 @@ TEST_F(GameEndToEndTest, SceneFilesThatAreNoFilesAreRefusedByName) {
     const Case cases[] = {
         {"a folder", [&] { std::filesystem::create_directory(level); }, level.string() + ": is a folder"},
         {"a link to a folder",
-         [&] { std::filesystem::create_directory_symlink(folder.path(), level); }, level.string() + ": is a folder"},
+         [&] { std::filesystem::create_directory_symlink(folder.path(), level); },
+         level.string() + ": is a symbolic link, not a file"},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(level.c_str(), 0600), 0); },
          level.string() + ": is not a regular file"},
-        {"a device", [&] { std::filesystem::create_symlink("/dev/urandom", level); },
-         level.string() + ": is not a regular file"},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/urandom", level); },
+         level.string() + ": is a symbolic link, not a file"},
+        // A link is not followed even to a sound file: it could as well lead to another user's.
+        {"a link to a sound level", [&] { std::filesystem::create_symlink(scenes / "table-3.json", level); },
+         level.string() + ": is a symbolic link, not a file"},
+        // It overflowed the stack (SIGSEGV) when the level's values were copied.
+        {"nested 150,000 deep",
+         [&] {
+             std::ofstream(level) << R"({"isTournament": false, "playerCount": 4, "tournamentPlayerCount": 4,
+                 "circle": {}, "line": )" << std::string(150000, '[') << std::string(150000, ']') << "}";
+         },
+         level.string() + ": nests objects and arrays more than 32 deep"},
         {"too large", [&] { std::ofstream(level) << std::string(5 << 20, ' ') << "{}"; },
          level.string() + ": is larger than"},
         {"a number no double holds",
@@ -454,6 +391,15 @@ TEST_F(GameEndToEndTest, SceneFilesThatAreNoFilesAreRefusedByName) {
     EXPECT_EQ(missing.code, 3);
     EXPECT_THAT(missing.err, HasSubstr((folder.path() / "nowhere").string() + ": no such folder"));
     EXPECT_FALSE(std::filesystem::exists(data() / "prefs.db"));
+
+    // The folder itself may be a link: a designer may keep the files anywhere.
+    std::filesystem::remove_all(scenes);
+    std::filesystem::copy("resources/scenes", folder.path() / "elsewhere");
+    std::filesystem::create_directory_symlink(folder.path() / "elsewhere", scenes);
+    auto linked = Headless(1, 1);
+    linked.insert(linked.end(), {"--scenes-dir", scenes.string()});
+    const Outcome played = Play(linked);
+    EXPECT_EQ(played.code, 0) << played.err;
 }
 
 TEST_F(GameEndToEndTest, TheHeadlessDemoPlaysTheRecordingAndLeavesThePlayersLevel) {

@@ -12,12 +12,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <streambuf>
 #include <set>
 #include <sstream>
 #include <string>
@@ -94,13 +99,13 @@ TEST_F(WordsCommandTest, WhileAGameHoldsTheDataFolderItAnswersWithoutWritingTher
     EXPECT_EQ(names, std::vector<std::string>{zorbel::FolderLock::kFileName});
 }
 
-// A word list of the game's version is used as it stands, even a short one; the
-// dictionary copy must be the built-in one.
+// A word list of a newer version is used as it stands, even a short one; the dictionary
+// copy, and a list of the game's own version, must be the built-in one.
 TEST_F(WordsCommandTest, UsesTheWordListAlreadyInTheDataFolder) {
     Place("Dictionary/oxford5000.txt", "bomb\n");
     {
         zorbel::SqliteStore store(dir / "prefs.db");
-        store.SetString("wordListVersion", "1.3");
+        store.SetString("wordListVersion", "1.4");
         ASSERT_TRUE(store.Save());
     }
     const auto r = Words({"bomb", "apple", "qzxv"});
@@ -127,6 +132,10 @@ TEST_F(WordsCommandTest, DamagedWordFilesAreKeptAsideAndCopiedAgain) {
         {"random-bytes dictionary", "en-US.dic", noise, "1.3"},
         {"empty word list", "oxford5000.txt", "", "1.3"},
         {"random-bytes word list", "oxford5000.txt", noise, "1.3"},
+        {"word list cut to 50,000 bytes", "oxford5000.txt",
+         std::string(*zorbel::Resources::Find("oxford5000")).substr(0, 50000), "1.3"},
+        {"word list with a word appended", "oxford5000.txt",
+         std::string(*zorbel::Resources::Find("oxford5000")) + "zorbelish\n", "1.3"},
         // A newer game's list is kept, but not when it is no list at all.
         {"random-bytes word list of a newer version", "oxford5000.txt", noise, "2.0"},
     };
@@ -215,8 +224,8 @@ TEST_F(WordsCommandTest, TakesEverythingAfterTwoDashesAsAWord) {
 }
 
 TEST_F(WordsCommandTest, ReportsWordFilesThatCannotBeLoaded) {
-    // A folder where the dictionary's copy belongs can be neither read nor replaced.
-    std::filesystem::create_directories(dir / "Dictionary" / "en-US.dic");
+    // A file where the word files' folder belongs: neither copy can be made.
+    Place("Dictionary", "a file, not a folder");
     const auto r = Words({"apple"});
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.out, "");
@@ -320,9 +329,123 @@ TEST_F(WordsCommandTest, AnOverlongWordIsUnknownOnEveryPath) {
     const std::string huge(1 << 20, 'a');
     const auto r = Words({"--phonetic", "--bases"}, "apple\n" + huge + "\n");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), huge + "\tunknown\t\t\n");
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), std::string(zorbel::WordsCommand::kLongestWord, 'a') + "\u2026\tunknown\t\t\n");
     const std::string longest(zorbel::WordsCommand::kLongestWord, 'b');
     EXPECT_THAT(Words({"--phonetic", longest}).out, ::testing::StartsWith(longest + "\tunknown\tB"));
+}
+
+// A word echoed back carried its ESC to the terminal raw: it is spelled out, a tab in it too,
+// so that it can neither drive the terminal nor split the answer's fields.
+TEST_F(WordsCommandTest, AWordsControlCharactersAreSpelledOutInTheAnswer) {
+    const auto r = Words({}, "apple\x1b]0;owned\x07\nzy\tgote\n");
+    EXPECT_EQ(r.out, "apple\\x1b]0;owned\\x07\tunknown\nzy\\x09gote\tunknown\n");
+}
+
+// Standard input was read whole before the first answer, so a line of a gigabyte took four
+// gigabytes. It is read as it comes now, and past the longest word a line is not kept: the
+// command answers under a memory limit far below the line's length.
+TEST_F(WordsCommandTest, AGiantLineIsAnsweredWithoutBeingHeld) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+    // 256 MiB of one line, made as it is read.
+    class Endless : public std::streambuf {
+    public:
+        explicit Endless(std::size_t length) : left_(length) {}
+
+    protected:
+        int_type underflow() override {
+            if (left_ == 0 && tail_.empty()) return traits_type::eof();
+            if (left_ == 0) {
+                chunk_ = tail_;
+                tail_.clear();
+            } else {
+                chunk_.assign(std::min<std::size_t>(left_, 1 << 16), 'a');
+                left_ -= chunk_.size();
+            }
+            setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+            return traits_type::to_int_type(chunk_[0]);
+        }
+
+    private:
+        std::size_t left_;
+        std::string chunk_;
+        std::string tail_ = "\nbomb\n";
+    };
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        std::ifstream status("/proc/self/statm");
+        std::size_t pages = 0;
+        status >> pages;
+        // What the process uses now and 64 MiB more: a quarter of the line.
+        limit.rlim_cur = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + (64u << 20);
+        ::setrlimit(RLIMIT_AS, &limit);
+        Endless line(256u << 20);
+        std::istream in(&line);
+        std::ostringstream out, err;
+        const std::vector<std::string_view> args = {"words", "--data-dir", dir.c_str()};
+        int code = -1;
+        try {
+            code = RunCommandLine(args, in, out, err);
+        } catch (const std::bad_alloc&) {
+            ::_exit(10);
+        }
+        const std::string expected = std::string(zorbel::WordsCommand::kLongestWord, 'a') + "\u2026\tunknown\nbomb\tlist\n";
+        ::_exit(code == 1 && out.str() == expected ? 0 : 11);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: out of memory, 11: a wrong answer";
+#endif
+}
+
+// `zorbel words` waiting on its input held the folder's lock, and a game started meanwhile
+// was refused. Once the word files are loaded, the lock is let go.
+TEST_F(WordsCommandTest, WaitingOnItsInputItHoldsNoGameOut) {
+    const char* bin = std::getenv("ZORBEL_TEST_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    const std::string program = (std::filesystem::path(bin) / "src" / "app" / "zorbel").string();
+    int input[2], log[2];
+    ASSERT_EQ(::pipe(input), 0);
+    ASSERT_EQ(::pipe(log), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(input[0], STDIN_FILENO);
+        ::dup2(log[1], STDERR_FILENO);
+        ::close(input[1]);
+        ::close(log[0]);
+        ::execl(program.c_str(), program.c_str(), "words", "--verbose", "--data-dir", dir.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(log[1]);
+    std::string seen;
+    char chunk[4096];
+    while (seen.find("Loaded word list") == std::string::npos) {
+        const ssize_t n = ::read(log[0], chunk, sizeof chunk);
+        if (n <= 0) break;
+        seen.append(chunk, static_cast<std::size_t>(n));
+    }
+    ASSERT_THAT(seen, HasSubstr("Loaded word list"));
+    // The lock goes a moment after the last line of the load.
+    zorbel::FolderLock game;
+    std::string problem;
+    auto result = zorbel::FolderLock::Result::Busy;
+    for (int attempt = 0; attempt < 500 && result == zorbel::FolderLock::Result::Busy; ++attempt) {
+        result = game.Acquire(dir, zorbel::FolderLock::Mode::Exclusive, problem);
+        if (result == zorbel::FolderLock::Result::Busy) ::usleep(10000);
+    }
+    EXPECT_EQ(result, zorbel::FolderLock::Result::Locked) << problem;
+    EXPECT_EQ(::write(input[1], "apple\n", 6), 6);
+    ::close(input[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(log[0]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ struct LevelOptions {
 
 class GameFixture : public ::testing::Test {
 protected:
+    static constexpr std::string_view kTinyDictionary = "[Words]\nzorbel\n";
+
     /// Five short words for each of the letters a to e: enough for several rounds of play.
     static std::string TinyWordList() {
         return "ant\narm\nape\nace\nadd\nbat\nbed\nbox\nbus\nbag\ncat\ncup\ncow\ncar\ncan\n"
@@ -65,7 +67,7 @@ protected:
 
     void SetUp() override {
         Files::SetDataPath(folder.path());
-        folder.Write("Dictionary/en-US.dic", "[Words]\nzorbel\n");
+        folder.Write("Dictionary/en-US.dic", kTinyDictionary);
         folder.Write("Dictionary/oxford5000.txt", TinyWordList());
         store.SetString("wordListVersion", "1.3");
     }
@@ -96,6 +98,13 @@ protected:
         colors.playerModel = SeatModel();
         colors.enemyModels = {SeatModel()};
         dictionary = &main.AddComponent<ZorbelDictionary>(store);
+        // The copies above are what an earlier start left from built-in files this small.
+        dictionary->builtIn = [](std::string_view name) -> std::optional<std::string_view> {
+            static const std::string list = TinyWordList();
+            if (name == ZorbelDictionary::dictionaryFileName) return kTinyDictionary;
+            if (name == ZorbelDictionary::wordListFileName) return list;
+            return std::nullopt;
+        };
         score = &main.AddComponent<ScoreManager>();
         states = &main.AddComponent<GameStates>();
         main.AddComponent<CustomInput>();

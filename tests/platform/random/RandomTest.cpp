@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -65,17 +71,50 @@ TEST(ResourcesTest, MissingNamesAreAbsentNotAnError) {
     for (auto name : Resources::Names()) EXPECT_TRUE(Resources::Find(name).has_value()) << name;
 }
 
-TEST(FilesTest, DataFolderFollowsOverrideThenEnvironment) {
+// The XDG rules take only absolute paths: a relative XDG_DATA_HOME (or HOME) put the
+// player's progress wherever the game was started, and with neither set it went to
+// ./zorbel-data. The user database knows the home folder when the environment does not.
+TEST(FilesTest, DataFolderFollowsOverrideThenEnvironmentThenTheUserDatabase) {
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"ZORBEL_DATA_DIR", "XDG_DATA_HOME", "HOME"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    const char* userHome = ::getpwuid(::getuid())->pw_dir;
+    struct Case {
+        const char* zorbel;
+        const char* xdg;
+        const char* home;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/tmp/zorbel-env", "/tmp/xdg", "/tmp/home", "/tmp/zorbel-env"},
+        {"relative-is-the-players-choice", "/tmp/xdg", "/tmp/home", "relative-is-the-players-choice"},
+        {nullptr, "/tmp/xdg", "/tmp/home", "/tmp/xdg/zorbel"},
+        {nullptr, "relative/xdg", "/tmp/home", "/tmp/home/.local/share/zorbel"},
+        {nullptr, "", "/tmp/home", "/tmp/home/.local/share/zorbel"},
+        {nullptr, nullptr, "/tmp/home", "/tmp/home/.local/share/zorbel"},
+        {nullptr, nullptr, nullptr, std::filesystem::path(userHome) / ".local/share/zorbel"},
+        {nullptr, "relative/xdg", "relative/home", std::filesystem::path(userHome) / ".local/share/zorbel"},
+    };
     Files::SetDataPath({});
-    ::setenv("ZORBEL_DATA_DIR", "/tmp/zorbel-env", 1);
-    EXPECT_EQ(Files::DataPath(), "/tmp/zorbel-env");
-    ::unsetenv("ZORBEL_DATA_DIR");
-    ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
-    EXPECT_EQ(Files::DataPath(), "/tmp/xdg/zorbel");
-    Files::SetDataPath("/tmp/explicit");
-    EXPECT_EQ(Files::DataPath(), "/tmp/explicit");
-    Files::SetDataPath({});
-    ::unsetenv("XDG_DATA_HOME");
+    for (const Case& c : cases) {
+        const char* values[] = {c.zorbel, c.xdg, c.home};
+        for (int i = 0; i < 3; ++i)
+            values[i] ? ::setenv(saved[i].name.c_str(), values[i], 1) : ::unsetenv(saved[i].name.c_str());
+        EXPECT_EQ(Files::DataPath(), c.expected) << (c.zorbel ? c.zorbel : "-") << " " << (c.xdg ? c.xdg : "-")
+                                                 << " " << (c.home ? c.home : "-");
+        EXPECT_EQ(Files::DataPathFallback(), "");
+        Files::SetDataPath("/tmp/explicit");
+        EXPECT_EQ(Files::DataPath(), "/tmp/explicit");
+        Files::SetDataPath({});
+    }
+    for (const Saved& s : saved)
+        s.value ? ::setenv(s.name.c_str(), s.value->c_str(), 1) : ::unsetenv(s.name.c_str());
 }
 
 TEST(FilesTest, WriteAllBytesReplacesWholeFilesAndReportsTheirPath) {

@@ -296,11 +296,6 @@ TEST_F(SqliteStoreBadInputTest, AFolderOrFileThatCannotBeMadeIsAnErrorLineAndThe
              WriteFile(folder / "file", "x");
              return folder / "file" / "data" / "prefs.db";
          }},
-        {"store path is a folder",
-         [&] {
-             std::filesystem::create_directories(folder / "taken" / "prefs.db");
-             return folder / "taken" / "prefs.db";
-         }},
         {"data folder without write permission",
          [&] {
              std::filesystem::create_directories(folder / "locked");
@@ -327,6 +322,95 @@ TEST_F(SqliteStoreBadInputTest, AFolderOrFileThatCannotBeMadeIsAnErrorLineAndThe
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
             EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
     }
+}
+
+// A link planted at the store's name or a journal's made SQLite write the player's values
+// into whatever it led to (another user's file); a folder at a journal's name stopped every
+// open, and a pipe at the file's name held the game. Whatever holds such a name now goes
+// aside, nothing behind it is written, and the store opens a file of its own.
+TEST_F(SqliteStoreBadInputTest, ANameThatHoldsNoFileIsKeptAsideAndNeverWrittenThrough) {
+    const std::filesystem::path victim = folder / "victim.db";
+    const std::filesystem::path journal = folder / "prefs.db-journal";
+    struct Case {
+        const char* name;
+        std::filesystem::path at;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"a link to another store", path, [&] { std::filesystem::create_symlink(victim, path); }},
+        {"a link to a file not there yet", path, [&] { std::filesystem::create_symlink(folder / "new.db", path); }},
+        {"a folder", path, [&] { std::filesystem::create_directory(path); }},
+        {"a pipe", path, [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a journal that is a folder", journal, [&] { std::filesystem::create_directory(journal); }},
+        {"a journal that is a link", journal, [&] { std::filesystem::create_symlink(victim, journal); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        {
+            SqliteStore other(victim);
+            other.SetInt("currentLevel", 7);
+        }
+        const std::string victimBytes = ReadFile(victim);
+        c.make();
+        const auto planted = std::filesystem::symlink_status(c.at).type();
+
+        LogCapture capture;
+        {
+            SqliteStore store(path);
+            EXPECT_TRUE(store.IsOpen());
+            EXPECT_EQ(store.GetInt("currentLevel", 1), 1) << "nothing is read through the link";
+            store.SetInt("currentLevel", 3);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(ReadFile(victim), victimBytes);
+        EXPECT_FALSE(std::filesystem::exists(folder / "new.db"));
+        const std::vector<std::string> aside = NamesStartingWith(folder.path(), c.at.filename().string() + ".corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(std::filesystem::symlink_status(folder / aside[0]).type(), planted);
+        EXPECT_EQ(ErrorLinesWith(capture, {c.at.string(), (folder / aside[0]).string()}), 1);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(SqliteStore(path).GetInt("currentLevel"), 3);
+    }
+}
+
+// SQLite cannot open a file whose full path is longer than its limit: every Save of such a
+// store failed with "unable to open database file". The limit is exact, and the error says it.
+TEST_F(SqliteStoreBadInputTest, AStorePathPastSqlitesLimitIsRefusedWithItsLength) {
+    // Folders of up to 200 characters, the most a name may have on most file systems.
+    auto pathOfLength = [&](std::size_t length) {
+        const std::string tail = "/prefs.db";
+        std::string p = std::filesystem::weakly_canonical(folder.path()).string();
+        while (p.size() + tail.size() < length) {
+            const std::size_t room = length - tail.size() - p.size();
+            std::size_t part = std::min<std::size_t>(room, 201);
+            if (room - part == 1) --part;  // a lone "/" would be no folder
+            p += "/" + std::string(part - 1, 'd');
+        }
+        std::filesystem::create_directories(p);
+        return std::filesystem::path(p + tail);
+    };
+    const std::size_t longest = SqliteStoreFile::LongestPath();
+    const std::filesystem::path fits = pathOfLength(longest);
+    const std::filesystem::path past = pathOfLength(longest + 1);
+    ASSERT_EQ(fits.string().size(), longest);
+    ASSERT_EQ(past.string().size(), longest + 1);
+
+    EXPECT_EQ(SqliteStoreFile::PathTooLong(fits), "");
+    {
+        SqliteStore store(fits);
+        EXPECT_TRUE(store.IsOpen());
+        store.SetInt("currentLevel", 2);
+        EXPECT_TRUE(store.Save());
+    }
+    LogCapture capture;
+    SqliteStore store(past);
+    EXPECT_FALSE(store.IsOpen());
+    const std::string expected = "its path is " + std::to_string(longest + 1) +
+                                 " characters long, and a store file opens at no more than " + std::to_string(longest);
+    EXPECT_EQ(SqliteStoreFile::PathTooLong(past), expected);
+    EXPECT_EQ(ErrorLinesWith(capture, {past.string(), expected}), 1);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "platform/render/gles/FrameCapture.hpp"
 
-#include "platform/core/Log.hpp"
-
 #include <GLES3/gl3.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -40,13 +43,37 @@ CapturedFrame CaptureFrame(int width, int height) {
     return frame;
 }
 
-bool WritePng(const CapturedFrame& frame, const std::filesystem::path& path) {
+bool WritePng(const CapturedFrame& frame, const std::filesystem::path& path, std::string& problem) {
+    std::string bytes;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
     if (frame.width <= 0 || frame.height <= 0 ||
-        !stbi_write_png(path.c_str(), frame.width, frame.height, 4, frame.pixels.data(), frame.width * 4)) {
-        Log::Error("Could not write the screenshot to {0}", path.string());
+        !stbi_write_png_to_func(append, &bytes, frame.width, frame.height, 4, frame.pixels.data(), frame.width * 4)) {
+        problem = "the picture could not be encoded";
         return false;
     }
-    return true;
+    // The file's own writes are checked: a full disk took a cut-short picture without a word.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const int error = done == bytes.size() ? 0 : errno;
+    if (::close(fd) != 0 && done == bytes.size()) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    if (done == bytes.size()) return true;
+    problem = error ? std::strerror(error) : "the file took only part of it";
+    return false;
 }
 
 }  // namespace zorbel

@@ -3,6 +3,7 @@
 // first as image files keep them, and writing them as a PNG.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace zorbel {
@@ -19,7 +20,8 @@ struct CapturedFrame {
 
 /// Finishes the drawing and reads the bound framebuffer's pixels.
 CapturedFrame CaptureFrame(int width, int height);
-/// Writes the frame as a PNG; false (with a log line) when the file cannot be written.
-bool WritePng(const CapturedFrame& frame, const std::filesystem::path& path);
+/// Writes the frame as a PNG, replacing what the file held; false with `problem` set when
+/// it cannot be written whole.
+bool WritePng(const CapturedFrame& frame, const std::filesystem::path& path, std::string& problem);
 
 }  // namespace zorbel

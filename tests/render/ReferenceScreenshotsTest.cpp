@@ -96,7 +96,8 @@ TEST_P(ReferenceScreenshot, TakenAgainMatchesTheCommittedPicture) {
     const std::filesystem::path out =
         std::filesystem::path(dir ? dir : ".") / "screenshot-differences" / (GetParam() + ".png");
     std::filesystem::create_directories(out.parent_path());
-    WritePng(difference, out);
+    std::string unwritten;
+    WritePng(difference, out, unwritten);
     std::filesystem::copy_file(shot, out.parent_path() / (GetParam() + ".new.png"),
                                std::filesystem::copy_options::overwrite_existing);
     FAIL() << GetParam() << ": " << differing << " pixels (" << share * 100 << "%) differ from docs/screenshots/"

@@ -179,7 +179,7 @@ TEST(WindowProgram, LevelOptionPlaysThatLevelAndLeavesTheStoredOneAlone) {
         store.Save();
     }
     const auto png = folder.path() / "shot.png";
-    const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at 3 --level 4 --data-dir " + data.string());
+    const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at 3 --level 4 --verbose --data-dir " + data.string());
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_THAT(r.err, HasSubstr("Loading scene at index 4"));
     EXPECT_TRUE(std::filesystem::exists(png));

@@ -18,6 +18,7 @@
 #include "players/KeyboardController.hpp"
 #include "players/KeyboardInput.hpp"
 #include "players/SpeechBubble.hpp"
+#include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "screens/ScoreLabel.hpp"
 #include "screens/UIManager.hpp"
@@ -259,6 +260,22 @@ TEST_F(ShippedGameTest, TheRulesLetterTypedAfterADeleteIsTypedOnce) {
         for (char& c : expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         EXPECT_EQ(Human()->displayedText(), expected);
     }
+}
+
+// Every computer seat used to share one colour set, so the bubble and rule line looked the same
+// whichever computer held the bomb. The fullest table: each seat's set is its own.
+TEST_F(ShippedGameTest, EachComputerSeatAtATableHasAColourSetOfItsOwn) {
+    Boot(6);
+    ASSERT_TRUE(RunUntil([this] { return controller()->players().size() >= 5; }, 10));
+    std::set<std::string> fills{ColorToHex(UIColors::GetDefault().fillColor)};
+    for (const auto& s : controller()->players()) {
+        const ZorbelPlayer* seat = AsPlayer(s.get());
+        if (!seat->isAi) continue;
+        EXPECT_GE(seat->colorSetIndex, 0) << seat->gameObject().name();
+        EXPECT_TRUE(fills.insert(ColorToHex(UIColors::GetAiColorSet(seat->colorSetIndex).fillColor)).second)
+            << seat->myPlayerDetails->name << " shares a colour";
+    }
+    EXPECT_EQ(fills.size(), controller()->players().size());
 }
 
 TEST_F(ShippedGameTest, EverySeatWearsItsNameAndTheRuleLineSaysWhoIsTyping) {

@@ -88,14 +88,16 @@ int Measure(const char* title, const GameLayout& layout, int level, const GameFo
     options.autoplay = true;
     options.dataDir = data;
     options.seed = 1;
+    options.level = level;
     {
         GameSession session(options, layout);
         session.Start();
-        if (!session.PlayLevel(level)) {
+        FrameStep step(session, options);
+        for (int i = 0; i < 600 && !session.controller(); ++i) step.Run(true);
+        if (!session.controller()) {
             std::fprintf(stderr, "bench_render: %s did not start\n", title);
             return 1;
         }
-        FrameStep step(session, options);
         for (int i = 0; i < 60 * 8; ++i) step.Run(true);
 
         for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {

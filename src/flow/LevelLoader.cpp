@@ -7,6 +7,7 @@
 #include "platform/scene/World.hpp"
 
 #include <limits>
+#include <utility>
 
 namespace zorbel {
 
@@ -15,6 +16,12 @@ LevelLoader* LevelLoader::Instance() { return CurrentService<LevelLoader>(); }
 void LevelLoader::Awake() {
     levelCount = world().scenes().sceneCountInBuildSettings() - 1;
     world().services().Register<LevelLoader>(*this, token());
+    if (const PickedLevel* picked = world().services().Find<PickedLevel>()) {
+        storesLevel_ = false;
+        currentLevel = picked->level < 1 ? 1 : picked->level;
+        StartRoutine(WhileLoading(LoadCurrentLevel()));
+        return;
+    }
     KeyValueStore& store = world().store();
     const int stored = store.GetInt(currentLevelPPKey, 1);
     if (store.GetKind(currentLevelPPKey) == StoredKind::String) {
@@ -35,13 +42,32 @@ int LevelLoader::currentLevelIndex() const {
     return ((currentLevel - 1) % levelCount) + 1;
 }
 
-void LevelLoader::IncrementCurrentScene() {
+int LevelLoader::NextLevelNumber() const {
     // The number only grows; at the top of the range it stays there rather than wrap.
-    if (currentLevel < std::numeric_limits<int>::max()) ++currentLevel;
-    ++levelsAdvanced_;
+    return currentLevel < std::numeric_limits<int>::max() ? currentLevel + 1 : currentLevel;
+}
+
+void LevelLoader::StoreLevel(int level) {
+    if (!storesLevel_) return;
     KeyValueStore& store = world().store();
-    store.SetInt(currentLevelPPKey, currentLevel);
+    store.SetInt(currentLevelPPKey, level);
     store.Save();
+}
+
+void LevelLoader::IncrementCurrentScene() {
+    currentLevel = NextLevelNumber();
+    ++levelsAdvanced_;
+    finishStored_ = false;
+    StoreLevel(currentLevel);
+}
+
+int LevelLoader::levelToResume() const { return finishStored_ ? NextLevelNumber() : currentLevel; }
+
+void LevelLoader::StoreFinishedLevel() {
+    LevelLoader* l = Instance();
+    if (!l || l->finishStored_) return;
+    l->finishStored_ = true;
+    l->StoreLevel(l->NextLevelNumber());
 }
 
 bool LevelLoader::SceneAlreadyLoadedInEditor() const {
@@ -71,13 +97,18 @@ void LevelLoader::LoadNextLevel() {
 }
 
 void LevelLoader::RestartLevel(float delay) {
-    if (auto* l = TakingRequests("RestartLevel")) l->StartRoutine(l->WhileLoading(l->RestartLevelWithDelay(delay)));
+    auto* l = TakingRequests("RestartLevel");
+    if (!l) return;
+    // The finish panel stored the next level; the player is to resume at this one again.
+    if (std::exchange(l->finishStored_, false)) l->StoreLevel(l->currentLevel);
+    l->StartRoutine(l->WhileLoading(l->RestartLevelWithDelay(delay)));
 }
 
 void LevelLoader::DebugLoadLevel(int levelIndex) {
     auto* l = TakingRequests("DebugLoadLevel");
     if (!l) return;
     l->currentLevel = levelIndex + 1;
+    l->finishStored_ = false;
     l->StartRoutine(l->WhileLoading(l->DebugLoadLevelAtStart(levelIndex)));
 }
 

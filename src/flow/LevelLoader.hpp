@@ -5,6 +5,11 @@
 // "currentLevel"; level N + 1 plays the first level scene again. One load runs
 // at a time: a request made while one runs (a second tap on NEXT LEVEL) is
 // dropped with a warning, as two would leave two level scenes loaded.
+//
+// A level counts as done the moment its finish panel shows: the level NEXT
+// LEVEL goes on to is stored then, so a player who quits on the panel resumes
+// after the level they finished, and a replay of the level stores its own
+// number again before it loads.
 #include "platform/core/Event.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Behaviour.hpp"
@@ -14,6 +19,12 @@
 
 namespace zorbel {
 
+/// A level picked from outside the game (the command line). With one in the world when the loader
+/// wakes, the loader starts at `level` instead of the stored level and plays on from there, and the
+/// stored level is never written.
+struct PickedLevel {
+    int level = 1;
+};
 
 class LevelLoader : public Behaviour {
 public:
@@ -24,8 +35,12 @@ public:
 
     /// Unloads the level, raises and stores the level number, loads the next one.
     static void LoadNextLevel();
-    /// After `delay` seconds, loads the same level again; the number is left alone.
+    /// After `delay` seconds, loads the same level again. The number stays; when the finish panel
+    /// stored the next level, this one is stored again at once in its place.
     static void RestartLevel(float delay);
+    /// The level's finish panel is up, so the level is done: stores the number NEXT LEVEL goes on
+    /// to (and flushes), without loading anything or changing the number played.
+    static void StoreFinishedLevel();
     /// Loads build index levelIndex; the number becomes levelIndex + 1, not stored.
     static void DebugLoadLevel(int levelIndex);
     /// The level number (not the build index).
@@ -51,6 +66,11 @@ public:
     int currentLevelIndex() const;
     /// Adds one to the level number, writes it and flushes the store.
     void IncrementCurrentScene();
+    /// The level a start would resume at if the game ended now: the one after the current level
+    /// once its finish panel has stored that one, else the current level.
+    int levelToResume() const;
+    /// False when the level was picked from outside (PickedLevel): the stored level stays as it is.
+    bool storesLevel() const { return storesLevel_; }
     /// Levels left for the next one since this loader woke. Counted, not taken from the
     /// level number, which stops growing at the top of its range.
     int levelsAdvanced() const { return levelsAdvanced_; }
@@ -77,9 +97,15 @@ private:
     /// The instance when it can take `request` now; logs a warning when a load is running.
     static LevelLoader* TakingRequests(const char* request);
 
-    bool loading_ = false;
-    int levelsAdvanced_ = 0;
+    /// Writes `level` under currentLevelPPKey and flushes, unless the level was picked from outside.
+    void StoreLevel(int level);
+    int NextLevelNumber() const;
 
+    bool loading_ = false;
+    bool storesLevel_ = true;
+    // Set when the finish panel stored the next level; the next load clears it.
+    bool finishStored_ = false;
+    int levelsAdvanced_ = 0;
 };
 
 }  // namespace zorbel

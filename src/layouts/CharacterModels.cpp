@@ -88,6 +88,9 @@ void DressSeat(World& w, GameObject& seat, GameObject& rig, ZorbelPlayer& player
     const auto& models = CharacterMeshes::Models();
     const auto rank = std::find(models.begin(), models.end(), model) - models.begin();
     clips::AddSeatClips(animator, 1.8f + 0.17f * static_cast<float>(rank));
+    // The computer models after the player's own, each with the main scene's colour set of its
+    // colour, so that the bubble and rule line tell whose turn it is by more than the name.
+    player.colorSetIndex = rank >= 1 && rank < static_cast<std::ptrdiff_t>(models.size()) ? static_cast<int>(rank - 1) : -1;
 }
 
 GameObject& BuildSeat(World& w, Transform* parent, const std::string& name) {

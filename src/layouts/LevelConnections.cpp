@@ -41,6 +41,8 @@ void ConnectController(Zorbel& controller, World& world) {
         controller.OnKeyboardEnabledChange.Subscribe(screens, [ui](bool enabled) { ui->SetKeyBoardEnabled(enabled); });
         controller.OnShowFinishPanel.Subscribe(screens, [ui] { ui->ShowPanel(UIManager::Panel::Finish); });
     }
+    // Whether or not there are screens to show it, the finish panel's moment is the level's end.
+    controller.OnShowFinishPanel.Subscribe(controller.token(), [] { LevelLoader::StoreFinishedLevel(); });
     controller.OnGameEnd.Subscribe(controller.token(), [] {
         if (CustomInput* input = CustomInput::Instance()) input->DisableInput();
     });

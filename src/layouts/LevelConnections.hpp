@@ -14,8 +14,8 @@ class Zorbel;
 /// The loader shows its panels on `ui` and hands each loaded level to `references`; either may be absent.
 void ConnectLevelLoader(LevelLoader& loader, UIManager* ui, SetLevelReferences* references);
 /// The controller opens its screens on the world's UI manager (found now, as a scene start
-/// finds it; none means no screens), stops touch input at the game's end and runs the
-/// winner's chest after a won match. The connections end with the controller or the screens.
+/// finds it; none means no screens), has the loader store the next level when the finish panel
+/// is to show, stops touch input at the game's end and runs the winner's chest after a won match. The connections end with the controller or the screens.
 void ConnectController(Zorbel& controller, World& world);
 
 }  // namespace zorbel

@@ -3,6 +3,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
 
+#include <utility>
+
 namespace zorbel {
 
 CPIVideoController* CPIVideoController::Instance() { return CurrentService<CPIVideoController>(); }
@@ -21,7 +23,7 @@ void CPIVideoController::OnDestroy() {
 
 std::string CPIVideoController::GetNextWord() {
     if (wordIndex + 1 >= static_cast<int>(wordOrder.size())) {
-        Log::Warning("Demo script has no word after {0}", wordOrder.size());
+        if (!std::exchange(wordsRanOut_, true)) Log::Warning("Demo script has no word after {0}", wordOrder.size());
         return "";
     }
     return wordOrder[++wordIndex];
@@ -29,7 +31,8 @@ std::string CPIVideoController::GetNextWord() {
 
 float CPIVideoController::GetNextAIWaitTime() {
     if (aiWaitIndex + 1 >= static_cast<int>(aiWait.size())) {
-        Log::Warning("Demo script has no thinking time after {0}", aiWait.size());
+        if (!std::exchange(waitsRanOut_, true))
+            Log::Warning("Demo script has no thinking time after {0}", aiWait.size());
         return aiWait.back();
     }
     return aiWait[++aiWaitIndex];

@@ -26,9 +26,9 @@ public:
     /// True exactly when a controller is active.
     static bool isEnabled() { return Instance() != nullptr; }
 
-    /// The next scripted word; past the end of the script, an empty word and a warning line.
+    /// The next scripted word; past the end of the script, an empty word (and the first time, a warning line).
     std::string GetNextWord();
-    /// The next thinking time; past the end of the script, the last one and a warning line.
+    /// The next thinking time; past the end of the script, the last one (and the first time, a warning line).
     float GetNextAIWaitTime();
     float GetFixedTurnDuration() const override { return fixedTurnDuration; }
     char32_t GetFixedStartingChar() const override { return startingChar; }
@@ -36,6 +36,11 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The script runs out on every turn after its end; saying so once is enough.
+    bool wordsRanOut_ = false;
+    bool waitsRanOut_ = false;
 };
 
 }  // namespace zorbel

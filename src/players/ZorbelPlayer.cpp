@@ -121,6 +121,13 @@ void ZorbelPlayer::PlayerDeletedLetter() {
         firstLetterIsDefault = true;
     } else {
         currentWord.resize(currentWord.size() - utf8::SuffixBytes(currentWord, 1));
+        // Left with only the rule's letter, the word is back where the turn began: the letter
+        // turns grey again, so that typing it does not give it twice ("x", delete, "ice").
+        std::size_t pos = 0;
+        if (HasActiveRule() && utf8::Next(currentWord, pos) == StartingChar() && pos == currentWord.size()) {
+            currentWord.clear();
+            firstLetterIsDefault = true;
+        }
     }
     SetInputBoxText(currentWord);
 }

@@ -18,6 +18,7 @@
 #include "players/KeyboardController.hpp"
 #include "players/KeyboardInput.hpp"
 #include "players/SpeechBubble.hpp"
+#include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "screens/ScoreLabel.hpp"
 #include "screens/UIManager.hpp"
@@ -31,6 +32,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace zorbel {
 namespace {
@@ -235,6 +237,45 @@ TEST_F(ShippedGameTest, LettersPastTheLongestWordAreIgnored) {
     ASSERT_FALSE(shown.empty());
     Press(std::tolower(static_cast<unsigned char>(shown.back())) == 'b' ? "c" : "b");
     EXPECT_EQ(Human()->displayedLength(), 2) << shown;
+}
+
+// After "x" and a delete, typing the rule's letter gave it twice ("IICE", refused as no word).
+TEST_F(ShippedGameTest, TheRulesLetterTypedAfterADeleteIsTypedOnce) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return HumanHolds(); }, 60));
+    const char letter = static_cast<char>(controller()->StartingLetter());
+    const std::string l(1, letter), other = letter == 'x' ? "z" : "x";
+    const std::string del = KeyboardController::deleteLabel;
+    const std::vector<std::vector<std::string>> cases = {
+        {other, del}, {l, other, del}, {l, del}, {other, "q", del, del}, {l, other, "q", del, del, del, del}};
+    for (const auto& keys : cases) {
+        std::string trace;
+        for (const std::string& k : keys) trace += k + " ";
+        SCOPED_TRACE(trace);
+        for (int i = 0; i < 40; ++i) Press(del);
+        for (const std::string& k : keys) Press(k);
+        Press(l);
+        Press("q");
+        std::string expected = l + "q";
+        for (char& c : expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(Human()->displayedText(), expected);
+    }
+}
+
+// Every computer seat used to share one colour set, so the bubble and rule line looked the same
+// whichever computer held the bomb. The fullest table: each seat's set is its own.
+TEST_F(ShippedGameTest, EachComputerSeatAtATableHasAColourSetOfItsOwn) {
+    Boot(6);
+    ASSERT_TRUE(RunUntil([this] { return controller()->players().size() >= 5; }, 10));
+    std::set<std::string> fills{ColorToHex(UIColors::GetDefault().fillColor)};
+    for (const auto& s : controller()->players()) {
+        const ZorbelPlayer* seat = AsPlayer(s.get());
+        if (!seat->isAi) continue;
+        EXPECT_GE(seat->colorSetIndex, 0) << seat->gameObject().name();
+        EXPECT_TRUE(fills.insert(ColorToHex(UIColors::GetAiColorSet(seat->colorSetIndex).fillColor)).second)
+            << seat->myPlayerDetails->name << " shares a colour";
+    }
+    EXPECT_EQ(fills.size(), controller()->players().size());
 }
 
 TEST_F(ShippedGameTest, EverySeatWearsItsNameAndTheRuleLineSaysWhoIsTyping) {

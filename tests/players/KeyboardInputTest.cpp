@@ -179,12 +179,13 @@ TEST_F(KeyboardInputFixture, KeysReachTheHumanSeatOnlyWhileTheControllerWaitsFor
     const std::string word = FreshWord();
     ASSERT_FALSE(word.empty());
 
+    const std::string atStart = human->displayedText();
     Tap(word.substr(0, 1));
     const std::string afterFirst = human->displayedText();
     Tap("q");
     EXPECT_NE(human->displayedText(), afterFirst);
     keyboard->PressKey("Delete");
-    EXPECT_EQ(human->displayedText(), afterFirst);
+    EXPECT_EQ(human->displayedText(), atStart) << "back to the rule's letter: grey, as at the start";
     const std::size_t played = controller->words().size();
     Tap(word.substr(1));
     keyboard->PressKey("Enter");
@@ -318,6 +319,7 @@ TEST_F(KeyboardInputFixture, ADevelopmentBuildTakesThePhysicalKeyboard) {
     Input& keys = world.input();
     const std::string word = FreshWord();
 
+    const std::string atStart = human->displayedText();
     keys.Type(word[0]);
     world.Step(kFrame);
     const std::string afterFirst = human->displayedText();
@@ -332,7 +334,7 @@ TEST_F(KeyboardInputFixture, ADevelopmentBuildTakesThePhysicalKeyboard) {
     keys.Press(KeyCode::Backspace);
     keys.Type('z');  // Backspace wins over the text typed in the same frame
     world.Step(kFrame);
-    EXPECT_EQ(human->displayedText(), afterFirst);
+    EXPECT_EQ(human->displayedText(), atStart) << "back to the rule's letter: grey, as at the start";
 
     const std::size_t played = controller->words().size();
     for (char c : word.substr(1)) {

@@ -162,16 +162,19 @@ TEST_F(SeatFixture, AnEmptyWordShowsTheGreyLetterAndEnterDoesNothing) {
     EXPECT_EQ(seat.displayedLength(), 3);
 }
 
-TEST_F(SeatFixture, DeletingKeepsTheInsertedLetterThenBringsBackTheGreyOne) {
+// Deleting back to the rule's letter used to leave it typed, so typing it again doubled it (RRED).
+TEST_F(SeatFixture, DeletingBackToTheRulesLetterBringsBackTheGreyOne) {
     ZorbelPlayer& seat = MakeSeat(false);
     Give(seat);
     seat.PlayerTypedLetter("e");
     seat.PlayerDeletedLetter();
-    EXPECT_EQ(seat.displayedText(), "R") << "the inserted letter is typed now, no longer grey";
+    EXPECT_EQ(seat.displayedText(), kGreyR) << "only the inserted letter is left: grey again";
     seat.PlayerDeletedLetter();
     EXPECT_EQ(seat.displayedText(), kGreyR);
-    seat.PlayerDeletedLetter();
-    EXPECT_EQ(seat.displayedText(), kGreyR);
+    Type(seat, {"r", "e", "d"});
+    EXPECT_EQ(seat.displayedText(), "RED") << "the letter typed first is typed once";
+    Type(seat, {"x"});
+    for (int i = 0; i < 3; ++i) seat.PlayerDeletedLetter();
     Type(seat, {"e", "d"});
     EXPECT_EQ(seat.displayedText(), "RED") << "after deleting everything the letter is put in front again";
 }

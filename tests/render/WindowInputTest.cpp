@@ -56,9 +56,9 @@ protected:
         options.frontEnd = GameOptions::FrontEnd::Window;
         options.dataDir = data.path();
         options.seed = 5;
+        options.level = 1;
         session = std::make_unique<GameSession>(options, layout);
         session->Start();
-        ASSERT_TRUE(session->PlayLevel(1));
         SdlWindow::Options w;
         w.offscreen = true;
         std::string error;

@@ -188,7 +188,7 @@ TEST(WindowProgram, LevelOptionPlaysThatLevelAndLeavesTheStoredOneAlone) {
         store.Save();
     }
     const auto png = folder.path() / "shot.png";
-    const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at 3 --level 4 --data-dir " + data.string());
+    const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at 3 --level 4 --verbose --data-dir " + data.string());
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_THAT(r.err, HasSubstr("Loading scene at index 4"));
     EXPECT_TRUE(std::filesystem::exists(png));
@@ -201,7 +201,7 @@ TEST(WindowProgram, LevelOptionPlaysThatLevelAndLeavesTheStoredOneAlone) {
 TEST(WindowProgram, TheGamesSoundsReachTheSoundCard) {
     testing::TempFolder folder;
     const auto played = folder.path() / "played.raw";
-    const Outcome r = Zorbel(folder, "--offscreen --autoplay --speed 10 --seed 3 --data-dir " + (folder.path() / "data").string(),
+    const Outcome r = Zorbel(folder, "--offscreen --verbose --autoplay --speed 10 --seed 3 --data-dir " + (folder.path() / "data").string(),
                              "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + played.string() + " timeout -s INT 12 ");
     ASSERT_THAT(r.out, HasSubstr("Bye.")) << r.err;
     EXPECT_THAT(r.err, HasSubstr("Sounds made for disk at 48000 Hz"));

@@ -41,8 +41,12 @@ int HeadlessRunner::Run(std::ostream& out, std::ostream& err) {
         }
         if (options_.speed) SleepUntil(start + n * step / *options_.speed, stop_, SteadySeconds, SleepSeconds);
     }
-    out << "Finished " << session_.levelsFinished() << " level(s), starting at level " << firstLevel << ", in "
-        << session_.world().clock().time() << " s of game time; seed " << session_.seed() << "\n";
+    // The recording is no level of the player's: its numbers would only suggest one.
+    if (session_.demo())
+        out << "Played the demo recording";
+    else
+        out << "Finished " << session_.levelsFinished() << " level(s), starting at level " << firstLevel;
+    out << ", in " << session_.world().clock().time() << " s of game time; seed " << session_.seed() << "\n";
     return kExitOk;
 }
 

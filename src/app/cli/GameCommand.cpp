@@ -14,6 +14,7 @@
 #include "app/session/StopSignal.hpp"
 #include "app/terminal/StreamKeySource.hpp"
 #include "app/terminal/TerminalKeySource.hpp"
+#include "app/session/RunLog.hpp"
 #include "app/session/TemporaryFolder.hpp"
 #include "app/terminal/TerminalMode.hpp"
 #include "app/window/WindowRunner.hpp"
@@ -90,6 +91,29 @@ bool HasDisplay() {
 
 }  // namespace
 
+// Settles which front end plays; a status other than kExitOk ends the run before anything is read.
+int GameCommand::ChooseFrontEnd(GameOptions& options) {
+    if (options.plain) options.frontEnd = GameOptions::FrontEnd::Console;
+    if (options.frontEnd == GameOptions::FrontEnd::Default && HasDisplay())
+        options.frontEnd = GameOptions::FrontEnd::Window;
+    if (options.frontEnd == GameOptions::FrontEnd::Default) {
+        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+            err_ << "zorbel: no terminal to play in; use --headless (with --autoplay for a bot at your seat)\n";
+            return kExitUsage;
+        }
+        options.frontEnd = GameOptions::FrontEnd::Console;
+    }
+    // Asked first, so that a machine without one hears this and nothing from the game or SDL. A
+    // video driver named in the environment may need no display; SDL is left to judge it.
+    if (options.frontEnd == GameOptions::FrontEnd::Window && !options.offscreen && !HasDisplay() &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        err_ << "zorbel: cannot open a window here (no display: DISPLAY and WAYLAND_DISPLAY are not set); "
+                "play in the terminal with --console\n";
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
 int GameCommand::Run(std::span<const std::string_view> args) {
     std::optional<GameOptions> options = GameOptions::Parse(args, err_);
     if (!options) return kExitUsage;
@@ -101,16 +125,7 @@ int GameCommand::Run(std::span<const std::string_view> args) {
         out_ << "zorbel " << ZORBEL_VERSION << "\n";
         return kExitOk;
     }
-    if (options->plain) options->frontEnd = GameOptions::FrontEnd::Console;
-    if (options->frontEnd == GameOptions::FrontEnd::Default && HasDisplay())
-        options->frontEnd = GameOptions::FrontEnd::Window;
-    if (options->frontEnd == GameOptions::FrontEnd::Default) {
-        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-            err_ << "zorbel: no terminal to play in; use --headless (with --autoplay for a bot at your seat)\n";
-            return kExitUsage;
-        }
-        options->frontEnd = GameOptions::FrontEnd::Console;
-    }
+    if (const int status = ChooseFrontEnd(*options); status != kExitOk) return status;
     // A script is read whole before anything starts, so that a line it cannot read stops the run
     // before the game has begun (and before standard input is taken for keys).
     std::optional<InputScript> script;
@@ -122,15 +137,14 @@ int GameCommand::Run(std::span<const std::string_view> args) {
             return kExitUsage;
         }
     }
-    // The terminal game shares the screen with the log: from the first line on, only the
-    // log's warnings and errors are worth the space there. Sent elsewhere, it keeps every line.
-    if (options->frontEnd == GameOptions::FrontEnd::Console && isatty(STDERR_FILENO) && !options->dev)
-        Log::SetMinimumLevel(LogLevel::Warning);
+    RunLog log(options->verbose ? LogLevel::Info : LogLevel::Warning);
     std::optional<GameLayout> layout = LoadLayout(*options, err_);
     if (!layout) return kExitFailure;
-    // A screenshot is nobody's game: it plays from a data folder of its own and leaves the player's alone.
+    // A screenshot is nobody's game, and the bot's game is not the player's: each plays from a
+    // data folder of its own and leaves the player's alone.
     std::optional<TemporaryFolder> scratch;
-    if (options->screenshot && !options->dataDir) options->dataDir = scratch.emplace("zorbel-shot").path();
+    const bool ownFolder = (options->screenshot || options->autoplay) && !options->dataDir;
+    if (ownFolder) options->dataDir = scratch.emplace(options->screenshot ? "zorbel-shot" : "zorbel-bot").path();
     // Two games on one data folder would each write their own progress over the other's.
     const std::filesystem::path data = options->dataDir.value_or(Files::DataPath());
     FolderLock lock;
@@ -145,6 +159,7 @@ int GameCommand::Run(std::span<const std::string_view> args) {
         err_ << "zorbel: the data folder cannot be locked: " << Printable(problem) << "\n";
         return kExitFailure;
     }
+    if (!log.Open(data)) Log::Warning("Cannot write the log file {0}", (data / RunLog::kFileName).string());
     // A folder that cannot even hold the lock file is the store's to report; the game plays on.
     if (locked == FolderLock::Result::Unwritable) Log::Warning("Cannot lock the data folder: {0}", problem);
     // SQLite cannot open a file past its path limit: every Save would fail, and the level never be kept.
@@ -157,30 +172,33 @@ int GameCommand::Run(std::span<const std::string_view> args) {
     }
     if (const std::string fallback = Files::DataPathFallback(); !fallback.empty() && !options->dataDir)
         Log::Warning("No home folder ({0}): keeping the data in {1}", fallback, data.string());
+    if (ownFolder && options->autoplay && !options->screenshot)
+        out_ << "A bot plays your seat, on a data folder of its own: your level, coins and settings stay as they are.\n";
+    return Play(*options, *layout, std::move(script), log);
+}
+
+int GameCommand::Play(const GameOptions& options, const GameLayout& layout, std::optional<InputScript> script,
+                      RunLog& log) {
     StopSignal stop;
     // The real face is installed before the scene's texts are first laid out.
     std::optional<GameFonts> fonts;
-    if (options->frontEnd == GameOptions::FrontEnd::Window) {
+    if (options.frontEnd == GameOptions::FrontEnd::Window) {
         try {
             fonts.emplace();
         } catch (const FontError& e) {
             Log::Error("No font for the window, texts are drawn as boxes: {0}", e.what());
         }
     }
-    GameSession session(*options, *layout);
+    GameSession session(options, layout);
     if (script) session.PlayInput(std::move(*script));
     if (!StartSession(session, err_)) return kExitFailure;
-    if (options->level && !session.PlayLevel(*options->level)) {
-        err_ << "zorbel: level " << *options->level << " could not be started\n";
-        return kExitFailure;
-    }
     int status = kExitOk;
-    if (options->frontEnd == GameOptions::FrontEnd::Window)
-        status = WindowRunner(session, *options, stop, fonts ? &*fonts : nullptr).Run(out_, err_);
-    else if (options->frontEnd == GameOptions::FrontEnd::Headless)
-        status = HeadlessRunner(session, *options, stop).Run(out_, err_);
+    if (options.frontEnd == GameOptions::FrontEnd::Window)
+        status = WindowRunner(session, options, stop, fonts ? &*fonts : nullptr).Run(out_, err_);
+    else if (options.frontEnd == GameOptions::FrontEnd::Headless)
+        status = HeadlessRunner(session, options, stop).Run(out_, err_);
     else
-        status = PlayInTerminal(session, *options, stop);
+        status = PlayInTerminal(session, options, stop, log);
     if (!session.progressStored() && status == kExitOk) {
         err_ << "zorbel: the progress could not be stored in " << Printable(session.storePath().string())
              << " (see the error lines above)\n";
@@ -189,7 +207,8 @@ int GameCommand::Run(std::span<const std::string_view> args) {
     return status;
 }
 
-int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop) {
+int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop,
+                                RunLog& log) {
     int status = kExitOk;
     const File keyboard = OpenKeyboard(options, in_);
     const int keys = keyboard ? fileno(keyboard.get()) : ScriptOnStandardInput(options) ? -1 : STDIN_FILENO;
@@ -208,15 +227,16 @@ int GameCommand::PlayInTerminal(GameSession& session, const GameOptions& options
             status = PlayInLines(session, options, stop, keys);
         } else {
             // The log would write across the screen: only its errors are worth that.
-            if (isatty(STDERR_FILENO)) Log::SetMinimumLevel(LogLevel::Error);
+            const LogLevel echo = log.echo();
+            if (isatty(STDERR_FILENO)) log.SetEcho(LogLevel::Error);
             CursesKeySource source(*screen, keys);
             CursesConsole front(*screen, options.autoplay);
             status = ConsoleRunner(session, options, stop).Run(source, front);
             screen.reset();
-            out_ << "Bye. You reached level " << session.currentLevel() << ".\n";
+            log.SetEcho(echo);
+            out_ << session.Goodbye() << "\n";
         }
     }
-    Log::SetMinimumLevel(LogLevel::Info);
     return status;
 }
 

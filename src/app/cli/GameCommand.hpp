@@ -1,11 +1,16 @@
 #pragma once
+#include "app/session/InputScript.hpp"
+
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace zorbel {
 
+class GameLayout;
 class GameSession;
+class RunLog;
 class StopSignal;
 struct GameOptions;
 
@@ -20,7 +25,9 @@ public:
     int Run(std::span<const std::string_view> args);
 
 private:
-    int PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop);
+    int ChooseFrontEnd(GameOptions& options);
+    int Play(const GameOptions& options, const GameLayout& layout, std::optional<InputScript> script, RunLog& log);
+    int PlayInTerminal(GameSession& session, const GameOptions& options, const StopSignal& stop, RunLog& log);
     /// `keys` is the terminal the player types on; -1 when there is none to read.
     int PlayInLines(GameSession& session, const GameOptions& options, const StopSignal& stop, int keys);
 

@@ -32,11 +32,12 @@ constexpr std::string_view kUsage =
     "  --headless        run without a screen on a fixed 1/60 s clock, as fast as it goes\n"
     "\n"
     "Options:\n"
-    "  --level N         play level N (as the development level menu does); the\n"
-    "                    stored level is not changed\n"
+    "  --level N         start at level N and play on from it (N+1, N+2, ...); the\n"
+    "                    stored level is neither read nor changed\n"
     "  --offscreen       the window without a display (SDL's offscreen driver)\n"
     "  --screenshot FILE write the frame at game time --at to FILE (PNG) and stop;\n"
     "                    runs offscreen on a fixed clock with a data folder of its own\n"
+    "                    unless --data-dir is given\n"
     "  --at SECONDS      the game time of --screenshot (default 5)\n"
     "  --input FILE      play the lines of FILE (- for standard input, read to its\n"
     "                    end first) at their game times, in every front end:\n"
@@ -46,16 +47,20 @@ constexpr std::string_view kUsage =
     "                      SECONDS keys TEXT  letters, <enter>, <delete>\n"
     "                    and # comments; a line it cannot read stops the run before\n"
     "                    the game starts, naming the line\n"
-    "  --autoplay        a bot types for your seat (real words, and now and then a miss)\n"
+    "  --autoplay        a bot types for your seat (real words, and now and then a miss),\n"
+    "                    on a data folder of its own unless --data-dir is given, so\n"
+    "                    your level and coins stay as they are\n"
     "  --speed X         run X times faster than real time (X from 0.01 to 10000)\n"
-    "  --levels N        stop after N finished levels (N >= 1)\n"
+    "  --levels N        stop after N finished levels (N >= 1; with --demo, 1)\n"
     "  --seed N          seed the game's random numbers, so a run can be repeated\n"
     "  --data-dir DIR    keep the word files, stored values and analytics in DIR\n"
     "  --scenes-dir DIR  read the scene files (build.json, main.json, levels) from DIR\n"
     "  --dev             run as a development build (its development-only behaviour)\n"
-    "  --demo            play the scripted two-seat recording on the demo level (your\n"
-    "                    seat's words are typed for you); implies --dev, and leaves\n"
-    "                    your level, coins and settings as they are\n"
+    "  --demo            play the scripted two-seat recording once on the demo level\n"
+    "                    (your seat's words are typed for you); implies --dev, and\n"
+    "                    leaves your level, coins and settings as they are\n"
+    "  --verbose         every line of the game's log on stderr, not only its warnings\n"
+    "                    and errors\n"
     "  --help            this text\n"
     "  --version         the program's version\n"
     "\n"
@@ -64,12 +69,19 @@ constexpr std::string_view kUsage =
     "relative paths in XDG_DATA_HOME and HOME are ignored); without any home folder,\n"
     "./zorbel-data. Ctrl-C, SIGTERM and a closed terminal (SIGHUP) save and quit.\n"
     "\n"
-    "The game's log goes to stderr. Exit status: 0 done, 2 bad command line (an\n"
-    "--input file that cannot be read is one), 3 the game could not start (a bad\n"
-    "scene file, a word file that would not load, another Zorbel using the data\n"
-    "folder, a data folder that cannot be locked or whose path is too long for the\n"
-    "stored values) or stopped making progress, 4 an output could not be written\n"
-    "(the game's lines, a screenshot, a table), 5 the progress could not be stored.\n";
+    "A value that begins with '-' is written after '=' (--data-dir=-odd): on its\n"
+    "own it is read as the next option, and the one before is refused for want of\n"
+    "a value (a negative number, and - for --input, are still values).\n"
+    "\n"
+    "The game's log goes to zorbel.log in the data folder (the run before kept as\n"
+    "zorbel.log.old); its warnings and errors also go to stderr, while the\n"
+    "whole-screen terminal game is drawn only its errors.\n"
+    "Exit status: 0 done, 2 bad command line (an --input file that cannot be read\n"
+    "is one), 3 the game could not start (a bad scene file, a word file that would\n"
+    "not load, another Zorbel using the data folder, a data folder that cannot be\n"
+    "locked or whose path is too long for the stored values, no display for\n"
+    "--window) or stopped making progress, 4 an output could not be written (the\n"
+    "game's lines, a screenshot, a table), 5 the progress could not be stored.\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
@@ -140,6 +152,11 @@ bool TakesValue(std::string_view option) {
            option == "--input";
 }
 
+// A negative number is a value (to be refused as one); anything else that starts with a dash is an option.
+bool LooksLikeOption(std::string_view arg) {
+    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
 bool SetFrontEnd(GameOptions& o, GameOptions::FrontEnd f, std::ostream& err) {
     if (o.frontEnd != GameOptions::FrontEnd::Default && o.frontEnd != f) {
         err << "zorbel: choose one of --window, --console and --headless\n";
@@ -167,7 +184,8 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
         bool ok = true;
         if (TakesValue(a)) {
             if (!inlineValue) {
-                if (i + 1 >= args.size()) {
+                // "--screenshot --autoplay" is a file name forgotten, not a file named --autoplay.
+                if (i + 1 >= args.size() || LooksLikeOption(args[i + 1])) {
                     err << "zorbel: " << Printable(a) << " needs a value\n";
                     return std::nullopt;
                 }
@@ -194,6 +212,8 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
         } else if (a == "--demo") {
             // The scripted mode exists in development builds only.
             o.demo = o.dev = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -215,6 +235,8 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
     // A picture needs the window, and without a display it can only be the offscreen one.
     if ((o.offscreen || o.screenshot) && !SetFrontEnd(o, FrontEnd::Window, err)) return std::nullopt;
     if (o.screenshot) o.offscreen = true;
+    // The recording has one game in it; played on, it would only run out of script again.
+    if (o.demo && !o.levels) o.levels = 1;
     return o;
 }
 

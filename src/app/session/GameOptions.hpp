@@ -21,6 +21,8 @@ struct GameOptions {
     bool dev = false;
     /// Plays the scripted recording on the demo level instead of the player's levels; implies dev.
     bool demo = false;
+    /// Every log line on stderr too, not only the warnings and errors.
+    bool verbose = false;
     bool help = false;
     bool version = false;
     /// Game seconds per real second, from minSpeed to maxSpeed; absent: real time on the
@@ -29,13 +31,14 @@ struct GameOptions {
     /// Slower than this one frame takes minutes of real time; faster, no clock keeps up.
     static constexpr double minSpeed = 0.01;
     static constexpr double maxSpeed = 10000;
-    /// Stop after this many finished levels; absent: play on until quit.
+    /// Stop after this many finished levels; absent: play on until quit (with --demo, 1).
     std::optional<int> levels;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
     /// Scene files from this folder instead of the ones built in.
     std::optional<std::filesystem::path> scenesDir;
-    /// Play this level the way the development level menu does; the stored level stays as it is.
+    /// Start at this level, labelled with its number, and play on from it; the stored level is
+    /// never written.
     std::optional<int> level;
     /// The window on SDL's offscreen driver: no display needed, nothing shown.
     bool offscreen = false;

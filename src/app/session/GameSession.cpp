@@ -35,7 +35,8 @@ std::uint64_t ChooseSeed(const GameOptions& options) {
 GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
     : store_(PrepareDataPath(options) / SqliteStore::kDefaultFileName),
       analytics_(Files::DataPath() / JsonLinesAnalytics::kDefaultFileName),
-      seed_(ChooseSeed(options)) {
+      seed_(ChooseSeed(options)),
+      demo_(options.demo) {
     // A run that could not read the file at start must not take the player's level back.
     store_.KeepHighest(LevelLoader::currentLevelPPKey);
     Random::InitState(seed_);
@@ -44,6 +45,7 @@ GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
     world_.UseStore(options.demo ? static_cast<KeyValueStore&>(demoStore_) : store_);
     world_.application().SetDevelopmentBuild(options.dev);
     world_.scenes().SetBuildList(options.demo ? layout.DemoBuildList() : layout.BuildList());
+    if (options.level) world_.services().Own<PickedLevel>().level = *options.level;
 }
 
 GameSession::~GameSession() { CustomAnalyticsEvents::SetSdk(nullptr); }
@@ -66,22 +68,6 @@ int GameSession::levelsFinished() const {
     return loader ? loader->levelsAdvanced() : 0;
 }
 
-bool GameSession::PlayLevel(int level) {
-    const int levels = world_.scenes().sceneCountInBuildSettings() - 1;
-    if (levels <= 0 || level < 1) return false;
-    // The loader is already loading the stored level; the menu's load waits for that to be done,
-    // or the loader turns it away.
-    auto settled = [] { return LevelLoader::Instance() && !LevelLoader::Instance()->isLoading(); };
-    for (int frame = 0; frame < 600 && !settled(); ++frame) Step(1.0 / 60.0);
-    if (!settled()) return false;
-    const Ref<Zorbel> stored = controller();
-    // The loader counts the levels it moves on from, so they count from the one asked for.
-    LevelLoader::DebugLoadLevel((level - 1) % levels + 1);
-    // Until it is unloaded the stored level is still the one wired, and a front would tell it.
-    for (int frame = 0; frame < 600 && stored; ++frame) Step(1.0 / 60.0);
-    return !stored;
-}
-
 Zorbel* GameSession::controller() const {
     auto* references = world_.FindObjectOfType<SetLevelReferences>();
     return references ? references->controller() : nullptr;
@@ -94,6 +80,19 @@ UIManager* GameSession::ui() const { return world_.FindObjectOfType<UIManager>()
 ZorbelDictionary* GameSession::dictionary() const { return world_.FindObjectOfType<ZorbelDictionary>(); }
 
 int GameSession::currentLevel() const { return LevelLoader::GetCurrentLevel(); }
+
+std::string GameSession::LevelName() const { return demo_ ? "The demo" : "Level " + std::to_string(currentLevel()); }
+
+std::string GameSession::Goodbye() const {
+    if (demo_) return "Bye. That was the demo recording.";
+    const LevelLoader* loader = LevelLoader::Instance();
+    std::string line = "Bye. You reached level " + std::to_string(loader ? loader->levelToResume() : currentLevel());
+    // A level picked with --level is played without keeping what it reaches.
+    if (loader && !loader->storesLevel())
+        line += "; your stored level is still " +
+                std::to_string(store_.GetInt(LevelLoader::currentLevelPPKey, 1));
+    return line + ".";
+}
 
 bool GameSession::finishPanelShown() const {
     UIManager* manager = ui();

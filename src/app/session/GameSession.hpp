@@ -7,6 +7,7 @@
 #include "platform/store/SqliteStore.hpp"
 
 #include <memory>
+#include <string>
 
 namespace zorbel {
 
@@ -31,13 +32,9 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    /// Loads the main scene, whose loader starts the stored level.
+    /// Loads the main scene, whose loader starts the stored level, or with --level that level,
+    /// which it plays on from without writing the stored one.
     void Start();
-    /// Plays level `level` (counted from 1, round the build list past its end) as the development
-    /// level menu does, once the stored level has loaded; the stored level is not changed.
-    /// Returns once the stored level has been unloaded, so that no front shows it. False when the
-    /// stored level did not load, or did not unload, within a few seconds of game time.
-    bool PlayLevel(int level);
     /// Plays the script's lines into the game at their times, from the front end's next frame on.
     void PlayInput(InputScript script);
     /// The script being played; null when there is none.
@@ -60,6 +57,12 @@ public:
     ZorbelDictionary* dictionary() const;
     /// The level number the loader holds now.
     int currentLevel() const;
+    /// True when the run plays the scripted recording rather than the player's levels.
+    bool demo() const { return demo_; }
+    /// What the fronts call the level playing: "Level 4", or "The demo" for the recording.
+    std::string LevelName() const;
+    /// The last line a front says: the level a start would resume at, or that the demo was played.
+    std::string Goodbye() const;
     /// Levels finished and left for the next one since Start.
     int levelsFinished() const;
     /// True while the finish panel is up at the end of the current level's game.
@@ -81,6 +84,7 @@ private:
     World world_;
     std::uint64_t seed_;
     std::unique_ptr<ScriptedInput> input_;
+    bool demo_;
 };
 
 }  // namespace zorbel

@@ -53,7 +53,7 @@ void ConsoleReporter::Follow(GameSession& session, Zorbel& z) {
     seats_.clear();
     bracketRound_ = 0;
     finishReported_ = false;
-    out_ << "Level " << session.currentLevel() << ": " << Describe(z) << "\n";
+    out_ << session.LevelName() << ": " << Describe(z) << "\n";
     connections_.push_back(z.OnRuleChange.Subscribe(
         [this](WordRule& rule) { out_ << "Rule: " << Plain(rule.GetDescription()) << "\n"; }));
     connections_.push_back(z.OnRoundStarted.Subscribe([this, c = Ref<Zorbel>(z)] {

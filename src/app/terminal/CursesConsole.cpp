@@ -203,7 +203,7 @@ void CursesConsole::Draw(GameSession& session) {
 void CursesConsole::DrawStatus(GameSession& session, Zorbel* z) {
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
     const std::string dot = std::string(" ") + g.dot + " ";
-    std::string left = " ZORBEL" + dot + "Level " + std::to_string(session.currentLevel());
+    std::string left = " ZORBEL" + dot + session.LevelName();
     if (z) {
         const ZorbelTournament* t = z->isTournament ? z->currentTournament() : nullptr;
         if (t && t->GetRoundLabel()) left += dot + *t->GetRoundLabel();

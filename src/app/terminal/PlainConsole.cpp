@@ -20,7 +20,7 @@ void PlainConsole::LetterKept(GameSession&, char32_t letter) {
 }
 
 void PlainConsole::End(GameSession& session) {
-    out_ << "\nBye. You reached level " << session.currentLevel() << ".\n";
+    out_ << "\n" << session.Goodbye() << "\n";
     out_.flush();
 }
 

@@ -115,7 +115,7 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     }
     SDL_StopTextInput();
     session_.store().Save();
-    out << "Bye. You reached level " << session_.currentLevel() << ".\n";
+    out << session_.Goodbye() << "\n";
     return kExitOk;
 }
 

@@ -46,6 +46,8 @@ void Log::Write(LogLevel level, const std::string& line) {
 
 LogSink* Log::SetSink(LogSink* sink) { return currentSink.exchange(sink); }
 
+LogSink& Log::StandardError() { return DefaultSink(); }
+
 void Log::SetMinimumLevel(LogLevel level) { minimumLevel = static_cast<int>(level); }
 
 LogCapture::LogCapture() : previous_(Log::SetSink(this)) {}

@@ -38,6 +38,8 @@ public:
 
     /// Replaces the sink; nullptr restores the default. Returns the previous one.
     static LogSink* SetSink(LogSink* sink);
+    /// The default sink, stderr through spdlog, for a sink that passes some lines on to it.
+    static LogSink& StandardError();
 
     /// Lines below this level are dropped before formatting reaches a sink.
     static void SetMinimumLevel(LogLevel level);

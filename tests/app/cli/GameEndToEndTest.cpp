@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -132,9 +133,10 @@ protected:
                  const std::function<void()>& inChild = nullptr) {
         return RunProgram(args, out.empty() ? folder.path() / "stdout.txt" : out, limit, inChild);
     }
+    // The engine's lines on stderr too, as these runs are judged by them.
     std::vector<std::string> Headless(int levels, int seed) {
         return {"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed", std::to_string(seed),
-                "--data-dir", data().string()};
+                "--data-dir", data().string(), "--verbose"};
     }
     std::filesystem::path data() const { return folder.path() / "data"; }
     int Stored(const char* key) {
@@ -301,8 +303,9 @@ TEST_F(GameEndToEndTest, OnATerminalTheScreenPlaysATurnAndEscThenEnterQuits) {
 }
 
 // --level used to open the lines with the stored level's scene ("Level 3: a table game of 3")
-// before the one played.
+// before the one played, and then to call level 2 "Level 3".
 TEST_F(GameEndToEndTest, WithLevelTheLinesAnnounceOnlyTheLevelPlayed) {
+    { SqliteStore(data() / "prefs.db").SetInt("currentLevel", 4); }
     TerminalRun run({"--console", "--plain", "--level", "2", "--speed", "10", "--seed", "1", "--data-dir",
                      data().string()},
                     folder.path() / "log.txt");
@@ -313,7 +316,149 @@ TEST_F(GameEndToEndTest, WithLevelTheLinesAnnounceOnlyTheLevelPlayed) {
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("Level ")) levels.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
-    EXPECT_THAT(levels, ::testing::ElementsAre("Level 3: a tournament of 4")) << run.output;
+    EXPECT_THAT(levels, ::testing::ElementsAre("Level 2: a tournament of 4")) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 2; your stored level is still 4."));
+    EXPECT_EQ(Stored("currentLevel"), 4);
+}
+
+// --level N plays the level the player knows as N and goes on from it (N+1, ...), and the
+// stored level stays as it was: it used to be raised or lowered to the level after the one
+// the development menu's numbering gave.
+TEST_F(GameEndToEndTest, TheLevelOptionPlaysOnFromThatLevelAndNeverWritesTheStoredOne) {
+    struct Case {
+        int stored, level, levels;
+        std::vector<int> indices;
+    };
+    const Case cases[] = {{20, 5, 2, {5, 6, 7}}, {4, 1, 1, {1, 2}}, {3, 8, 1, {1, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stored " + std::to_string(c.stored) + ", --level " + std::to_string(c.level));
+        std::filesystem::remove_all(data());
+        { SqliteStore(data() / "prefs.db").SetInt("currentLevel", c.stored); }
+        auto args = Headless(c.levels, 3);
+        args.insert(args.end(), {"--level", std::to_string(c.level)});
+        const Outcome r = Play(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr("starting at level " + std::to_string(c.level)));
+        std::vector<int> loaded;
+        for (std::size_t at = r.err.find("Loading scene at index "); at != std::string::npos;
+             at = r.err.find("Loading scene at index ", at + 1))
+            loaded.push_back(std::atoi(r.err.c_str() + at + std::strlen("Loading scene at index ")));
+        EXPECT_EQ(loaded, c.indices) << r.err;
+        EXPECT_EQ(Stored("currentLevel"), c.stored);
+    }
+}
+
+// Once the finish panel shows, the level is done: the next one is stored then, so a player who
+// quits on the panel starts at the next level. It used to be stored only on NEXT LEVEL.
+TEST_F(GameEndToEndTest, QuittingOnTheFinishPanelKeepsTheFinishedLevel) {
+    {
+        TerminalRun run({"--console", "--plain", "--speed", "20", "--seed", "1", "--data-dir", data().string()},
+                        folder.path() / "log.txt");
+        ASSERT_TRUE(run.WaitFor("Press Enter for the next level", 60)) << run.output;
+        EXPECT_EQ(Stored("currentLevel"), 2);
+        run.Type("\x1b");
+        EXPECT_EQ(run.Exit(10), 0);
+        EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 2."));
+    }
+    TerminalRun again({"--console", "--plain", "--speed", "20", "--seed", "1", "--data-dir", data().string()},
+                      folder.path() / "log.txt");
+    ASSERT_TRUE(again.WaitFor("Round 1: ", 30)) << again.output;
+    EXPECT_THAT(again.output, HasSubstr("Level 2: a tournament of 4"));
+    again.Type("\x1b");
+    EXPECT_EQ(again.Exit(10), 0);
+}
+
+// PLAY AGAIN takes back the next level the finish panel stored: quitting in the replay resumes there.
+TEST_F(GameEndToEndTest, PlayingATournamentAgainStoresItsLevelAgain) {
+    { SqliteStore(data() / "prefs.db").SetInt("currentLevel", 2); }
+    TerminalRun run({"--console", "--plain", "--speed", "20", "--seed", "1", "--data-dir", data().string()},
+                    folder.path() / "log.txt");
+    ASSERT_TRUE(run.WaitFor("R to play the tournament again", 120)) << run.output;
+    EXPECT_EQ(Stored("currentLevel"), 3);
+    // The panel's buttons take a tap only once they have popped in: R again until the replay starts.
+    const auto replayed = [](const std::string& shown) {
+        const auto first = shown.find("Level 2: a tournament of 4");
+        return first != std::string::npos && shown.find("Level 2: a tournament of 4", first + 1) != std::string::npos;
+    };
+    for (int tries = 0; tries < 30 && !replayed(run.output); ++tries) {
+        run.Type("r");
+        run.WaitFor(replayed, 1);
+    }
+    ASSERT_TRUE(replayed(run.output)) << run.output;
+    EXPECT_EQ(Stored("currentLevel"), 2);
+    run.Type("\x1b");
+    EXPECT_EQ(run.Exit(10), 0);
+    EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 2."));
+}
+
+// The bot used to play on the player's own data folder and move the stored level on each run.
+TEST_F(GameEndToEndTest, TheBotPlaysOnAFolderOfItsOwnUnlessOneIsGiven) {
+    const std::filesystem::path home = folder.path() / "home";
+    { SqliteStore(home / "zorbel" / "prefs.db").SetInt("currentLevel", 6); }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string saved = xdg ? xdg : "";
+    const char* zdd = std::getenv("ZORBEL_DATA_DIR");
+    const std::string savedDir = zdd ? zdd : "";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    unsetenv("ZORBEL_DATA_DIR");
+    const Outcome r = Play({"--headless", "--autoplay", "--levels", "1", "--seed", "2"});
+    if (xdg) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (zdd) setenv("ZORBEL_DATA_DIR", savedDir.c_str(), 1);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("A bot plays your seat"));
+    EXPECT_THAT(r.out, HasSubstr("starting at level 1"));
+    SqliteStore player(home / "zorbel" / "prefs.db");
+    EXPECT_EQ(player.GetInt("currentLevel", -1), 6);
+    EXPECT_FALSE(std::filesystem::exists(home / "zorbel" / "Dictionary"));
+}
+
+// "--screenshot --autoplay" wrote a file named --autoplay; "--screenshot --data-dir X" failed on X.
+TEST_F(GameEndToEndTest, AnOptionIsNeverTakenForTheValueOfTheOneBefore) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--screenshot", "--autoplay"}, {"--screenshot", "--data-dir", data().string()}, {"--data-dir", "--headless"},
+        {"--level", "--autoplay"}};
+    for (const auto& args : cases) {
+        const Outcome r = Play(args, 20);
+        EXPECT_EQ(r.code, 2) << args[0] << " " << args[1];
+        EXPECT_THAT(r.err, HasSubstr("zorbel: " + args[0] + " needs a value")) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists("--autoplay"));
+    EXPECT_FALSE(std::filesystem::exists(data()));
+    // A negative number is still a value, refused as one.
+    EXPECT_THAT(Play({"--headless", "--seed", "-4"}, 20).err, Not(HasSubstr("needs a value")));
+}
+
+// Without a display the window used to print four log lines and an SDL error before its own line.
+TEST_F(GameEndToEndTest, AWindowWithNoDisplaySaysOneLine) {
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* v = std::getenv(name)) saved.emplace_back(name, v);
+        unsetenv(name);
+    }
+    const Outcome r = Play({"--window", "--data-dir", data().string()}, 60);
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("zorbel: cannot open a window here"));
+    EXPECT_FALSE(std::filesystem::exists(data()));
+}
+
+// The engine's lines ("Current player = Actual player", "unloding scene") go to the data
+// folder's log file; the player's stderr gets them only with --verbose.
+TEST_F(GameEndToEndTest, TheEnginesLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {
+    auto quiet = Headless(1, 3);
+    quiet.pop_back();
+    const Outcome r = Play(quiet);
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* line : {"StartGame!", "unloding scene", "Loading scene at index", "[info]"})
+        EXPECT_THAT(r.err, Not(HasSubstr(line))) << line;
+    const std::string file = ReadFile(data() / "zorbel.log");
+    for (const char* line : {"StartGame!", "unloding scene", "Loading scene at index 1"})
+        EXPECT_THAT(file, HasSubstr(line)) << line;
+    const Outcome verbose = Play(Headless(1, 3));
+    ASSERT_EQ(verbose.code, 0) << verbose.err;
+    EXPECT_THAT(verbose.err, HasSubstr("[info] StartGame!"));
+    EXPECT_THAT(ReadFile(data() / "zorbel.log.old"), HasSubstr("unloding scene")) << "the last run's file is kept";
 }
 
 TEST_F(GameEndToEndTest, ADumbTerminalGetsTheLines) {
@@ -409,12 +554,22 @@ TEST_F(GameEndToEndTest, TheHeadlessDemoPlaysTheRecordingAndLeavesThePlayersLeve
         store.SetInt("currentLevel", 3);
         store.Save();
     }
-    const Outcome r = Play({"--headless", "--demo", "--levels", "1", "--data-dir", data().string()});
+    const Outcome r = Play({"--headless", "--demo", "--levels", "1", "--data-dir", data().string(), "--verbose"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_THAT(r.err, HasSubstr("[info] WIN"));
     EXPECT_THAT(r.err, Not(HasSubstr("Loading scene at index 2")));
     EXPECT_EQ(Stored("currentLevel"), 3);
     EXPECT_EQ(Play({"--headless", "--demo", "--autoplay"}).code, 2);
+    // Without --levels it used to loop for ever, repeating its two warnings on every loop.
+    const Outcome once = Play({"--headless", "--demo", "--data-dir", data().string()}, 120);
+    ASSERT_EQ(once.code, 0) << once.err;
+    for (const char* warning : {"Demo script has no word after", "Demo script has no thinking time after"}) {
+        std::size_t count = 0;
+        for (auto at = once.err.find(warning); at != std::string::npos; at = once.err.find(warning, at + 1)) ++count;
+        EXPECT_LE(count, 1u) << warning;
+    }
+    EXPECT_THAT(once.out, HasSubstr("Played the demo recording"));
+    EXPECT_THAT(once.out, Not(HasSubstr("level")));
 }
 
 TEST_F(GameEndToEndTest, RefusesBadOptionsWithUsageStatus) {

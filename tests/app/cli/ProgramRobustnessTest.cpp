@@ -227,7 +227,8 @@ TEST_F(ProgramRobustnessTest, ControlCharactersFromTheScenesNeverReachTheTermina
 TEST_F(ProgramRobustnessTest, AClosedTerminalEndsTheRunAsAKillDoes) {
     ASSERT_EQ(Play(Headless(1, 5)).code, 0);
     auto args = Headless(5, 6);
-    args.insert(args.end(), {"--speed", "20"});
+    // The engine's lines reach stderr only when asked for: the start of the game is one of them.
+    args.insert(args.end(), {"--speed", "20", "--verbose"});
     int err = -1;
     const std::filesystem::path out = folder.path() / "stdout.txt";
     const pid_t pid = testing::Spawn(args, err, out);

@@ -505,8 +505,8 @@ TEST_F(CursesConsoleTest, WithoutColourEveryColourIsThePlainPair) {
 }
 
 // The screen as the program opens it. NO_COLOR set to anything but the empty string: not a cell
-// in a colour. Otherwise each seat comes in its colour set's fill, the player's #FF9E00 and the
-// computers' shared #3FA7F5, which are colours 214 and 75 of a 256-colour terminal.
+// in a colour. Otherwise each seat comes in its colour set's fill, the player's #FF9E00 (colour
+// 214 of a 256-colour terminal) and each computer in a colour of its own: they all used to share one.
 TEST_F(CursesConsoleTest, NoColorDrawsNoColourAndOtherwiseEachSeatHasItsSetsColour) {
     struct Restore {
         std::optional<std::string> value;
@@ -522,7 +522,7 @@ TEST_F(CursesConsoleTest, NoColorDrawsNoColourAndOtherwiseEachSeatHasItsSetsColo
         Pty other(24, 80);
         CursesScreen opened(other.out, other.in, "xterm-256color");
         ConsoleGame table;
-        std::set<short> used;
+        std::set<short> used, seatColours;
         int seats = 0, quit = 0;
         Play([&](int frame) -> std::string {
             if (frame == 0) return "\r";
@@ -544,7 +544,12 @@ TEST_F(CursesConsoleTest, NoColorDrawsNoColourAndOtherwiseEachSeatHasItsSetsColo
                 std::set<short> drawn;
                 for (int x = column; x < column + static_cast<int>(utf8::Length(name)); ++x)
                     drawn.insert(opened.ColourAt(2, x));
-                EXPECT_THAT(drawn, ::testing::ElementsAre(colour ? (seat->isAi ? 75 : 214) : -1)) << name;
+                EXPECT_EQ(drawn.size(), 1u) << name;
+                if (drawn.size() != 1) continue;
+                if (!colour || !seat->isAi) {
+                    EXPECT_EQ(*drawn.begin(), colour ? 214 : -1) << name;
+                }
+                seatColours.insert(*drawn.begin());
                 ++seats;
             }
             for (int y = 0; y < opened.rows(); ++y)
@@ -553,6 +558,9 @@ TEST_F(CursesConsoleTest, NoColorDrawsNoColourAndOtherwiseEachSeatHasItsSetsColo
             return "\x1b";
         }, &table, kMinute, nullptr, &opened);
         EXPECT_EQ(seats, 3) << "the player and two computers";
+        if (colour) {
+            EXPECT_EQ(seatColours.size(), 3u) << "every seat told apart";
+        }
         if (!colour) {
             EXPECT_THAT(used, ::testing::ElementsAre(-1));
         }

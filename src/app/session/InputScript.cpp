@@ -1,5 +1,6 @@
 #include "app/session/InputScript.hpp"
 
+#include "platform/core/Printable.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/render/ScreenBatch.hpp"
 #include "players/KeyboardController.hpp"
@@ -47,24 +48,16 @@ std::optional<double> Number(std::string_view text) {
     return value;
 }
 
-// A line echoed in a message stays one harmless line on a terminal, whatever bytes it held.
-std::string Printable(std::string_view text) {
+// A line echoed in a message stays one short, harmless line on a terminal, whatever bytes it held.
+std::string Echoed(std::string_view text) {
     constexpr std::size_t longest = 80;
-    std::string out;
-    for (std::size_t i = 0; i < text.size() && out.size() < longest; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const bool c1 = c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xa0 &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80;
-        if (c < 0x20 || c == 0x7f || c1) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", c1 ? static_cast<unsigned char>(text[++i]) : c);
-            out += hex;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (out.size() >= longest) out += "...";
-    return out;
+    std::string out = Printable(text);
+    if (out.size() <= longest) return out;
+    // Cut before a character or an escape that would be split.
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+    if (const std::size_t escape = out.rfind("\\x", cut); escape != std::string::npos && escape + 4 > cut) cut = escape;
+    return out.substr(0, cut) + "...";
 }
 
 class LineParser {
@@ -92,7 +85,7 @@ public:
 private:
     [[noreturn]] void Fail(std::string_view what) const {
         throw InputScriptError(source_ + ":" + std::to_string(line_.number) + ": " + std::string(what) + ": \"" +
-                               Printable(text_) + "\"");
+                               Echoed(text_) + "\"");
     }
 
     void Tap(std::string_view rest) {
@@ -120,7 +113,7 @@ private:
             if (c >= 'a' && c <= 'z') line_.keys.emplace_back(1, c);
             else if (c >= 'A' && c <= 'Z') line_.keys.emplace_back(1, static_cast<char>(c - 'A' + 'a'));
             else if (c == '<') i = Tag(rest, i);
-            else Fail("a key is a letter, <enter> or <delete>, not '" + Printable(utf8::First(rest.substr(i))) + "'");
+            else Fail("a key is a letter, <enter> or <delete>, not '" + Echoed(utf8::First(rest.substr(i))) + "'");
         }
         if (line_.keys.empty()) Fail("keys needs at least one key");
     }
@@ -131,7 +124,7 @@ private:
         const std::string_view tag = close == std::string_view::npos ? rest.substr(open) : rest.substr(open, close - open + 1);
         if (Lower(tag) == "<enter>") line_.keys.emplace_back(KeyboardController::enterLabel);
         else if (Lower(tag) == "<delete>") line_.keys.emplace_back(KeyboardController::deleteLabel);
-        else Fail("a key is a letter, <enter> or <delete>, not '" + Printable(tag) + "'");
+        else Fail("a key is a letter, <enter> or <delete>, not '" + Echoed(tag) + "'");
         return close;
     }
 

@@ -147,7 +147,7 @@ TEST_F(ProgramRobustnessTest, WordFilesThatAreNoFilesNeitherHangNorFloodTheLog) 
         const std::filesystem::path copy = data() / "Dictionary" / c.file;
         std::filesystem::remove(copy);
         c.make(copy);
-        const Outcome r = Play(Headless(1, 2), {}, 60);
+        const Outcome r = Play(Headless(1, 2));
         EXPECT_EQ(r.code, 0) << r.err.substr(0, 2000);
         EXPECT_THAT(r.err, HasSubstr("The word file " + copy.string() + " is damaged ("));
         EXPECT_LT(r.err.size(), 200000u);

@@ -31,18 +31,22 @@ struct Outcome {
     std::string out, err;
 };
 
-/// `wrapper` goes before the program: variables for it and a command that runs it.
-inline Outcome Zorbel(const TempFolder& folder, const std::string& args, const std::string& wrapper = "") {
+/// The shell command that runs the program with `args`, its output going to out.txt and err.txt
+/// in the folder; `wrapper` goes before the program (variables for it: `NAME=value `).
+inline std::string CommandLine(const TempFolder& folder, const std::string& args, const std::string& wrapper = "") {
     const auto out = folder.path() / "out.txt", err = folder.path() / "err.txt";
     // No display for the run, whatever the machine running the tests has.
     // The leak checker of a sanitized build hears of the GL driver's own leftovers, and keeps its
     // count of them off stderr, which holds only the game's own lines.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=suppressions=" ZORBEL_GL_SUPPRESSIONS
-                                ":print_suppressions=0 " +
-                                wrapper + Program().string() + " " + args + " </dev/null >" +
-                                out.string() + " 2>" + err.string();
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    return "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=suppressions=" ZORBEL_GL_SUPPRESSIONS
+           ":print_suppressions=0 " +
+           wrapper + Program().string() + " " + args + " </dev/null >" + out.string() + " 2>" + err.string();
+}
+
+inline Outcome Zorbel(const TempFolder& folder, const std::string& args) {
+    const int status = std::system(CommandLine(folder, args).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder.path() / "out.txt"),
+            Slurp(folder.path() / "err.txt")};
 }
 
 }  // namespace zorbel::testing

@@ -24,10 +24,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 #include <vector>
 #include <fstream>
 #include <sstream>
@@ -196,22 +202,41 @@ TEST(WindowProgram, LevelOptionPlaysThatLevelAndLeavesTheStoredOneAlone) {
     EXPECT_EQ(store.GetInt("currentLevel", -1), 2);
 }
 
-// SDL's disk driver stands in for the sound card: what the window plays lands in a file, in real
-// time. A few seconds of a game at four times its pace hold the first turns' fuse and ticks.
+// The loudest sample in a file of 32-bit floats; 0 while there is none.
+float Loudest(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    float peak = 0;
+    for (float v; in.read(reinterpret_cast<char*>(&v), sizeof v);) peak = std::max(peak, std::abs(v));
+    return peak;
+}
+
+// SDL's disk driver stands in for the sound card and writes what it is sent to a file, in real
+// time. The bot plays until the file holds the sound of the first turn; then the run is stopped as
+// Ctrl-C stops it.
 TEST(WindowProgram, TheGamesSoundsReachTheSoundCard) {
     testing::TempFolder folder;
     const auto played = folder.path() / "played.raw";
-    const Outcome r = Zorbel(folder, "--offscreen --verbose --autoplay --speed 10 --seed 3 --data-dir " + (folder.path() / "data").string(),
-                             "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + played.string() + " timeout -s INT 12 ");
-    ASSERT_THAT(r.out, HasSubstr("Bye.")) << r.err;
-    EXPECT_THAT(r.err, HasSubstr("Sounds made for disk at 48000 Hz"));
-    std::vector<float> samples(std::filesystem::file_size(played) / sizeof(float));
-    std::ifstream(played, std::ios::binary)
-        .read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    const std::string command =
+        "exec " + testing::CommandLine(folder, "--offscreen --verbose --autoplay --seed 3 --data-dir " + (folder.path() / "data").string(),
+                                       "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + played.string() + " ");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
     float peak = 0;
-    for (float v : samples) peak = std::max(peak, std::abs(v));
-    EXPECT_GT(peak, 0.01f) << "nothing was heard";
+    for (int tries = 0; tries < 1200 && peak <= 0.01f; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        peak = Loudest(played);
+    }
+    kill(child, SIGINT);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_GT(peak, 0.01f) << "nothing was heard in two minutes";
     EXPECT_LT(peak, 1.0f);
+    EXPECT_THAT(Slurp(folder.path() / "out.txt"), HasSubstr("Bye.")) << "stopped in good order";
+    EXPECT_THAT(Slurp(folder.path() / "err.txt"), HasSubstr("Sounds made for disk at 48000 Hz"));
 }
 
 TEST(WindowProgram, WithoutAnyDriverItSaysSoInOneLineAndPointsAtTheConsole) {

@@ -43,7 +43,9 @@ class KeyValueStore;
 class ZorbelDictionary : public Behaviour {
 public:
     static constexpr std::string_view wordListVersionPPKey = "wordListVersion";
-    static constexpr std::string_view wordListVersion = "1.3";
+    // 1.4: every letter the list deals starts at least 40 words a computer can type.
+    // A copy stored under 1.3 is the thinner list, so it is copied again.
+    static constexpr std::string_view wordListVersion = "1.4";
     static constexpr std::string_view dictionaryFileName = "en-US";
     static constexpr std::string_view dictionaryFileExtension = ".dic";
     static constexpr std::string_view wordListFileName = "oxford5000";
@@ -95,7 +97,7 @@ public:
     static std::filesystem::path finalDictionaryPath();
     /// Data folder / "Dictionary" / "oxford5000.txt", computed on each call.
     static std::filesystem::path finalWordListPath();
-    /// Whether `stored` is lower than "1.3" as a version of two to four numbers; also
+    /// Whether `stored` is lower than wordListVersion as a version of two to four numbers; also
     /// true for an empty or malformed one, so that the list is copied again.
     static bool VersionSmaller(std::string_view stored);
 

@@ -227,6 +227,22 @@ TEST_F(WordListTest, TheShippedListLoadsCleanly) {
     EXPECT_GE(letters.size(), 24u);
 }
 
+// A letter is dealt whenever a word of the list starts with it, and the computer
+// opponents answer it with list words of 3 to 8 letters: a letter with only a
+// handful of them runs dry in a long game, leaving a computer nothing to type.
+TEST_F(WordListTest, EveryLetterTheShippedListDealsHasFortyWordsAComputerCanType) {
+    const auto text = zorbel::Resources::Find("oxford5000");
+    ASSERT_TRUE(text.has_value());
+    const auto list = Load(*text, true);
+    ASSERT_GE(list.ValidLetters().size(), 24u);
+    for (char32_t letter : list.ValidLetters()) {
+        std::size_t words = 0;
+        for (int length = 3; length <= 8; ++length)
+            if (const auto* group = list.groupedDictionary().Find(letter)->TryGetValue(length)) words += group->size();
+        EXPECT_GE(words, 40u) << "letter " << static_cast<char>(letter);
+    }
+}
+
 // The game asks the list first; a word it lists must never be one the full
 // dictionary would refuse, or the two sources would disagree about what a word is.
 TEST_F(WordListTest, EveryShippedWordIsKnownToTheFullDictionary) {

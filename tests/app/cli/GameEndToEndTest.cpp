@@ -161,7 +161,9 @@ TEST_F(GameEndToEndTest, HeadlessAutoplayPlaysThreeLevelsAndStoresTheNextOne) {
 
 TEST_F(GameEndToEndTest, SeveralSeedsGiveBothWonAndLostLevels) {
     std::string all;
-    for (int seed = 1; seed <= 3; ++seed) {
+    // Since every letter has forty words the bot wins the first three levels on seeds 1 to 3;
+    // seed 5 loses one.
+    for (int seed = 1; seed <= 5; ++seed) {
         std::filesystem::remove_all(data());
         const Outcome r = Play(Headless(3, seed));
         ASSERT_EQ(r.code, 0) << r.err;

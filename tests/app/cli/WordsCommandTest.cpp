@@ -84,7 +84,7 @@ TEST_F(WordsCommandTest, StartsLikeTheGameOnTheDataFolder) {
     EXPECT_EQ(text, *zorbel::Resources::Find("oxford5000"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Dictionary" / "en-US.dic"));
     zorbel::SqliteStore store(dir / "prefs.db");
-    EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+    EXPECT_EQ(store.GetString("wordListVersion"), "1.4");
 }
 
 TEST_F(WordsCommandTest, WhileAGameHoldsTheDataFolderItAnswersWithoutWritingThere) {
@@ -105,7 +105,7 @@ TEST_F(WordsCommandTest, UsesTheWordListAlreadyInTheDataFolder) {
     Place("Dictionary/oxford5000.txt", "bomb\n");
     {
         zorbel::SqliteStore store(dir / "prefs.db");
-        store.SetString("wordListVersion", "1.4");
+        store.SetString("wordListVersion", "1.5");
         ASSERT_TRUE(store.Save());
     }
     const auto r = Words({"bomb", "apple", "qzxv"});
@@ -127,15 +127,15 @@ TEST_F(WordsCommandTest, DamagedWordFilesAreKeptAsideAndCopiedAgain) {
         const char* version;  // stored word-list version
     };
     const Case cases[] = {
-        {"empty dictionary", "en-US.dic", "", "1.3"},
-        {"truncated dictionary", "en-US.dic", dictionary.substr(0, dictionary.size() / 2), "1.3"},
-        {"random-bytes dictionary", "en-US.dic", noise, "1.3"},
-        {"empty word list", "oxford5000.txt", "", "1.3"},
-        {"random-bytes word list", "oxford5000.txt", noise, "1.3"},
+        {"empty dictionary", "en-US.dic", "", "1.4"},
+        {"truncated dictionary", "en-US.dic", dictionary.substr(0, dictionary.size() / 2), "1.4"},
+        {"random-bytes dictionary", "en-US.dic", noise, "1.4"},
+        {"empty word list", "oxford5000.txt", "", "1.4"},
+        {"random-bytes word list", "oxford5000.txt", noise, "1.4"},
         {"word list cut to 50,000 bytes", "oxford5000.txt",
-         std::string(*zorbel::Resources::Find("oxford5000")).substr(0, 50000), "1.3"},
+         std::string(*zorbel::Resources::Find("oxford5000")).substr(0, 50000), "1.4"},
         {"word list with a word appended", "oxford5000.txt",
-         std::string(*zorbel::Resources::Find("oxford5000")) + "zorbelish\n", "1.3"},
+         std::string(*zorbel::Resources::Find("oxford5000")) + "zorbelish\n", "1.4"},
         // A newer game's list is kept, but not when it is no list at all.
         {"random-bytes word list of a newer version", "oxford5000.txt", noise, "2.0"},
     };

@@ -6,9 +6,11 @@
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "words/LongestWord.hpp"
+#include "words/Utf8.hpp"
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
 
 namespace zorbel {
 namespace {
@@ -66,6 +68,7 @@ std::filesystem::path ZorbelDictionary::finalWordListPath() {
 void ZorbelDictionary::Start() {
     InitFullDictionary();
     InitWordList();
+    if (wordDictionary_) wordDictionary_->SetCommonWordList(wordList_.get());
     longestWordLength_ = LongestWord::Length(wordDictionary_.get(), wordList_.get());
 }
 
@@ -225,6 +228,20 @@ bool ZorbelDictionary::CheckWord(std::string_view word, std::vector<std::string>
     const bool known = wordDictionary_->Contains(word);
     for (std::string_view candidate : wordDictionary_->PossibleBaseWords()) possibles.emplace_back(candidate);
     return known;
+}
+
+std::vector<std::string> ZorbelDictionary::Suggest(std::string_view word, std::size_t max,
+                                                    std::optional<char32_t> startingWith) {
+    if (!wordDictionary_) return {};
+    if (!startingWith) return wordDictionary_->Suggest(word, max);
+    // The ranking is over every candidate, so the letter is a filter over all of them.
+    std::vector<std::string> kept;
+    for (std::string& s : wordDictionary_->Suggest(word, SIZE_MAX)) {
+        std::size_t pos = 0;
+        if (kept.size() == max) break;
+        if (utf8::Next(s, pos) == *startingWith) kept.push_back(std::move(s));
+    }
+    return kept;
 }
 
 std::optional<std::string> ZorbelDictionary::GetRandom(char32_t c) {

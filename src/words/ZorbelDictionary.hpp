@@ -71,6 +71,11 @@ public:
     /// pass it in lower case). `possibles` becomes a new list: empty when the word list
     /// knows the word, else the full dictionary's possible base words of this lookup.
     bool CheckWord(std::string_view word, std::vector<std::string>& possibles);
+    /// Up to `max` known words near `word`, best first (WordDictionary::Suggest, the word
+    /// list's words ranked as common), and with `startingWith` only those that start with
+    /// that letter. Empty when the full dictionary did not load.
+    std::vector<std::string> Suggest(std::string_view word, std::size_t max,
+                                     std::optional<char32_t> startingWith = std::nullopt);
     /// A random base word of the full dictionary that starts with the letter; none when none does.
     std::optional<std::string> GetRandom(char32_t c);
     /// A random word of the word list of the letter and a length in [minLength, maxLength].

@@ -199,6 +199,34 @@ TEST_F(WordsCommandTest, AddsThePhoneticCodeAndThenTheBasesWhateverTheFlagOrder)
     EXPECT_EQ(Words({"--bases", "apple", "zygote"}).out, "apple\tlist\t\nzygote\tdictionary\t\n");
 }
 
+// A line a word: the word, a tab, and the nearest known words, best first, by commas.
+TEST_F(WordsCommandTest, SuggestsKnownWordsNearEachWord) {
+    const auto r = Words({"--suggest", "recieve", "APPLE", "qqqqqqqq"});
+    EXPECT_EQ(r.code, 1) << "some word is unknown";
+    std::vector<std::vector<std::string>> lines;
+    std::stringstream out(r.out);
+    for (std::string line; std::getline(out, line);) {
+        const auto tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        std::vector<std::string> near;
+        std::stringstream list(line.substr(tab + 1));
+        for (std::string w; std::getline(list, w, ',');) near.push_back(w);
+        lines.push_back({line.substr(0, tab)});
+        lines.back().insert(lines.back().end(), near.begin(), near.end());
+    }
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[0].at(0), "recieve");
+    EXPECT_EQ(lines[0].at(1), "receive");
+    EXPECT_LE(lines[0].size(), 1 + zorbel::WordsCommand::kSuggestions);
+    EXPECT_EQ(lines[1].at(0), "apple") << "looked up in lower case, as the game does";
+    const std::vector<std::string> nearApple(lines[1].begin() + 1, lines[1].end());
+    EXPECT_THAT(nearApple, testing::Not(testing::Contains("apple"))) << "never the word itself";
+    EXPECT_THAT(nearApple, testing::Contains("apples"));
+    EXPECT_EQ(lines[2], std::vector<std::string>{"qqqqqqqq"}) << "nothing near: an empty list";
+    EXPECT_EQ(Words({"--suggest", std::string(zorbel::WordsCommand::kLongestWord + 1, 'a')}).out,
+              std::string(zorbel::WordsCommand::kLongestWord, 'a') + "\u2026\t\n");
+}
+
 TEST_F(WordsCommandTest, RefusesBadUsage) {
     struct Case {
         std::vector<std::string> args;
@@ -209,6 +237,7 @@ TEST_F(WordsCommandTest, RefusesBadUsage) {
         {{"words", "--data-dir"}, "--data-dir needs a folder"},
         {{"words", "--data-dir="}, "--data-dir needs a folder"},
         {{"wordz"}, "unknown command 'wordz'"},
+        {{"words", "--suggest", "--bases", "apple"}, "leave out --phonetic and --bases"},
     };
     for (const auto& c : cases) {
         const auto r = Run(c.args);

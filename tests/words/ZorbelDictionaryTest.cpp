@@ -103,6 +103,46 @@ TEST_F(ZorbelDictionaryTest, AFreshInstallCopiesBothFilesStoresTheVersionAndLoad
     EXPECT_FALSE(service.CheckWord("qzxjv", possibles));
 }
 
+// The stored choice picks the language: its own copies beside en-US's, its own version key.
+TEST_F(ZorbelDictionaryTest, TheStoredLanguageLoadsItsOwnFilesBesideTheOthers) {
+    store.SetString("wordsLanguage", "en-GB");
+    auto& service = StartService();
+    const auto dic = folder.path() / "Dictionary" / "en-GB.dic";
+    const auto list = folder.path() / "Dictionary" / "oxford5000-en-GB.txt";
+    EXPECT_EQ(Read(dic), *zorbel::Resources::Find("en-GB"));
+    EXPECT_EQ(Read(list), *zorbel::Resources::Find("oxford5000-en-GB"));
+    EXPECT_FALSE(Files::Exists(ZorbelDictionary::finalDictionaryPath())) << "en-US's files are not needed";
+    EXPECT_EQ(store.GetString("wordListVersion-en-GB"), "1.4");
+    EXPECT_EQ(store.GetString("wordListVersion"), "") << "en-US's version is its own";
+    ASSERT_TRUE(service.Loaded());
+    EXPECT_EQ(service.loadedLanguage().code, "en-GB");
+    std::vector<std::string> possibles;
+    EXPECT_TRUE(service.CheckWord("colour", possibles));
+    EXPECT_FALSE(service.CheckWord("color", possibles));
+}
+
+TEST_F(ZorbelDictionaryTest, TheLanguageSetBeforeTheStartWinsAndAnUnknownOneIsAmericanEnglish) {
+    struct Case {
+        const char* stored;
+        const char* set;
+        const char* loaded;
+    };
+    const Case cases[] = {{"en-GB", "en-US", "en-US"}, {"", "en-GB", "en-GB"}, {"fr-FR", "", "en-US"}, {"", "", "en-US"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " / " + c.set);
+        MemoryStore fresh;
+        if (*c.stored) fresh.SetString("wordsLanguage", c.stored);
+        log.Clear();
+        auto& service = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(fresh);
+        service.language = c.set;
+        world.Step(1.0 / 60);
+        EXPECT_EQ(service.loadedLanguage().code, c.loaded);
+        EXPECT_TRUE(service.Loaded());
+        EXPECT_EQ(log.HasSubstring("No word files for the language fr-FR"), std::string(c.stored) == "fr-FR");
+        EXPECT_EQ(fresh.GetString("wordsLanguage"), c.stored) << "the service never writes the choice";
+    }
+}
+
 TEST_F(ZorbelDictionaryTest, TheStoredVersionDecidesWhetherTheListIsCopiedAgain) {
     struct Case {
         const char* stored;  // nullptr: absent

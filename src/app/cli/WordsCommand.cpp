@@ -25,8 +25,9 @@ namespace zorbel {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: zorbel words [--phonetic] [--bases] [--data-dir DIR] [--verbose] [WORD...]\n"
-    "       zorbel words --suggest [--data-dir DIR] [--verbose] [WORD...]\n"
+    "Usage: zorbel words [--phonetic] [--bases] [--words LANG] [--data-dir DIR] [--verbose]\n"
+    "                    [WORD...]\n"
+    "       zorbel words --suggest [--words LANG] [--data-dir DIR] [--verbose] [WORD...]\n"
     "\n"
     "Says whether the game knows each WORD, looking it up as the game does: in lower\n"
     "case (as the game lowers what is typed), in the common-word list first, then in\n"
@@ -45,6 +46,8 @@ constexpr std::string_view kHelp =
     "                  knows near it, best first, separated by commas (empty when none\n"
     "                  is near): one edit away, one of the dictionary's usual slips away,\n"
     "                  or sounding the same; the word itself is never among them\n"
+    "  --words LANG    ask the en-US (American) or en-GB (British) word files instead\n"
+    "                  of those of the language the game was last played in\n"
     "  --data-dir DIR  use DIR as the data folder instead of $ZORBEL_DATA_DIR,\n"
     "                  $XDG_DATA_HOME/zorbel or ~/.local/share/zorbel\n"
     "  --verbose       also print the game's info log lines (file copies, counts)\n"
@@ -102,6 +105,7 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     Settings settings;
     std::vector<std::string_view> words;
     bool verbose = false;
+    std::string language;
     bool optionsDone = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -125,6 +129,15 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
             suggest_ = true;
         } else if (a == "--verbose") {
             verbose = true;
+        } else if (a == "--words" || a.starts_with("--words=")) {
+            std::string_view code = a.substr(std::string_view("--words").size());
+            if (code.empty() && i + 1 < args.size()) code = args[++i];
+            else if (!code.empty()) code.remove_prefix(1);
+            if (!ZorbelDictionary::FindLanguage(code)) {
+                err_ << "zorbel words: --words needs en-US or en-GB\n";
+                return kExitUsage;
+            }
+            language = std::string(code);
         } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
             std::string_view dir = a.substr(std::string_view("--data-dir").size());
             if (dir.empty()) {
@@ -180,6 +193,7 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     // an object of a world, started by the world's first frame.
     World world;
     auto& dictionary = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(*store);
+    dictionary.language = language;
     world.Step(0.0);
     // The files are copied and loaded: answering reads only memory, so a game may start on
     // the folder while this waits on its input.

@@ -199,6 +199,25 @@ TEST_F(WordsCommandTest, AddsThePhoneticCodeAndThenTheBasesWhateverTheFlagOrder)
     EXPECT_EQ(Words({"--bases", "apple", "zygote"}).out, "apple\tlist\t\nzygote\tdictionary\t\n");
 }
 
+// --words asks the other language's files, without changing the stored choice.
+TEST_F(WordsCommandTest, WordsLanguageAsksThatLanguagesFiles) {
+    EXPECT_EQ(Words({"colour", "color"}).out, "colour\tunknown\ncolor\tlist\n");
+    EXPECT_EQ(Words({"--words", "en-GB", "colour", "color"}).out, "colour\tlist\ncolor\tunknown\n");
+    EXPECT_EQ(Words({"--words=en-GB", "honour"}).out, "honour\tlist\n");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Dictionary" / "en-GB.dic"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Dictionary" / "oxford5000-en-GB.txt"));
+    EXPECT_EQ(zorbel::SqliteStore(dir / "prefs.db").GetString("wordsLanguage"), "");
+    {
+        zorbel::SqliteStore store(dir / "prefs.db");
+        store.SetString("wordsLanguage", "en-GB");
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Words({"colour"}).out, "colour\tlist\n") << "the language the game was last played in";
+    const auto bad = Words({"--words", "fr", "colour"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_THAT(bad.err, HasSubstr("--words needs en-US or en-GB"));
+}
+
 // A line a word: the word, a tab, and the nearest known words, best first, by commas.
 TEST_F(WordsCommandTest, SuggestsKnownWordsNearEachWord) {
     const auto r = Words({"--suggest", "recieve", "APPLE", "qqqqqqqq"});

@@ -6,7 +6,9 @@
 
 Writes resources/dictionary/en-US.dic (the game's full dictionary, in its own
 section format) from hunspell-en-us and aspell-en, and
-resources/dictionary/oxford5000.txt (the common-word list) from scowl. The
+resources/dictionary/oxford5000.txt (the common-word list) from scowl; and the
+British English pair, en-GB.dic and oxford5000-en-GB.txt, the same way from
+hunspell-en-gb, aspell-en and scowl's British lists. The
 output depends only on the installed packages: every list is written in source
 order or sorted, so two runs on the same machine give the same bytes.
 
@@ -80,6 +82,17 @@ word that the generated dictionary would not accept is left out, because the
 game checks the list first and the two must never disagree about what a word
 is: the tool answers that with the dictionary's own rules (accepts()) and
 prints any word it leaves out.
+
+The computer opponents draw their words from this list, and the letters a turn
+may ask for are the first letters of its words, so a letter with only a handful
+of words leaves a computer nothing to play in a long game. Every letter that
+starts a word of the list must therefore start at least 40 words of 3 to 8
+letters (the lengths the opponents type). A letter that falls short is topped
+up from scowl's next sizes in turn, 35, then 40, then 50, each taken whole for
+that letter and stopping at the first that reaches the minimum; size 50 is the
+limit, so that the list stays one of common words. Letters that reach it
+without help get nothing more. A letter still short after size 50 is named in
+the list's header, and the run says so.
 """
 
 from __future__ import annotations
@@ -94,13 +107,43 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parent.parent
 OUT_DIR = REPO / "resources" / "dictionary"
 
-HUNSPELL_AFF = Path("/usr/share/hunspell/en_US.aff")
-HUNSPELL_DIC = Path("/usr/share/hunspell/en_US.dic")
-HUNSPELL_COPYRIGHT = Path("/usr/share/doc/hunspell-en-us/copyright")
+
+
+@dataclass(frozen=True)
+class Language:
+    """One language's sources and outputs."""
+    code: str               # the game's name for it, and its dictionary's file stem
+    hunspell: str           # the stem of hunspell's files, en_US
+    package: str            # the Debian package of hunspell's files
+    spelling: str           # scowl's list of this spelling's variants, beside "english"
+    list_name: str          # the word list's file stem
+    name: str               # as the copyright block says it
+
+    @property
+    def aff(self) -> Path:
+        return Path(f"/usr/share/hunspell/{self.hunspell}.aff")
+
+    @property
+    def dic(self) -> Path:
+        return Path(f"/usr/share/hunspell/{self.hunspell}.dic")
+
+    @property
+    def copyright(self) -> Path:
+        return Path(f"/usr/share/doc/{self.package}/copyright")
+
+
+LANGUAGES = [
+    Language("en-US", "en_US", "hunspell-en-us", "american", "oxford5000", "English"),
+    Language("en-GB", "en_GB", "hunspell-en-gb", "british", "oxford5000-en-GB", "British English"),
+]
 ASPELL_PHONET = Path("/usr/lib/aspell/en_phonet.dat")
 SCOWL_DIR = Path("/usr/share/dict/scowl")
 SCOWL_COPYRIGHT = Path("/usr/share/doc/scowl/copyright")
-SCOWL_LISTS = ["english-words.10", "english-words.20", "american-words.10", "american-words.20"]
+SCOWL_SIZES = [10, 20]
+# Sizes that top up a letter short of words, tried in order; the last is the limit.
+TOP_UP_SIZES = [35, 40, 50]
+MIN_WORDS_PER_LETTER = 40
+OPPONENT_LENGTHS = range(3, 9)  # the word lengths the computer opponents type
 
 HEADERS = ["[Copyright]", "[Try]", "[Replace]", "[Prefix]", "[Suffix]", "[Phonetic]", "[Words]"]
 LOWER_AZ = re.compile(r"[a-z]+")
@@ -167,7 +210,7 @@ def package_version(package: str) -> str:
 
 
 def read_aff(path: Path) -> Affixes:
-    raw = path.read_bytes()
+    raw = path.read_bytes().removeprefix(b"\xef\xbb\xbf")
     match = re.search(rb"^SET\s+(\S+)", raw, re.M)
     aff = Affixes(encoding=match.group(1).decode() if match else "ISO8859-1")
     text = raw.decode(python_encoding(aff.encoding))
@@ -231,7 +274,7 @@ def python_encoding(hunspell_name: str) -> str:
 
 def read_dic(path: Path, aff: Affixes) -> list[tuple[str, str]]:
     """Kept (word, keys) pairs in source order, homonyms merged."""
-    lines = path.read_bytes().decode(python_encoding(aff.encoding)).splitlines()
+    lines = path.read_bytes().removeprefix(b"\xef\xbb\xbf").decode(python_encoding(aff.encoding)).splitlines()
     rule_keys = set(aff.prefixes) | set(aff.suffixes)
     merged: dict[str, list[str]] = {}
     dropped: set[str] = set()
@@ -355,7 +398,7 @@ def accepts(word: str, aff: Affixes, base: dict[str, str]) -> bool:
 
 # ---------------------------------------------------------------- output
 
-def dictionary_text(aff: Affixes, words, phonetic_rules, phonetic_notice) -> str:
+def dictionary_text(language: Language, aff: Affixes, words, phonetic_rules, phonetic_notice) -> str:
     out: list[str] = []
 
     def section(header, lines):
@@ -368,15 +411,15 @@ def dictionary_text(aff: Affixes, words, phonetic_rules, phonetic_notice) -> str
                 raise ConversionError(f"a {header} line would read as the header {line}")
             out.append(line)
 
-    hunspell_version = package_version("hunspell-en-us")
+    hunspell_version = package_version(language.package)
     aspell_version = package_version("aspell-en")
     credits = [
-        "Zorbel's English dictionary, generated by tools/make-dictionaries.py from Debian's",
-        f"hunspell-en-us {hunspell_version} (en_US.aff, en_US.dic; words of the letters a-z only)",
+        f"Zorbel's {language.name} dictionary, generated by tools/make-dictionaries.py from Debian's",
+        f"{language.package} {hunspell_version} ({language.aff.name}, {language.dic.name}; words of the letters a-z only)",
         f"and aspell-en {aspell_version} (en_phonet.dat, the phonetic rules).",
         "",
-        "Copyright and licence of the words and affix rules (hunspell-en-us):",
-        *HUNSPELL_COPYRIGHT.read_text(encoding="utf-8").splitlines(),
+        f"Copyright and licence of the words and affix rules ({language.package}):",
+        *language.copyright.read_text(encoding="utf-8").splitlines(),
         "",
         "Copyright and licence of the phonetic rules (aspell-en, en_phonet.dat):",
         *phonetic_notice,
@@ -395,29 +438,109 @@ def dictionary_text(aff: Affixes, words, phonetic_rules, phonetic_notice) -> str
     return "\n".join(out) + "\n"
 
 
-def word_list(aff: Affixes, words) -> tuple[str, list[str]]:
-    common: set[str] = set()
-    for name in SCOWL_LISTS:
-        for line in (SCOWL_DIR / name).read_bytes().decode("latin-1").splitlines():
-            word = line.strip()
-            if len(word) >= 2 and LOWER_AZ.fullmatch(word):
-                common.add(word)
+def scowl_words(sizes, spellings) -> set[str]:
+    """The lower-case a-z words of two or more letters of scowl's lists of these sizes."""
+    found: set[str] = set()
+    for size in sizes:
+        for spelling in spellings:
+            for line in (SCOWL_DIR / f"{spelling}-words.{size}").read_bytes().decode("latin-1").splitlines():
+                word = line.strip()
+                if len(word) >= 2 and LOWER_AZ.fullmatch(word):
+                    found.add(word)
+    return found
+
+
+def opponent_words_by_letter(words) -> dict[str, int]:
+    counts: dict[str, int] = {}
+    for w in words:
+        if len(w) in OPPONENT_LENGTHS:
+            counts[w[0]] = counts.get(w[0], 0) + 1
+    return counts
+
+
+def top_up(kept: set[str], accepted, spellings) -> tuple[dict[str, int], dict[str, int]]:
+    """Adds to `kept` the words of each short letter from the next sizes, in place.
+    Returns the size each topped-up letter was taken to, and the letters still short."""
+    letters = sorted({w[0] for w in kept})
+    counts = opponent_words_by_letter(kept)
+    short = [c for c in letters if counts.get(c, 0) < MIN_WORDS_PER_LETTER]
+    topped: dict[str, int] = {}
+    for size in TOP_UP_SIZES:
+        if not short:
+            break
+        tier = scowl_words([size], spellings)
+        for c in short:
+            kept.update(w for w in tier if w[0] == c and w not in kept and accepted(w))
+            topped[c] = size
+        counts = opponent_words_by_letter(kept)
+        short = [c for c in short if counts.get(c, 0) < MIN_WORDS_PER_LETTER]
+    return topped, {c: counts.get(c, 0) for c in short}
+
+
+def describe_top_up(topped: dict[str, int]) -> str:
+    """'q, y, z with size 35; j with sizes 35 and 40', or 'none'."""
+    by_size: dict[int, list[str]] = {}
+    for c, size in sorted(topped.items()):
+        by_size.setdefault(size, []).append(c)
+    parts = []
+    for size, letters in sorted(by_size.items()):
+        used = TOP_UP_SIZES[:TOP_UP_SIZES.index(size) + 1]
+        sizes = f"size {used[0]}" if len(used) == 1 else "sizes " + ", ".join(map(str, used[:-1])) + f" and {used[-1]}"
+        parts.append(", ".join(letters) + " with " + sizes)
+    return "; ".join(parts) if parts else "none"
+
+
+def word_list(language: Language, aff: Affixes, words) -> tuple[str, list[str], dict[str, int], dict[str, int]]:
+    spellings = ["english", language.spelling]
+    common = scowl_words(SCOWL_SIZES, spellings)
     base = dict(words)
-    kept = sorted(w for w in common if accepts(w, aff, base))
+    kept = {w for w in common if accepts(w, aff, base)}
     left_out = sorted(common.difference(kept))
+    topped, still_short = top_up(kept, lambda w: accepts(w, aff, base), spellings)
     scowl_version = package_version("scowl")
+    lists = [f"{spelling}-words.{size}" for spelling in spellings for size in SCOWL_SIZES]
     header = [
-        "Zorbel's common English words, generated by tools/make-dictionaries.py.",
-        "The game knows this resource as oxford5000, a name it keeps; the words are SCOWL's.",
+        f"Zorbel's common {language.name} words, generated by tools/make-dictionaries.py.",
+        (f"The game knows this resource as {language.list_name}, a name it keeps; the words are SCOWL's."
+         if language.list_name == "oxford5000" else
+         f"The game knows this resource as {language.list_name}, after oxford5000; the words are SCOWL's."),
         f"Source: SCOWL (Spell Checker Oriented Word Lists) by Kevin Atkinson, Debian package scowl {scowl_version},",
-        "sizes 10 and 20: " + ", ".join(SCOWL_LISTS) + ";",
-        "lower-case words of two or more letters a-z that the game's en-US dictionary accepts.",
+        "sizes 10 and 20: " + ", ".join(lists) + ";",
+        f"lower-case words of two or more letters a-z that the game's {language.code} dictionary accepts.",
+        f"A letter that starts fewer than {MIN_WORDS_PER_LETTER} words of {OPPONENT_LENGTHS[0]} to {OPPONENT_LENGTHS[-1]}"
+        " letters is topped up from the next sizes",
+        "(" + ", ".join(map(str, TOP_UP_SIZES[:-1])) + f", then {TOP_UP_SIZES[-1]} at most), each taken whole for that letter:",
+        "topped up: " + describe_top_up(topped) + ".",
+        ("still short after size " + str(TOP_UP_SIZES[-1]) + ": "
+         + ", ".join(f"{c} ({n} words)" for c, n in sorted(still_short.items())) + ".")
+        if still_short else "still short: none.",
         "Licence: SCOWL's, quoted below in full from the package's copyright file.",
         "",
         *SCOWL_COPYRIGHT.read_text(encoding="utf-8").splitlines(),
     ]
     lines = [("// " + h).rstrip() if h.strip() else "//" for h in header]
-    return "\n".join(lines + kept) + "\n", left_out
+    return "\n".join(lines + sorted(kept)) + "\n", left_out, topped, still_short
+
+
+def language_outputs(language: Language) -> dict[str, str]:
+    aff = read_aff(language.aff)
+    words = read_dic(language.dic, aff)
+    phonetic_rules, phonetic_notice = read_phonetic(ASPELL_PHONET)
+    dic_name, list_name = f"{language.code}.dic", f"{language.list_name}.txt"
+    outputs = {dic_name: dictionary_text(language, aff, words, phonetic_rules, phonetic_notice)}
+    outputs[list_name], left_out, topped, still_short = word_list(language, aff, words)
+    print(f"{dic_name}: {len(words)} words, {len(aff.prefixes)} prefix rules, {len(aff.suffixes)} suffix rules, "
+          f"{len(phonetic_rules)} phonetic rules")
+    listed = sum(1 for line in outputs[list_name].splitlines() if not line.startswith("//"))
+    print(f"{list_name}: {listed} words"
+          + (f"; left out as unknown to {language.code}: {' '.join(left_out)}" if left_out else ""))
+    if topped:
+        print("  topped up to the per-letter minimum: "
+              + " ".join(f"{c} (size {n})" for c, n in sorted(topped.items())))
+    if still_short:
+        print("  STILL SHORT of the per-letter minimum: "
+              + " ".join(f"{c} ({n})" for c, n in sorted(still_short.items())), file=sys.stderr)
+    return outputs
 
 
 def main() -> int:
@@ -427,21 +550,14 @@ def main() -> int:
     parser.add_argument("--out", type=Path, default=OUT_DIR, help="output folder (default: %(default)s)")
     args = parser.parse_args()
 
-    try:
-        aff = read_aff(HUNSPELL_AFF)
-        words = read_dic(HUNSPELL_DIC, aff)
-        phonetic_rules, phonetic_notice = read_phonetic(ASPELL_PHONET)
-        outputs = {"en-US.dic": dictionary_text(aff, words, phonetic_rules, phonetic_notice)}
-        outputs["oxford5000.txt"], left_out = word_list(aff, words)
-    except (ConversionError, OSError) as error:
-        print(f"make-dictionaries: {error}", file=sys.stderr)
-        return 2
-
-    print(f"en-US.dic: {len(words)} words, {len(aff.prefixes)} prefix rules, {len(aff.suffixes)} suffix rules, "
-          f"{len(phonetic_rules)} phonetic rules")
-    listed = sum(1 for line in outputs["oxford5000.txt"].splitlines() if not line.startswith("//"))
-    print(f"oxford5000.txt: {listed} words"
-          + (f"; left out as unknown to en-US: {' '.join(left_out)}" if left_out else ""))
+    outputs: dict[str, str] = {}
+    for language in LANGUAGES:
+        try:
+            produced = language_outputs(language)
+        except (ConversionError, OSError) as error:
+            print(f"make-dictionaries: {language.code}: {error}", file=sys.stderr)
+            return 2
+        outputs.update(produced)
     differs = False
     for name, text in outputs.items():
         path = args.out / name

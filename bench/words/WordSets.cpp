@@ -3,6 +3,7 @@
 #include <hunspell.hxx>
 
 #include <algorithm>
+#include <fstream>
 #include <cstdlib>
 #include <random>
 #include <unordered_set>
@@ -24,6 +25,7 @@ bool LowerAscii(const std::string& w) {
 }  // namespace
 
 std::string OurDictionaryPath() { return Env("ZORBEL_DICTIONARY", ZORBEL_DICTIONARY); }
+std::string OurWordListPath() { return Env("ZORBEL_WORD_LIST", ZORBEL_WORD_LIST); }
 std::string HunspellAffPath() { return Env("HUNSPELL_AFF", HUNSPELL_AFF); }
 std::string HunspellDicPath() { return Env("HUNSPELL_DIC", HUNSPELL_DIC); }
 
@@ -56,6 +58,36 @@ WordSets MakeWordSets(std::size_t count) {
         if (!hunspell.spell(changed)) sets.rejected.push_back(changed);
     }
     return sets;
+}
+
+std::vector<std::string> MakeNearMisses(std::size_t count) {
+    std::vector<std::string> common;
+    std::ifstream in(OurWordListPath());
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("//") && line.size() >= 3 && LowerAscii(line)) common.push_back(line);
+    WordDictionary ours(OurDictionaryPath());
+    ours.Initialize();
+    Hunspell hunspell(HunspellAffPath().c_str(), HunspellDicPath().c_str());
+
+    std::mt19937 rng(20260101);
+    auto below = [&rng](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> misses;
+    for (int attempts = 0; misses.size() < count && attempts < 100000 && !common.empty(); ++attempts) {
+        std::string w = common[below(common.size())];
+        const char letter = static_cast<char>('a' + below(26));
+        switch (below(4)) {
+            case 0: w.insert(below(w.size() + 1), 1, letter); break;
+            case 1: w.erase(below(w.size()), 1); break;
+            case 2: w[below(w.size())] = letter; break;
+            default: {
+                const std::size_t at = below(w.size() - 1);
+                std::swap(w[at], w[at + 1]);
+            }
+        }
+        if (seen.insert(w).second && !ours.Contains(w) && !hunspell.spell(w)) misses.push_back(w);
+    }
+    return misses;
 }
 
 }  // namespace zorbel::bench

@@ -18,9 +18,15 @@ struct WordSets {
 /// Builds `count` words of each kind (fewer only if the dictionary runs out).
 WordSets MakeWordSets(std::size_t count);
 
+/// `count` slips a player makes: words of the common-word list of three letters or
+/// more with one letter inserted, deleted, replaced or swapped with its neighbour,
+/// that neither hunspell nor our dictionary knows. Seeded, so every run asks the same.
+std::vector<std::string> MakeNearMisses(std::size_t count);
+
 /// The paths the programs use unless the environment names others
-/// (ZORBEL_DICTIONARY, HUNSPELL_AFF, HUNSPELL_DIC).
+/// (ZORBEL_DICTIONARY, ZORBEL_WORD_LIST, HUNSPELL_AFF, HUNSPELL_DIC).
 std::string OurDictionaryPath();
+std::string OurWordListPath();
 std::string HunspellAffPath();
 std::string HunspellDicPath();
 

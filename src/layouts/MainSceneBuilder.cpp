@@ -44,6 +44,7 @@
 #include "screens/CameraSwitcher.hpp"
 #include "screens/FinishMenu.hpp"
 #include "screens/LevelOutcome.hpp"
+#include "screens/TurnSuggestions.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
 #include "screens/ScoreLabel.hpp"
@@ -119,6 +120,8 @@ void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     AddText(w, told.wonContainer->transform(), "Title").SetText("YOU WON!");
     told.lostContainer = w.CreateObject("Lost", &outcome.transform());
     AddText(w, told.lostContainer->transform(), "Title").SetText("BOOM! YOU LOST");
+    told.suggestionLabel = AddText(w, outcome.transform(), "DidYouMean");
+    told.suggestionLabel->gameObject().SetActive(false);
     GameObject& next = w.CreateObject("NextLevelHolder", &finish.transform());
     menu.nextLevelButtonHolder = next.transform();
     Ref<FinishMenu> finishMenu(menu);
@@ -370,6 +373,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     auto& references = services.AddComponent<SetLevelReferences>();
     references.keyboardInput = input;
     references.zorbelDictionary = dictionary;
+    references.turnSuggestions = services.AddComponent<TurnSuggestions>();
     BuildHud(world, ui, references);
     BuildSpeechBubble(world, canvas, input, references);
     BuildColorSwitchers(values, services, references);

@@ -232,6 +232,9 @@ void StylePanels(GameObject& canvas) {
             Type(title, 96, {1, 1, 1, 1}, 980);
             Lift(*title, {0, -6});
         }
+        // Between the speech bubble and the button, in the ink of the HUD on the light floor.
+        Place(Find(*finish, "Outcome/DidYouMean"), {0, -462});
+        Type(Find(*finish, "Outcome/DidYouMean"), 46, kInk, 980);
         // Below the speech bubble, which stays up over the table with the game's last word.
         Place(Find(*finish, "NextLevelHolder"), {0, -600});
         StyleButton(Find(*finish, "NextLevelHolder/NextLevelButton"), kGo, {560, 150}, 60);

@@ -15,6 +15,7 @@ class KeyboardInput;
 class RoundStartLabel;
 class SpeechBubble;
 class StartGameCountdown;
+class TurnSuggestions;
 class UILevelProgressBar;
 class WordRuleLabel;
 class Zorbel;
@@ -30,6 +31,7 @@ public:
     Ref<SpeechBubble> speechBubble;
     Ref<RoundStartLabel> roundStartLabel;
     Ref<StartGameCountdown> startGameCountdown;
+    Ref<TurnSuggestions> turnSuggestions;
 
     /// Wires the level that has just loaded; called in the frame its load is done.
     void LoadReferences();

@@ -97,6 +97,8 @@ public:
     /// The point cameras look at for this seat; null when none was set.
     Transform* GetLookAtTarget() const { return lookAtTarget.get(); }
 
+    /// The word typed so far this turn, as typed; a refused word stays here to be mended.
+    const std::string& typedWord() const { return currentWord; }
     /// What the seat's word display shows now, rich-text tags included.
     const std::string& displayedText() const { return displayedText_; }
     /// The letter count that goes with the displayed text.

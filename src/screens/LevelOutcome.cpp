@@ -2,6 +2,8 @@
 
 #include "flow/ScoreManager.hpp"
 #include "game/Zorbel.hpp"
+#include "platform/ui/Text.hpp"
+#include "screens/TurnSuggestions.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/tween/Easing.hpp"
 #include "platform/scene/TransformTweens.hpp"
@@ -19,6 +21,12 @@ void LevelOutcome::OnEnable() {
         Transform& t = container->transform();
         t.SetLocalScale(glm::vec3(0));
         TransformTweens::Scale(t, glm::vec3(1), popIn).SetEase(Ease::OutBack);
+    }
+    if (Text* label = suggestionLabel.get()) {
+        const TurnSuggestions* turn = world().FindObjectOfType<TurnSuggestions>();
+        const std::string text = table && turn && turn->atGameEnd() ? TurnSuggestions::Text(turn->suggestions(), true) : "";
+        label->SetText(text);
+        label->gameObject().SetActive(!text.empty());
     }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // The outcome of a table game, on the finish panel: a won or a lost headline
 // over the finish menu's score, popping in as the panel comes up. A tournament
-// tells its own outcome on its end screen, so there both stay hidden.
+// tells its own outcome on its end screen, so there both stay hidden. When the
+// player's last turn had a word refused as no word, a table's end also asks
+// "Did you mean ...?" with the dictionary's nearest words (TurnSuggestions).
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace zorbel {
+
+class Text;
 
 class LevelOutcome : public Behaviour {
 public:
@@ -14,6 +18,7 @@ public:
 
     Ref<GameObject> wonContainer;
     Ref<GameObject> lostContainer;
+    Ref<Text> suggestionLabel;
 
 protected:
     void OnEnable() override;

@@ -14,7 +14,7 @@ public:
     /// text does not touch keep their values.
     static void EncodeRule(std::string_view ruleText, PhoneticRule& rule);
     /// The code of the word under the rules, tried in list order at each step;
-    /// empty for an empty word.
+    /// empty for an empty word. A caller that codes many words keeps a PhoneticCoder.
     static std::string Code(const PhoneticRuleCollection& rules, std::string_view word);
 };
 

@@ -25,6 +25,8 @@ void WordDictionary::Initialize() {
     // The tables are empty now, so the flag must not claim otherwise if this load fails.
     _initialized = false;
     _lookup.Build(_prefixRules, _suffixRules);
+    _phoneticCoder = PhoneticCoder(_phoneticRules);
+    _suggester.Reset();
     Log(LogLevel::Debug, "Loading Dictionary:{0}", _dictionaryFile.string());
 
     std::string text = DictionaryParser::ReadFile(_dictionaryFile);
@@ -60,6 +62,7 @@ void WordDictionary::FinishLoad() {
     for (auto& [letter, group] : _baseWordsByLetter) group.shrink_to_fit();
     _lastGroup = nullptr;
     _lookup.Build(_prefixRules, _suffixRules);
+    _phoneticCoder = PhoneticCoder(_phoneticRules);
 }
 
 std::vector<std::string_view> WordDictionary::BaseWordsStartingWith(char32_t letter) const {
@@ -130,7 +133,13 @@ std::optional<std::string> WordDictionary::GetRandomWordStartingWith(char32_t st
 }
 
 std::string WordDictionary::PhoneticCode(std::string_view word) const {
-    return PhoneticUtility::Code(_phoneticRules, word);
+    return _phoneticCoder.Code(word);
+}
+
+std::vector<std::string> WordDictionary::Suggest(std::string_view word, std::size_t max) {
+    const WordSuggester::Sources sources{_baseWords,     _lookup,        _prefixRules,       _suffixRules,
+                                         _phoneticCoder, _tryCharacters, _replaceCharacters, _commonWords};
+    return _suggester.Suggest(sources, word, max);
 }
 
 void WordDictionary::Log(LogLevel level, const std::string& message) const {

@@ -16,14 +16,17 @@
 
 #include "words/AffixLookup.hpp"
 #include "words/AffixRuleCollection.hpp"
+#include "words/PhoneticCoder.hpp"
 #include "words/CandidateList.hpp"
 #include "words/PhoneticRuleCollection.hpp"
 #include "words/Word.hpp"
+#include "words/WordSuggester.hpp"
 #include "words/WordTable.hpp"
 
 namespace zorbel {
 
 class DictionaryParser;
+class WordList;
 
 class WordDictionary {
 public:
@@ -32,6 +35,9 @@ public:
 
     /// An empty, uninitialized dictionary over the file at the path; reads nothing yet.
     explicit WordDictionary(std::filesystem::path dictionaryPath);
+    // The lookup indexes and the coder point into the dictionary's own rule tables.
+    WordDictionary(const WordDictionary&) = delete;
+    WordDictionary& operator=(const WordDictionary&) = delete;
 
     /// Loads the file, replacing what an earlier load gave. Throws the platform's
     /// FileError when the file cannot be read (nothing is loaded), and
@@ -51,13 +57,26 @@ public:
     std::optional<std::string> GetRandomWordStartingWith(char32_t startingLetter, bool includeExpanded);
     /// The sound-alike code of the word under the phonetic rules; changes nothing.
     std::string PhoneticCode(std::string_view word) const;
+    /// Up to `max` words the dictionary accepts near `word`, best first, never `word`
+    /// itself: one edit away with the try characters, one replacement pair away, or a
+    /// base word with the same phonetic code; ranked by fewest edits, then the same
+    /// phonetic code, then words of the common-word list, then alphabetically (see
+    /// WordSuggester). Exact, with case. Leaves PossibleBaseWords as it was. The first
+    /// call after a load sorts the base words by sound, which later calls reuse.
+    std::vector<std::string> Suggest(std::string_view word, std::size_t max);
+    /// The list whose words Suggest ranks above others; it must outlive the dictionary,
+    /// or be replaced first. None (the default) ranks no word as common.
+    void SetCommonWordList(const WordList* list) { _commonWords = list; }
 
     const WordTable& BaseWords() const { return _baseWords; }
     const AffixRuleCollection& PrefixRules() const { return _prefixRules; }
     const AffixRuleCollection& SuffixRules() const { return _suffixRules; }
     const PhoneticRuleCollection& PhoneticRules() const { return _phoneticRules; }
     const std::string& TryCharacters() const { return _tryCharacters; }
-    void SetTryCharacters(std::string text) { _tryCharacters = std::move(text); }
+    void SetTryCharacters(std::string text) {
+        _tryCharacters = std::move(text);
+        _suggester.Reset();
+    }
     const std::vector<std::string>& ReplaceCharacters() const { return _replaceCharacters; }
     const std::string& Copyright() const { return _copyright; }
     void SetCopyright(std::string text) { _copyright = std::move(text); }
@@ -91,12 +110,15 @@ private:
     AffixRuleCollection _prefixRules;
     AffixRuleCollection _suffixRules;
     PhoneticRuleCollection _phoneticRules;
+    PhoneticCoder _phoneticCoder{_phoneticRules};
     std::string _tryCharacters;
     std::vector<std::string> _replaceCharacters;
     std::string _copyright;
     CandidateList _possibleBaseWords;
     bool _initialized = false;
     AffixLookup _lookup;
+    WordSuggester _suggester;
+    const WordList* _commonWords = nullptr;
     std::vector<std::uint32_t>* _lastGroup = nullptr;
     char32_t _lastLetter = 0;
 };

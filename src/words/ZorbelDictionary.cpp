@@ -6,9 +6,11 @@
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "words/LongestWord.hpp"
+#include "words/Utf8.hpp"
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
 
 namespace zorbel {
 namespace {
@@ -55,23 +57,44 @@ std::optional<std::array<long long, 4>> ParseVersion(std::string_view text) {
 
 ZorbelDictionary::ZorbelDictionary(KeyValueStore& store) : store_(store) {}
 
-std::filesystem::path ZorbelDictionary::finalDictionaryPath() {
-    return Files::DataPath() / "Dictionary" / (std::string(dictionaryFileName) + std::string(dictionaryFileExtension));
+std::filesystem::path ZorbelDictionary::finalDictionaryPath() { return finalDictionaryPath(languages[0]); }
+
+std::filesystem::path ZorbelDictionary::finalWordListPath() { return finalWordListPath(languages[0]); }
+
+std::filesystem::path ZorbelDictionary::finalDictionaryPath(const Language& language) {
+    return Files::DataPath() / "Dictionary" /
+           (std::string(language.dictionaryFileName) + std::string(dictionaryFileExtension));
 }
 
-std::filesystem::path ZorbelDictionary::finalWordListPath() {
-    return Files::DataPath() / "Dictionary" / (std::string(wordListFileName) + std::string(wordListFileExtension));
+std::filesystem::path ZorbelDictionary::finalWordListPath(const Language& language) {
+    return Files::DataPath() / "Dictionary" / (std::string(language.wordListFileName) + std::string(wordListFileExtension));
+}
+
+const ZorbelDictionary::Language* ZorbelDictionary::FindLanguage(std::string_view code) {
+    for (const Language& l : languages)
+        if (l.code == code) return &l;
+    return nullptr;
+}
+
+void ZorbelDictionary::ChooseLanguage() {
+    const std::string chosen = language.empty() ? store_.GetString(languagePPKey) : language;
+    const Language* found = FindLanguage(chosen);
+    // A value the game never stores (a newer game's language, a damaged store) is no reason not to play.
+    if (!found && !chosen.empty()) Log::Warning("No word files for the language {0}; playing in en-US", chosen);
+    language_ = found ? found : &languages[0];
 }
 
 void ZorbelDictionary::Start() {
+    ChooseLanguage();
     InitFullDictionary();
     InitWordList();
+    if (wordDictionary_) wordDictionary_->SetCommonWordList(wordList_.get());
     longestWordLength_ = LongestWord::Length(wordDictionary_.get(), wordList_.get());
 }
 
 void ZorbelDictionary::InitFullDictionary() {
-    const auto path = finalDictionaryPath();
-    const CopyCheck copy = CheckCopy(path, builtIn(dictionaryFileName));
+    const auto path = finalDictionaryPath(*language_);
+    const CopyCheck copy = CheckCopy(path, builtIn(language_->dictionaryFileName));
     if (copy.state == CopyCheck::State::Missing)
         CopyDictionary();
     else if (copy.state == CopyCheck::State::Damaged && KeepAside(path, copy.problem))
@@ -101,7 +124,7 @@ ZorbelDictionary::CopyCheck ZorbelDictionary::CheckCopy(const std::filesystem::p
 }
 
 std::unique_ptr<WordList> ZorbelDictionary::LoadWordList(std::string& problem) {
-    auto list = std::make_unique<WordList>(finalWordListPath(),
+    auto list = std::make_unique<WordList>(finalWordListPath(*language_),
                                            std::vector<char32_t>(ignoredCharacters.begin(), ignoredCharacters.end()));
     try {
         list->Initialize();
@@ -123,7 +146,7 @@ std::unique_ptr<WordList> ZorbelDictionary::LoadWordList(std::string& problem) {
 }
 
 void ZorbelDictionary::InitWordList() {
-    const auto path = finalWordListPath();
+    const auto path = finalWordListPath(*language_);
     // Only the list's own version is compared with the built-in list: a newer one, copied by
     // a newer game, is kept. The version is not read when the file is missing.
     CopyCheck copy = CheckCopy(path, std::nullopt);
@@ -135,7 +158,7 @@ void ZorbelDictionary::InitWordList() {
         CopyWordList();
         copied = true;
     } else if (copy.state == CopyCheck::State::Sound && WordListVersionSame()) {
-        copy = CheckCopy(path, builtIn(wordListFileName));
+        copy = CheckCopy(path, builtIn(language_->wordListFileName));
     }
     if (copy.state == CopyCheck::State::Damaged && KeepAside(path, copy.problem)) {
         CopyWordList();
@@ -169,14 +192,14 @@ bool ZorbelDictionary::KeepAside(const std::filesystem::path& copy, const std::s
 }
 
 bool ZorbelDictionary::WordListVersionSmaller() const {
-    const std::string stored = store_.GetString(wordListVersionPPKey);
+    const std::string stored = store_.GetString(language_->versionKey);
     if (!stored.empty() && !ParseVersion(stored))
         Log::Warning("Stored word list version {0} is not a version number; copying the word list again", stored);
     return VersionSmaller(stored);
 }
 
 bool ZorbelDictionary::WordListVersionSame() const {
-    const auto stored = ParseVersion(store_.GetString(wordListVersionPPKey));
+    const auto stored = ParseVersion(store_.GetString(language_->versionKey));
     return stored && *stored == *ParseVersion(wordListVersion);
 }
 
@@ -208,12 +231,12 @@ bool ZorbelDictionary::CopyResource(std::string_view name, const std::filesystem
 }
 
 void ZorbelDictionary::CopyDictionary() {
-    CopyResource(dictionaryFileName, finalDictionaryPath(), "Could not load resource dictionary!");
+    CopyResource(language_->dictionaryFileName, finalDictionaryPath(*language_), "Could not load resource dictionary!");
 }
 
 void ZorbelDictionary::CopyWordList() {
-    if (!CopyResource(wordListFileName, finalWordListPath(), "Could not load resource word list!")) return;
-    store_.SetString(wordListVersionPPKey, wordListVersion);
+    if (!CopyResource(language_->wordListFileName, finalWordListPath(*language_), "Could not load resource word list!")) return;
+    store_.SetString(language_->versionKey, wordListVersion);
     // Durable now rather than at quit, so a crash does not cost a second copy.
     store_.Save();
 }
@@ -225,6 +248,20 @@ bool ZorbelDictionary::CheckWord(std::string_view word, std::vector<std::string>
     const bool known = wordDictionary_->Contains(word);
     for (std::string_view candidate : wordDictionary_->PossibleBaseWords()) possibles.emplace_back(candidate);
     return known;
+}
+
+std::vector<std::string> ZorbelDictionary::Suggest(std::string_view word, std::size_t max,
+                                                    std::optional<char32_t> startingWith) {
+    if (!wordDictionary_) return {};
+    if (!startingWith) return wordDictionary_->Suggest(word, max);
+    // The ranking is over every candidate, so the letter is a filter over all of them.
+    std::vector<std::string> kept;
+    for (std::string& s : wordDictionary_->Suggest(word, SIZE_MAX)) {
+        std::size_t pos = 0;
+        if (kept.size() == max) break;
+        if (utf8::Next(s, pos) == *startingWith) kept.push_back(std::move(s));
+    }
+    return kept;
 }
 
 std::optional<std::string> ZorbelDictionary::GetRandom(char32_t c) {

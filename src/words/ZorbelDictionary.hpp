@@ -43,7 +43,9 @@ class KeyValueStore;
 class ZorbelDictionary : public Behaviour {
 public:
     static constexpr std::string_view wordListVersionPPKey = "wordListVersion";
-    static constexpr std::string_view wordListVersion = "1.3";
+    // 1.4: every letter the list deals starts at least 40 words a computer can type.
+    // A copy stored under 1.3 is the thinner list, so it is copied again.
+    static constexpr std::string_view wordListVersion = "1.4";
     static constexpr std::string_view dictionaryFileName = "en-US";
     static constexpr std::string_view dictionaryFileExtension = ".dic";
     static constexpr std::string_view wordListFileName = "oxford5000";
@@ -51,6 +53,29 @@ public:
 
     /// Words of the word list that contain one of these are skipped: à è ù é.
     static constexpr std::array<char32_t, 4> ignoredCharacters = {U'\u00E0', U'\u00E8', U'\u00F9', U'\u00E9'};
+
+    /// The store's key for the language the player chose ("en-US" when absent).
+    static constexpr std::string_view languagePPKey = "wordsLanguage";
+
+    /// One language's word files: its built-in resources, which are also the names of the
+    /// copies in the data folder, and the store's key for its copied list's version.
+    struct Language {
+        std::string_view code;
+        std::string_view dictionaryFileName;
+        std::string_view wordListFileName;
+        std::string_view versionKey;
+    };
+    /// The languages the game carries, American English first (the default).
+    static constexpr std::array<Language, 2> languages = {{
+        {"en-US", dictionaryFileName, wordListFileName, wordListVersionPPKey},
+        {"en-GB", "en-GB", "oxford5000-en-GB", "wordListVersion-en-GB"},
+    }};
+    /// The language of that code, or null.
+    static const Language* FindLanguage(std::string_view code);
+
+    /// Set before the start step, the language to load in place of the stored choice
+    /// (`zorbel words --words`); empty, the stored choice, else American English.
+    std::string language;
 
     /// A word file that the start step could not copy or load.
     struct LoadFailure {
@@ -69,6 +94,11 @@ public:
     /// pass it in lower case). `possibles` becomes a new list: empty when the word list
     /// knows the word, else the full dictionary's possible base words of this lookup.
     bool CheckWord(std::string_view word, std::vector<std::string>& possibles);
+    /// Up to `max` known words near `word`, best first (WordDictionary::Suggest, the word
+    /// list's words ranked as common), and with `startingWith` only those that start with
+    /// that letter. Empty when the full dictionary did not load.
+    std::vector<std::string> Suggest(std::string_view word, std::size_t max,
+                                     std::optional<char32_t> startingWith = std::nullopt);
     /// A random base word of the full dictionary that starts with the letter; none when none does.
     std::optional<std::string> GetRandom(char32_t c);
     /// A random word of the word list of the letter and a length in [minLength, maxLength].
@@ -95,7 +125,12 @@ public:
     static std::filesystem::path finalDictionaryPath();
     /// Data folder / "Dictionary" / "oxford5000.txt", computed on each call.
     static std::filesystem::path finalWordListPath();
-    /// Whether `stored` is lower than "1.3" as a version of two to four numbers; also
+    /// The same for a language: data folder / "Dictionary" / its files.
+    static std::filesystem::path finalDictionaryPath(const Language& language);
+    static std::filesystem::path finalWordListPath(const Language& language);
+    /// The language the start step loaded (American English before it).
+    const Language& loadedLanguage() const { return *language_; }
+    /// Whether `stored` is lower than wordListVersion as a version of two to four numbers; also
     /// true for an empty or malformed one, so that the list is copied again.
     static bool VersionSmaller(std::string_view stored);
 
@@ -126,7 +161,10 @@ private:
     bool KeepAside(const std::filesystem::path& copy, const std::string& problem);
     std::unique_ptr<WordList> LoadWordList(std::string& problem);
 
+    void ChooseLanguage();
+
     KeyValueStore& store_;
+    const Language* language_ = &languages[0];
     std::unique_ptr<WordDictionary> wordDictionary_;
     std::unique_ptr<WordList> wordList_;
     std::vector<LoadFailure> loadFailures_;

@@ -1,8 +1,15 @@
 #include "support/GameFixture.hpp"
 
 #include "game/ZorbelTournament.hpp"
+#include "platform/files/Files.hpp"
 
+#include <fmt/format.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace zorbel::testing {
 namespace {
@@ -11,9 +18,32 @@ namespace {
 // mistypes, repeats played words, leaves a valid word unsubmitted or gives up.
 // Every game must end, and once its level and main scene are gone nothing may
 // be left running for them. ZORBEL_SOAK_GAMES sets the number of games.
+// ZORBEL_SOAK_WORD_LIST names a word-list file to play on instead of the tiny
+// one (the shipped list, an older one), to count how often a computer finds no
+// word for its letter there; the count is printed either way.
 class SoakTest : public GameFixture {
 protected:
     enum class Plan { Answer, LeaveUnsubmitted, WrongThenAnswer, RepeatThenAnswer, GiveUp };
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        const char* path = std::getenv("ZORBEL_SOAK_WORD_LIST");
+        if (!path || !*path) return;
+        const auto text = Files::ReadAllBytes(path);
+        ASSERT_TRUE(text) << path;
+        folder.Write("Dictionary/oxford5000.txt", *text);
+        listWords = true;
+    }
+
+    /// A word for the human seat: from the tiny list, or from the loaded list when playing on another.
+    std::string SoakWord() const {
+        if (!listWords) return FreshWord();
+        for (int tries = 0; tries < 20; ++tries) {
+            const auto word = dictionary->GetRandomWord(RuleLetter(), 3, 8);
+            if (word && controller->IsValidWordThisRound(*word)) return *word;
+        }
+        return {};
+    }
 
     static int Games() {
         const char* n = std::getenv("ZORBEL_SOAK_GAMES");
@@ -48,7 +78,7 @@ protected:
         }
         if (acted || world.clock().time() < actAt) return;
         acted = true;
-        const std::string fresh = FreshWord();
+        const std::string fresh = SoakWord();
         switch (plan) {
         case Plan::Answer:
             if (!fresh.empty()) HumanTypes(fresh);
@@ -81,8 +111,17 @@ protected:
         EXPECT_EQ(world.routines().Count(), 0u);
         EXPECT_EQ(world.tweens().ActiveCount(), 0u);
         world.Advance(3);  // anything left holding a gone object would touch it now
+        for (const auto& line : log.Lines()) {
+            computerTurns += line.text.starts_with("Current player = AI Player");
+            constexpr std::string_view kNoWord = "Could not get word starting with ";
+            if (line.text.starts_with(kNoWord)) ++noWordByLetter[line.text[kNoWord.size()]];
+        }
+        log.Clear();
     }
 
+    bool listWords = false;
+    int computerTurns = 0;
+    std::map<char, int> noWordByLetter;
     bool turnSeen = false;
     Plan plan = Plan::Answer;
     double actAt = 0;
@@ -115,9 +154,20 @@ TEST_F(SoakTest, SeededGamesAllEndAndLeaveNothingRunning) {
         Unload();
         if (::testing::Test::HasFailure()) break;
     }
+    int noWord = 0;
+    std::string letters;
+    for (const auto& [letter, count] : noWordByLetter) {
+        noWord += count;
+        letters += fmt::format(" {0} {1}", letter, count);
+    }
+    std::printf("soak: %d games, %d computer turns, %d without a word for the letter%s\n", games, computerTurns,
+                noWord, letters.c_str());
     EXPECT_EQ(ended + unloadedMidGame, games);
-    EXPECT_GT(won, 0);
-    EXPECT_LT(won, ended);
+    // On the tiny list the computers run dry and lose too; on a full one they may never.
+    if (!listWords) {
+        EXPECT_GT(won, 0);
+        EXPECT_LT(won, ended);
+    }
 }
 
 }  // namespace

@@ -21,9 +21,12 @@
 #include "platform/ui/Text.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
+#include "players/ZorbelPlayer.hpp"
 #include "screens/UIManager.hpp"
+#include "words/ZorbelDictionary.hpp"
 #include "words/WordListTestSupport.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -322,6 +325,47 @@ TEST_F(BracketLayoutTest, ATableGamesEndSaysHowItWentOverTheScore) {
                      {"next level", OnCanvas(*panel.transform().Find("NextLevelHolder/NextLevelButton")->gameObject().GetComponent<RectTransform>())}},
                     panel);
     });
+}
+
+// The bomb gone off on a word the dictionary does not know: the table's end asks "Did you mean
+// ...?" with words of the turn's letter, clear of the headline, the score, the button and the bubble.
+TEST_F(BracketLayoutTest, ATableLostOnANonWordAsksDidYouMeanClearOfTheRest) {
+    store.SetInt(LevelLoader::currentLevelPPKey, 1);
+    world.UseStore(store);
+    Random::InitState(3);
+    world.scenes().SetBuildList(layout.BuildList());
+    world.scenes().LoadScene(0);
+    auto human = [this]() -> ZorbelPlayer* {
+        auto* references = world.FindObjectOfType<SetLevelReferences>();
+        Zorbel* z = references ? references->controller() : nullptr;
+        if (!z || z->currentState() != Zorbel::State::WaitingForInput || z->currentPlayer() != z->actualPlayer())
+            return nullptr;
+        return AsPlayer(z->actualPlayer());
+    };
+    ASSERT_TRUE(RunUntil([&] { return human() != nullptr; }, 60));
+    // A slip of a common word of the turn's letter, "plant" typed "plqant".
+    auto* references = world.FindObjectOfType<SetLevelReferences>();
+    const auto meant = references->zorbelDictionary->GetRandomWord(references->controller()->StartingLetter(), 5, 6);
+    ASSERT_TRUE(meant);
+    const std::string slip = meant->substr(0, 2) + "q" + meant->substr(2);
+    for (char key : slip) human()->PlayerTypedLetter(std::string(1, key));
+    human()->PlayerSubmitWord();
+    auto* ui = world.FindObjectOfType<UIManager>();
+    ASSERT_TRUE(RunUntil([&] { return ui->finishGameContainer->activeInHierarchy(); }, 30));
+    world.Advance(1.5);
+    GameObject& panel = *ui->finishGameContainer;
+    const Transform* label = panel.transform().Find("Outcome/DidYouMean");
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->gameObject().activeInHierarchy());
+    const Text& text = *label->gameObject().GetComponent<Text>();
+    EXPECT_THAT(text.text(), ::testing::StartsWith("Did you mean "));
+    EXPECT_THAT(text.text(), ::testing::EndsWith("?"));
+    const Text* title = panel.transform().Find("Outcome/Lost/Title")->gameObject().GetComponent<Text>();
+    ExpectApart({{"title", OnCanvas(*title)},
+                 {"score", OnCanvas(*panel.transform().Find("ScoreHolder/Score")->gameObject().GetComponent<Text>())},
+                 {"did you mean", OnCanvas(text)},
+                 {"next level", OnCanvas(*panel.transform().Find("NextLevelHolder/NextLevelButton")->gameObject().GetComponent<RectTransform>())}},
+                panel);
 }
 
 // The bracket over a lost tournament's end is translucent round its board: the end screen's outcome,

@@ -52,7 +52,7 @@ protected:
         Files::SetDataPath(folder.path());
         folder.Write("Dictionary/en-US.dic", kDictionary);
         folder.Write("Dictionary/oxford5000.txt", kWordList);
-        store.SetString("wordListVersion", "1.3");
+        store.SetString("wordListVersion", "1.4");
         BuildKeyboard();
     }
     void TearDown() override { Files::SetDataPath({}); }

@@ -45,7 +45,7 @@ protected:
         Files::SetDataPath(folder.path());
         folder.Write("Dictionary/en-US.dic", "[Words]\nred\nrose\nriver\nhouse\n");
         folder.Write("Dictionary/oxford5000.txt", "red\nrat\nrose\nriver\nrobot\n");
-        store.SetString("wordListVersion", "1.3");
+        store.SetString("wordListVersion", "1.4");
         GameObject& main = world.CreateObject("main");
         settings = &main.AddComponent<GameSettings>();
         GameSettingsValues v;

@@ -163,14 +163,14 @@ TEST(AffixLookupTest, IndexedLookupMatchesPlainWalkOnRandomRules) {
     EXPECT_GT(probes - hits, 2000u);
 }
 
-// The generated English dictionary, once it is in the tree.
-std::filesystem::path ShippedDictionary() {
+// A generated dictionary, once it is in the tree.
+std::filesystem::path ShippedDictionary(const std::string& language) {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" / "dictionary" /
-           "en-US.dic";
+           (language + ".dic");
 }
 
-TEST(AffixLookupTest, IndexedLookupMatchesPlainWalkOnTheShippedDictionary) {
-    const auto path = ShippedDictionary();
+void ExpectSameAsPlainWalkOnTheShipped(const std::string& language) {
+    const auto path = ShippedDictionary(language);
     if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not generated yet";
     WordDictionary d(path);
     d.Initialize();
@@ -190,6 +190,13 @@ TEST(AffixLookupTest, IndexedLookupMatchesPlainWalkOnTheShippedDictionary) {
     int hits = 0;
     ExpectSameAsPlainWalk(d, words, hits);
     EXPECT_GT(hits, 4000);
+}
+
+TEST(AffixLookupTest, IndexedLookupMatchesPlainWalkOnTheShippedDictionary) { ExpectSameAsPlainWalkOnTheShipped("en-US"); }
+
+// The British dictionary has three times the suffix rules and more prefixes.
+TEST(AffixLookupTest, IndexedLookupMatchesPlainWalkOnTheShippedBritishDictionary) {
+    ExpectSameAsPlainWalkOnTheShipped("en-GB");
 }
 
 }  // namespace

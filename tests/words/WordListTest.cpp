@@ -202,50 +202,97 @@ TEST_F(WordListTest, InitializeAgainReplacesTheWords) {
     EXPECT_THAT(list.ValidLetters(), ElementsAre(U'b'));
 }
 
-// The list the game ships: every line a word it can use, nothing skipped.
-TEST_F(WordListTest, TheShippedListLoadsCleanly) {
-    const auto text = zorbel::Resources::Find("oxford5000");
-    ASSERT_TRUE(text.has_value());
-    const auto list = Load(*text, true);
-    std::size_t words = 0;
-    const std::regex word("[a-z]{2,}");
-    auto reader = zorbel::LineReader::FromText(*text);
-    std::string line;
-    while (reader.ReadLine(line)) {
-        if (line.starts_with("//")) continue;
-        ++words;
-        EXPECT_TRUE(std::regex_match(line, word)) << line;
-        EXPECT_TRUE(list.Contains(line)) << line;
+// The lists the game ships, each with the dictionary it is checked against.
+struct Shipped {
+    const char* list;
+    const char* dictionary;
+};
+const Shipped kShipped[] = {{"oxford5000", "en-US"}, {"oxford5000-en-GB", "en-GB"}};
+
+// The lists the game ships: every line a word it can use, nothing skipped.
+TEST_F(WordListTest, TheShippedListsLoadCleanly) {
+    for (const Shipped& shipped : kShipped) {
+        SCOPED_TRACE(shipped.list);
+        log.Clear();
+        const auto text = zorbel::Resources::Find(shipped.list);
+        ASSERT_TRUE(text.has_value());
+        const auto list = Load(*text, true);
+        std::size_t words = 0;
+        const std::regex word("[a-z]{2,}");
+        auto reader = zorbel::LineReader::FromText(*text);
+        std::string line;
+        while (reader.ReadLine(line)) {
+            if (line.starts_with("//")) continue;
+            ++words;
+            EXPECT_TRUE(std::regex_match(line, word)) << line;
+            EXPECT_TRUE(list.Contains(line)) << line;
+        }
+        EXPECT_GT(words, 5000u);
+        EXPECT_EQ(list.Count(), words);
+        EXPECT_TRUE(log.Has(LogLevel::Info, "Loaded word list, count=" + std::to_string(words)));
+        for (const auto& l : log.Lines()) EXPECT_NE(l.level, LogLevel::Warning) << l.text;
+        // Sorted, so the letters come in alphabetical order.
+        const auto letters = list.ValidLetters();
+        EXPECT_TRUE(std::is_sorted(letters.begin(), letters.end()));
+        EXPECT_GE(letters.size(), 24u);
     }
-    EXPECT_GT(words, 5000u);
-    EXPECT_EQ(list.Count(), words);
-    EXPECT_TRUE(log.Has(LogLevel::Info, "Loaded word list, count=" + std::to_string(words)));
-    for (const auto& l : log.Lines()) EXPECT_NE(l.level, LogLevel::Warning) << l.text;
-    // Sorted, so the letters come in alphabetical order.
-    const auto letters = list.ValidLetters();
-    EXPECT_TRUE(std::is_sorted(letters.begin(), letters.end()));
-    EXPECT_GE(letters.size(), 24u);
+}
+
+// A letter is dealt whenever a word of the list starts with it, and the computer
+// opponents answer it with list words of 3 to 8 letters: a letter with only a
+// handful of them runs dry in a long game, leaving a computer nothing to type.
+TEST_F(WordListTest, EveryLetterTheShippedListsDealHasFortyWordsAComputerCanType) {
+    for (const Shipped& shipped : kShipped) {
+        SCOPED_TRACE(shipped.list);
+        const auto text = zorbel::Resources::Find(shipped.list);
+        ASSERT_TRUE(text.has_value());
+        const auto list = Load(*text, true);
+        ASSERT_GE(list.ValidLetters().size(), 24u);
+        for (char32_t letter : list.ValidLetters()) {
+            std::size_t words = 0;
+            for (int length = 3; length <= 8; ++length)
+                if (const auto* group = list.groupedDictionary().Find(letter)->TryGetValue(length))
+                    words += group->size();
+            EXPECT_GE(words, 40u) << "letter " << static_cast<char>(letter);
+        }
+    }
 }
 
 // The game asks the list first; a word it lists must never be one the full
 // dictionary would refuse, or the two sources would disagree about what a word is.
-TEST_F(WordListTest, EveryShippedWordIsKnownToTheFullDictionary) {
-    const auto dictionaryText = zorbel::Resources::Find("en-US");
-    const auto listText = zorbel::Resources::Find("oxford5000");
-    ASSERT_TRUE(dictionaryText && listText);
-    zorbel::WordDictionary dictionary(folder.Write("en-US.dic", *dictionaryText));
-    dictionary.Initialize();
-    const auto list = Load(*listText, true);
-    std::vector<std::string> unknown;
-    std::size_t checked = 0;
-    for (char32_t letter : list.ValidLetters())
-        for (const auto& [length, words] : list.groupedDictionary().Find(letter)->groups())
-            for (const std::string& word : words.words()) {
-                ++checked;
-                if (!dictionary.Contains(word)) unknown.push_back(word);
-            }
-    EXPECT_EQ(checked, list.Count());
-    EXPECT_THAT(unknown, IsEmpty());
+TEST_F(WordListTest, EveryShippedWordIsKnownToItsFullDictionary) {
+    for (const Shipped& shipped : kShipped) {
+        SCOPED_TRACE(shipped.list);
+        const auto dictionaryText = zorbel::Resources::Find(shipped.dictionary);
+        const auto listText = zorbel::Resources::Find(shipped.list);
+        ASSERT_TRUE(dictionaryText && listText);
+        zorbel::WordDictionary dictionary(folder.Write(std::string(shipped.dictionary) + ".dic", *dictionaryText));
+        dictionary.Initialize();
+        const auto list = Load(*listText, true);
+        std::vector<std::string> unknown;
+        std::size_t checked = 0;
+        for (char32_t letter : list.ValidLetters())
+            for (const auto& [length, words] : list.groupedDictionary().Find(letter)->groups())
+                for (const std::string& word : words.words()) {
+                    ++checked;
+                    if (!dictionary.Contains(word)) unknown.push_back(word);
+                }
+        EXPECT_EQ(checked, list.Count());
+        EXPECT_THAT(unknown, IsEmpty());
+    }
+}
+
+// Each dictionary spells its own way.
+TEST_F(WordListTest, TheBritishDictionaryKnowsColourAndTheAmericanColor) {
+    zorbel::WordDictionary american(folder.Write("en-US.dic", *zorbel::Resources::Find("en-US")));
+    zorbel::WordDictionary british(folder.Write("en-GB.dic", *zorbel::Resources::Find("en-GB")));
+    american.Initialize();
+    british.Initialize();
+    for (const char* word : {"colour", "colours", "honour", "centre", "organised"}) {
+        EXPECT_TRUE(british.Contains(word)) << word;
+        EXPECT_FALSE(american.Contains(word)) << word;
+    }
+    for (const char* word : {"color", "center"}) EXPECT_TRUE(american.Contains(word)) << word;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ protected:
 
     /// Small word files in the data folder, as an earlier start would have left them from
     /// built-in files of the same small size.
-    void PlaceFiles(const std::string& dictionary, const std::string& list, const char* version = "1.3") {
+    void PlaceFiles(const std::string& dictionary, const std::string& list, const char* version = "1.4") {
         folder.Write("Dictionary/en-US.dic", dictionary);
         folder.Write("Dictionary/oxford5000.txt", list);
         builtInDictionary = dictionary;
@@ -91,7 +91,7 @@ TEST_F(ZorbelDictionaryTest, AFreshInstallCopiesBothFilesStoresTheVersionAndLoad
     EXPECT_EQ(Read(list), *zorbel::Resources::Find("oxford5000"));
     EXPECT_TRUE(log.Has(LogLevel::Info, "Copy en-US to " + dic.string()));
     EXPECT_TRUE(log.Has(LogLevel::Info, "Copy oxford5000 to " + list.string()));
-    EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+    EXPECT_EQ(store.GetString("wordListVersion"), "1.4");
     EXPECT_FALSE(store.HasUnsavedChanges()) << "the version is flushed";
     ASSERT_TRUE(service.Loaded());
     EXPECT_THAT(service.LoadFailures(), IsEmpty());
@@ -103,6 +103,46 @@ TEST_F(ZorbelDictionaryTest, AFreshInstallCopiesBothFilesStoresTheVersionAndLoad
     EXPECT_FALSE(service.CheckWord("qzxjv", possibles));
 }
 
+// The stored choice picks the language: its own copies beside en-US's, its own version key.
+TEST_F(ZorbelDictionaryTest, TheStoredLanguageLoadsItsOwnFilesBesideTheOthers) {
+    store.SetString("wordsLanguage", "en-GB");
+    auto& service = StartService();
+    const auto dic = folder.path() / "Dictionary" / "en-GB.dic";
+    const auto list = folder.path() / "Dictionary" / "oxford5000-en-GB.txt";
+    EXPECT_EQ(Read(dic), *zorbel::Resources::Find("en-GB"));
+    EXPECT_EQ(Read(list), *zorbel::Resources::Find("oxford5000-en-GB"));
+    EXPECT_FALSE(Files::Exists(ZorbelDictionary::finalDictionaryPath())) << "en-US's files are not needed";
+    EXPECT_EQ(store.GetString("wordListVersion-en-GB"), "1.4");
+    EXPECT_EQ(store.GetString("wordListVersion"), "") << "en-US's version is its own";
+    ASSERT_TRUE(service.Loaded());
+    EXPECT_EQ(service.loadedLanguage().code, "en-GB");
+    std::vector<std::string> possibles;
+    EXPECT_TRUE(service.CheckWord("colour", possibles));
+    EXPECT_FALSE(service.CheckWord("color", possibles));
+}
+
+TEST_F(ZorbelDictionaryTest, TheLanguageSetBeforeTheStartWinsAndAnUnknownOneIsAmericanEnglish) {
+    struct Case {
+        const char* stored;
+        const char* set;
+        const char* loaded;
+    };
+    const Case cases[] = {{"en-GB", "en-US", "en-US"}, {"", "en-GB", "en-GB"}, {"fr-FR", "", "en-US"}, {"", "", "en-US"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " / " + c.set);
+        MemoryStore fresh;
+        if (*c.stored) fresh.SetString("wordsLanguage", c.stored);
+        log.Clear();
+        auto& service = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(fresh);
+        service.language = c.set;
+        world.Step(1.0 / 60);
+        EXPECT_EQ(service.loadedLanguage().code, c.loaded);
+        EXPECT_TRUE(service.Loaded());
+        EXPECT_EQ(log.HasSubstring("No word files for the language fr-FR"), std::string(c.stored) == "fr-FR");
+        EXPECT_EQ(fresh.GetString("wordsLanguage"), c.stored) << "the service never writes the choice";
+    }
+}
+
 TEST_F(ZorbelDictionaryTest, TheStoredVersionDecidesWhetherTheListIsCopiedAgain) {
     struct Case {
         const char* stored;  // nullptr: absent
@@ -110,9 +150,10 @@ TEST_F(ZorbelDictionaryTest, TheStoredVersionDecidesWhetherTheListIsCopiedAgain)
     };
     const Case cases[] = {
         {nullptr, true}, {"", true},       {"1.2", true},     {"1.2.99", true},  {"0.9.9.9", true},
-        {"1.3", false},  {"1.10", false},  {"2.0", false},    {"1.3.0", false},  {"01.3", false},
-        {"1", true},     {"1.3.a", true},  {"banana", true},  {"1..3", true},    {"1.3.0.0.0", true},
-        {"-1.3", true},  {" 1.3", true},   {"99999999999.0", true},
+        {"1.3", true},   {"1.3.9", true},
+        {"1.4", false},  {"1.10", false},  {"2.0", false},    {"1.4.0", false},  {"01.4", false},
+        {"1", true},     {"1.4.a", true},  {"banana", true},  {"1..4", true},    {"1.4.0.0.0", true},
+        {"-1.4", true},  {" 1.4", true},   {"99999999999.0", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(absent)");
@@ -127,7 +168,7 @@ TEST_F(ZorbelDictionaryTest, TheStoredVersionDecidesWhetherTheListIsCopiedAgain)
         StartService(&fresh);
         const bool copied = log.HasSubstring("Copy oxford5000 to ");
         EXPECT_EQ(copied, c.copied);
-        EXPECT_EQ(fresh.GetString("wordListVersion"), c.copied ? "1.3" : c.stored);
+        EXPECT_EQ(fresh.GetString("wordListVersion"), c.copied ? "1.4" : c.stored);
         EXPECT_EQ(Read(ZorbelDictionary::finalDictionaryPath()), kTinyDictionary) << "the dictionary is never refreshed";
         EXPECT_FALSE(log.HasSubstring("Copy en-US"));
     }
@@ -138,13 +179,13 @@ TEST_F(ZorbelDictionaryTest, AVersionStoredAsANumberCountsAsAbsent) {
     store.SetInt("wordListVersion", 2);
     StartService();
     EXPECT_TRUE(log.HasSubstring("Copy oxford5000 to "));
-    EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+    EXPECT_EQ(store.GetString("wordListVersion"), "1.4");
 }
 
 TEST_F(ZorbelDictionaryTest, ADeletedWordListIsCopiedAgainWhateverTheVersion) {
     folder.Write("Dictionary/en-US.dic", kTinyDictionary);
     builtInDictionary = kTinyDictionary;
-    store.SetString("wordListVersion", "1.3");
+    store.SetString("wordListVersion", "1.4");
     StartService();
     EXPECT_EQ(Read(ZorbelDictionary::finalWordListPath()), *zorbel::Resources::Find("oxford5000"));
     EXPECT_TRUE(log.HasSubstring("Copy oxford5000 to "));
@@ -279,11 +320,11 @@ TEST_F(ZorbelDictionaryTest, AWordListOfTheSameVersionThatDiffersIsReplaced) {
         bool replaced;
     };
     const Case cases[] = {
-        {"cut short", builtIn.substr(0, 50000), "1.3", true},
-        {"a word appended", builtIn + "zorbelish\n", "1.3", true},
-        {"the same version written longer", builtIn + "zorbelish\n", "1.3.0.0", false},
-        {"a newer version", builtIn + "zorbelish\n", "1.4", false},
-        {"the built-in list", builtIn, "1.3", false},
+        {"cut short", builtIn.substr(0, 50000), "1.4", true},
+        {"a word appended", builtIn + "zorbelish\n", "1.4", true},
+        {"the same version written longer", builtIn + "zorbelish\n", "1.4.0.0", false},
+        {"a newer version", builtIn + "zorbelish\n", "1.5", false},
+        {"the built-in list", builtIn, "1.4", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -365,8 +406,9 @@ TEST_F(ZorbelDictionaryTest, ACopyThatIsNoRegularFileIsKeptAsideUnreadAndCopiedA
 TEST_F(ZorbelDictionaryTest, VersionsCompareAsNumbers) {
     EXPECT_TRUE(ZorbelDictionary::VersionSmaller("1.2"));
     EXPECT_TRUE(ZorbelDictionary::VersionSmaller("1.2.3.4"));
-    EXPECT_FALSE(ZorbelDictionary::VersionSmaller("1.3"));
-    EXPECT_FALSE(ZorbelDictionary::VersionSmaller("1.3.0"));
+    EXPECT_TRUE(ZorbelDictionary::VersionSmaller("1.3"));
+    EXPECT_FALSE(ZorbelDictionary::VersionSmaller("1.4"));
+    EXPECT_FALSE(ZorbelDictionary::VersionSmaller("1.4.0"));
     EXPECT_FALSE(ZorbelDictionary::VersionSmaller("1.10"));
     EXPECT_FALSE(ZorbelDictionary::VersionSmaller("2147483647.0"));
 }

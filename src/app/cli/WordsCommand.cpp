@@ -25,7 +25,9 @@ namespace zorbel {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: zorbel words [--phonetic] [--bases] [--data-dir DIR] [--verbose] [WORD...]\n"
+    "Usage: zorbel words [--phonetic] [--bases] [--words LANG] [--data-dir DIR] [--verbose]\n"
+    "                    [WORD...]\n"
+    "       zorbel words --suggest [--words LANG] [--data-dir DIR] [--verbose] [WORD...]\n"
     "\n"
     "Says whether the game knows each WORD, looking it up as the game does: in lower\n"
     "case (as the game lowers what is typed), in the common-word list first, then in\n"
@@ -40,6 +42,12 @@ constexpr std::string_view kHelp =
     "  --bases         then a tab and the base words the full dictionary tried for it,\n"
     "                  separated by spaces, in the order it tried them (empty for a base\n"
     "                  word, and a hit ends the list before the base that matched)\n"
+    "  --suggest       instead: the word looked up, a tab, and up to five words the game\n"
+    "                  knows near it, best first, separated by commas (empty when none\n"
+    "                  is near): one edit away, one of the dictionary's usual slips away,\n"
+    "                  or sounding the same; the word itself is never among them\n"
+    "  --words LANG    ask the en-US (American) or en-GB (British) word files instead\n"
+    "                  of those of the language the game was last played in\n"
     "  --data-dir DIR  use DIR as the data folder instead of $ZORBEL_DATA_DIR,\n"
     "                  $XDG_DATA_HOME/zorbel or ~/.local/share/zorbel\n"
     "  --verbose       also print the game's info log lines (file copies, counts)\n"
@@ -97,6 +105,7 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     Settings settings;
     std::vector<std::string_view> words;
     bool verbose = false;
+    std::string language;
     bool optionsDone = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -116,8 +125,19 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
             phonetic_ = true;
         } else if (a == "--bases") {
             bases_ = true;
+        } else if (a == "--suggest") {
+            suggest_ = true;
         } else if (a == "--verbose") {
             verbose = true;
+        } else if (a == "--words" || a.starts_with("--words=")) {
+            std::string_view code = a.substr(std::string_view("--words").size());
+            if (code.empty() && i + 1 < args.size()) code = args[++i];
+            else if (!code.empty()) code.remove_prefix(1);
+            if (!ZorbelDictionary::FindLanguage(code)) {
+                err_ << "zorbel words: --words needs en-US or en-GB\n";
+                return kExitUsage;
+            }
+            language = std::string(code);
         } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
             std::string_view dir = a.substr(std::string_view("--data-dir").size());
             if (dir.empty()) {
@@ -138,6 +158,10 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
             err_ << "zorbel words: unknown option '" << Printable(a) << "'. Run 'zorbel words --help'.\n";
             return kExitUsage;
         }
+    }
+    if (suggest_ && (phonetic_ || bases_)) {
+        err_ << "zorbel words: --suggest prints lines of its own; leave out --phonetic and --bases\n";
+        return kExitUsage;
     }
     if (!verbose) Log::SetMinimumLevel(LogLevel::Warning);
 
@@ -169,6 +193,7 @@ int WordsCommand::Run(std::span<const std::string_view> args) {
     // an object of a world, started by the world's first frame.
     World world;
     auto& dictionary = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(*store);
+    dictionary.language = language;
     world.Step(0.0);
     // The files are copied and loaded: answering reads only memory, so a game may start on
     // the folder while this waits on its input.
@@ -221,7 +246,7 @@ void WordsCommand::AnswerOverlong(std::string_view word, std::string& buffer) {
     std::size_t end = 0;
     for (std::size_t n = 0; n < kLongestWord && end < word.size(); ++n) utf8::Next(word, end);
     buffer += Printable(utf8::ToLower(word.substr(0, end)));
-    buffer += "\u2026\tunknown";
+    buffer += suggest_ ? "\u2026\t" : "\u2026\tunknown";
     if (phonetic_) buffer += '\t';
     if (bases_) buffer += '\t';
     buffer += '\n';
@@ -233,6 +258,15 @@ void WordsCommand::Answer(ZorbelDictionary& dictionary, std::string_view word, s
     if (utf8::Length(word) > kLongestWord) return AnswerOverlong(word, buffer);
     const std::string lookup = utf8::ToLower(word);
     const bool known = dictionary.CheckWord(lookup, possibles_);
+    if (suggest_) {
+        anyUnknown_ |= !known;
+        buffer += Printable(lookup);
+        buffer += '\t';
+        const std::vector<std::string> near = dictionary.Suggest(lookup, kSuggestions);
+        for (std::size_t i = 0; i < near.size(); ++i) (buffer += i ? "," : "") += near[i];
+        buffer += '\n';
+        return;
+    }
     const char* status = !known ? "unknown" : dictionary.wordList()->Contains(lookup) ? "list" : "dictionary";
     anyUnknown_ |= !known;
     // The word goes back to a terminal as often as to a file: its control characters are spelled out.

@@ -24,6 +24,8 @@ public:
     /// The most of a line of standard input that is kept: enough for kLongestWord characters
     /// of four bytes and the one after, so a line cut there is longer than any word.
     static constexpr std::size_t kLongestLineBytes = 4 * (kLongestWord + 1);
+    /// The most suggestions --suggest prints for a word.
+    static constexpr std::size_t kSuggestions = 5;
 
     /// Runs with the arguments after "words". Exit code: 0 when every word is known, 1
     /// when some word is not, 2 for a usage error, 3 when the word files cannot be loaded,
@@ -40,6 +42,7 @@ private:
     std::ostream& err_;
     bool phonetic_ = false;
     bool bases_ = false;
+    bool suggest_ = false;
     std::vector<std::string> possibles_;
     bool anyUnknown_ = false;
 };

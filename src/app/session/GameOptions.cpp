@@ -1,6 +1,7 @@
 #include "app/session/GameOptions.hpp"
 
 #include "platform/core/Printable.hpp"
+#include "words/ZorbelDictionary.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -54,6 +55,8 @@ constexpr std::string_view kUsage =
     "  --levels N        stop after N finished levels (N >= 1; with --demo, 1)\n"
     "  --seed N          seed the game's random numbers, so a run can be repeated\n"
     "  --data-dir DIR    keep the word files, stored values and analytics in DIR\n"
+    "  --words LANG      judge words in en-US (American English) or en-GB (British\n"
+    "                    English), and keep that choice for later runs\n"
     "  --scenes-dir DIR  read the scene files (build.json, main.json, levels) from DIR\n"
     "  --dev             run as a development build (its development-only behaviour)\n"
     "  --demo            play the scripted two-seat recording once on the demo level\n"
@@ -135,6 +138,9 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
         }
         o.screenshot = std::filesystem::path(value);
         return true;
+    } else if (option == "--words") {
+        if (ZorbelDictionary::FindLanguage(value)) return o.words = std::string(value), true;
+        err << "zorbel: --words needs en-US or en-GB, not '" << value << "'\n";
     } else if (option == "--data-dir" || option == "--scenes-dir") {
         if (value.empty()) {
             err << "zorbel: " << option << " needs a folder\n";
@@ -149,7 +155,7 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
 bool TakesValue(std::string_view option) {
     return option == "--speed" || option == "--levels" || option == "--seed" || option == "--data-dir" ||
            option == "--scenes-dir" || option == "--level" || option == "--at" || option == "--screenshot" ||
-           option == "--input";
+           option == "--input" || option == "--words";
 }
 
 // A negative number is a value (to be refused as one); anything else that starts with a dash is an option.

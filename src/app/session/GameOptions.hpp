@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ struct GameOptions {
     std::optional<int> levels;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
+    /// --words: the language words are judged in, stored as the player's choice.
+    std::optional<std::string> words;
     /// Scene files from this folder instead of the ones built in.
     std::optional<std::filesystem::path> scenesDir;
     /// Start at this level, labelled with its number, and play on from it; the stored level is

@@ -39,6 +39,12 @@ GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
       demo_(options.demo) {
     // A run that could not read the file at start must not take the player's level back.
     store_.KeepHighest(LevelLoader::currentLevelPPKey);
+    // The player's choice of words, kept like the other settings; the dictionary service reads it.
+    if (options.words && options.demo) demoStore_.SetString(ZorbelDictionary::languagePPKey, *options.words);
+    if (options.words && !options.demo) {
+        store_.SetString(ZorbelDictionary::languagePPKey, *options.words);
+        store_.Save();
+    }
     Random::InitState(seed_);
     CustomAnalyticsEvents::SetSdk(&analytics_);
     // A recording plays on a store of its own: the player's level, coins and settings stay as they are.

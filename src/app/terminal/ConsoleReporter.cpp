@@ -9,6 +9,8 @@
 #include "platform/core/Printable.hpp"
 #include "platform/text/RichText.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "platform/scene/World.hpp"
+#include "screens/TurnSuggestions.hpp"
 #include "words/Utf8.hpp"
 
 #include <cmath>
@@ -69,6 +71,11 @@ void ConsoleReporter::Follow(GameSession& session, Zorbel& z) {
         if (!valid) out_ << "  Refused: " << (message.empty() ? "not a word" : Plain(message)) << "\n";
     }));
     connections_.push_back(z.OnTournamentRoundFinished.Subscribe([this] { out_ << "You won the match!\n"; }));
+    // Raised when the player's turn is over, before the next holder is told.
+    if (auto* turn = session.world().FindObjectOfType<TurnSuggestions>())
+        connections_.push_back(turn->OnSuggested.Subscribe([this](const std::string&, const std::vector<std::string>& words) {
+            if (!words.empty()) out_ << "  " << TurnSuggestions::Text(words, false) << "\n";
+        }));
 }
 
 ConsoleReporter::SeatView& ConsoleReporter::ViewOf(ZorbelPlayer& seat) {

@@ -14,8 +14,9 @@ class ZorbelPlayer;
 
 /// Tells the game as lines of text: the level, the rule, who holds the bomb,
 /// the letters as each seat types them, the words played, refusals with
-/// their reasons, the seconds running out on the player's turn, eliminations,
-/// the bracket and the level's result. It listens to the controller's events
+/// their reasons, after a turn with a word refused as no word the words it
+/// might have been, the seconds running out on the player's turn,
+/// eliminations, the bracket and the level's result. It listens to the controller's events
 /// and reads the seats; it never reads the log.
 class ConsoleReporter {
 public:

@@ -161,7 +161,7 @@ void CursesConsole::TakeEvents(GameSession& session) {
         const std::string line = text.substr(start, end - start);
         start = end + 1;
         if (line.empty()) continue;
-        if (line.starts_with("  Refused: ")) Notice(session, line.substr(2));
+        if (line.starts_with("  Refused: ") || line.starts_with("  Did you mean ")) Notice(session, line.substr(2));
         transcript_.push_back(line);
     }
     while (transcript_.size() > kTranscriptKept) transcript_.pop_front();

@@ -159,9 +159,26 @@ TEST_F(GameEndToEndTest, HeadlessAutoplayPlaysThreeLevelsAndStoresTheNextOne) {
     EXPECT_EQ(std::count(analytics.begin(), analytics.end(), '\n'), 6) << "3 starts and 3 finishes:\n" << analytics;
 }
 
+// --words en-GB judges in British English and keeps the choice: the next run, without it, does too.
+TEST_F(GameEndToEndTest, TheWordsChoiceIsStoredAndKept) {
+    std::vector<std::string> british = Headless(1, 5);
+    british.insert(british.end(), {"--words", "en-GB"});
+    const Outcome first = Play(british);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_THAT(first.err, HasSubstr("Copy oxford5000-en-GB to "));
+    EXPECT_EQ(SqliteStore(data() / "prefs.db").GetString("wordsLanguage"), "en-GB");
+    const Outcome second = Play(Headless(1, 5));
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_THAT(second.err, ::testing::Not(HasSubstr("Copy oxford5000 to "))) << "no American list needed";
+    EXPECT_TRUE(std::filesystem::exists(data() / "Dictionary" / "en-GB.dic"));
+    EXPECT_FALSE(std::filesystem::exists(data() / "Dictionary" / "en-US.dic"));
+}
+
 TEST_F(GameEndToEndTest, SeveralSeedsGiveBothWonAndLostLevels) {
     std::string all;
-    for (int seed = 1; seed <= 3; ++seed) {
+    // Since every letter has forty words the bot wins the first three levels on seeds 1 to 3;
+    // seed 5 loses one.
+    for (int seed = 1; seed <= 5; ++seed) {
         std::filesystem::remove_all(data());
         const Outcome r = Play(Headless(3, seed));
         ASSERT_EQ(r.code, 0) << r.err;
@@ -576,7 +593,8 @@ TEST_F(GameEndToEndTest, RefusesBadOptionsWithUsageStatus) {
     // 1e-3 made a frame sleep 16.7 s, deaf to SIGTERM; 1e-300 overflowed the deadline.
     const char* cases[][2] = {{"--speed", "0"},      {"--speed", "1e-3"}, {"--speed", "1e-300"},
                               {"--speed", "10001"},  {"--speed", "inf"},  {"--speed", "nan"},
-                              {"--levels", "-1"},    {"--seed", "x"},     {"--frobnicate", ""}};
+                              {"--levels", "-1"},    {"--seed", "x"},     {"--frobnicate", ""},
+                              {"--words", "fr"}};
     for (const auto& c : cases) {
         std::vector<std::string> args{"--headless", "--levels", "1", "--data-dir", data().string(), c[0]};
         if (*c[1]) args.push_back(c[1]);

@@ -84,7 +84,7 @@ TEST_F(WordsCommandTest, StartsLikeTheGameOnTheDataFolder) {
     EXPECT_EQ(text, *zorbel::Resources::Find("oxford5000"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Dictionary" / "en-US.dic"));
     zorbel::SqliteStore store(dir / "prefs.db");
-    EXPECT_EQ(store.GetString("wordListVersion"), "1.3");
+    EXPECT_EQ(store.GetString("wordListVersion"), "1.4");
 }
 
 TEST_F(WordsCommandTest, WhileAGameHoldsTheDataFolderItAnswersWithoutWritingThere) {
@@ -105,7 +105,7 @@ TEST_F(WordsCommandTest, UsesTheWordListAlreadyInTheDataFolder) {
     Place("Dictionary/oxford5000.txt", "bomb\n");
     {
         zorbel::SqliteStore store(dir / "prefs.db");
-        store.SetString("wordListVersion", "1.4");
+        store.SetString("wordListVersion", "1.5");
         ASSERT_TRUE(store.Save());
     }
     const auto r = Words({"bomb", "apple", "qzxv"});
@@ -127,15 +127,15 @@ TEST_F(WordsCommandTest, DamagedWordFilesAreKeptAsideAndCopiedAgain) {
         const char* version;  // stored word-list version
     };
     const Case cases[] = {
-        {"empty dictionary", "en-US.dic", "", "1.3"},
-        {"truncated dictionary", "en-US.dic", dictionary.substr(0, dictionary.size() / 2), "1.3"},
-        {"random-bytes dictionary", "en-US.dic", noise, "1.3"},
-        {"empty word list", "oxford5000.txt", "", "1.3"},
-        {"random-bytes word list", "oxford5000.txt", noise, "1.3"},
+        {"empty dictionary", "en-US.dic", "", "1.4"},
+        {"truncated dictionary", "en-US.dic", dictionary.substr(0, dictionary.size() / 2), "1.4"},
+        {"random-bytes dictionary", "en-US.dic", noise, "1.4"},
+        {"empty word list", "oxford5000.txt", "", "1.4"},
+        {"random-bytes word list", "oxford5000.txt", noise, "1.4"},
         {"word list cut to 50,000 bytes", "oxford5000.txt",
-         std::string(*zorbel::Resources::Find("oxford5000")).substr(0, 50000), "1.3"},
+         std::string(*zorbel::Resources::Find("oxford5000")).substr(0, 50000), "1.4"},
         {"word list with a word appended", "oxford5000.txt",
-         std::string(*zorbel::Resources::Find("oxford5000")) + "zorbelish\n", "1.3"},
+         std::string(*zorbel::Resources::Find("oxford5000")) + "zorbelish\n", "1.4"},
         // A newer game's list is kept, but not when it is no list at all.
         {"random-bytes word list of a newer version", "oxford5000.txt", noise, "2.0"},
     };
@@ -199,6 +199,53 @@ TEST_F(WordsCommandTest, AddsThePhoneticCodeAndThenTheBasesWhateverTheFlagOrder)
     EXPECT_EQ(Words({"--bases", "apple", "zygote"}).out, "apple\tlist\t\nzygote\tdictionary\t\n");
 }
 
+// --words asks the other language's files, without changing the stored choice.
+TEST_F(WordsCommandTest, WordsLanguageAsksThatLanguagesFiles) {
+    EXPECT_EQ(Words({"colour", "color"}).out, "colour\tunknown\ncolor\tlist\n");
+    EXPECT_EQ(Words({"--words", "en-GB", "colour", "color"}).out, "colour\tlist\ncolor\tunknown\n");
+    EXPECT_EQ(Words({"--words=en-GB", "honour"}).out, "honour\tlist\n");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Dictionary" / "en-GB.dic"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Dictionary" / "oxford5000-en-GB.txt"));
+    EXPECT_EQ(zorbel::SqliteStore(dir / "prefs.db").GetString("wordsLanguage"), "");
+    {
+        zorbel::SqliteStore store(dir / "prefs.db");
+        store.SetString("wordsLanguage", "en-GB");
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Words({"colour"}).out, "colour\tlist\n") << "the language the game was last played in";
+    const auto bad = Words({"--words", "fr", "colour"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_THAT(bad.err, HasSubstr("--words needs en-US or en-GB"));
+}
+
+// A line a word: the word, a tab, and the nearest known words, best first, by commas.
+TEST_F(WordsCommandTest, SuggestsKnownWordsNearEachWord) {
+    const auto r = Words({"--suggest", "recieve", "APPLE", "qqqqqqqq"});
+    EXPECT_EQ(r.code, 1) << "some word is unknown";
+    std::vector<std::vector<std::string>> lines;
+    std::stringstream out(r.out);
+    for (std::string line; std::getline(out, line);) {
+        const auto tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        std::vector<std::string> near;
+        std::stringstream list(line.substr(tab + 1));
+        for (std::string w; std::getline(list, w, ',');) near.push_back(w);
+        lines.push_back({line.substr(0, tab)});
+        lines.back().insert(lines.back().end(), near.begin(), near.end());
+    }
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[0].at(0), "recieve");
+    EXPECT_EQ(lines[0].at(1), "receive");
+    EXPECT_LE(lines[0].size(), 1 + zorbel::WordsCommand::kSuggestions);
+    EXPECT_EQ(lines[1].at(0), "apple") << "looked up in lower case, as the game does";
+    const std::vector<std::string> nearApple(lines[1].begin() + 1, lines[1].end());
+    EXPECT_THAT(nearApple, testing::Not(testing::Contains("apple"))) << "never the word itself";
+    EXPECT_THAT(nearApple, testing::Contains("apples"));
+    EXPECT_EQ(lines[2], std::vector<std::string>{"qqqqqqqq"}) << "nothing near: an empty list";
+    EXPECT_EQ(Words({"--suggest", std::string(zorbel::WordsCommand::kLongestWord + 1, 'a')}).out,
+              std::string(zorbel::WordsCommand::kLongestWord, 'a') + "\u2026\t\n");
+}
+
 TEST_F(WordsCommandTest, RefusesBadUsage) {
     struct Case {
         std::vector<std::string> args;
@@ -209,6 +256,7 @@ TEST_F(WordsCommandTest, RefusesBadUsage) {
         {{"words", "--data-dir"}, "--data-dir needs a folder"},
         {{"words", "--data-dir="}, "--data-dir needs a folder"},
         {{"wordz"}, "unknown command 'wordz'"},
+        {{"words", "--suggest", "--bases", "apple"}, "leave out --phonetic and --bases"},
     };
     for (const auto& c : cases) {
         const auto r = Run(c.args);

@@ -103,6 +103,27 @@ TEST(ConsoleRunnerTest, KeysThatArriveInOneReadReachTheSeatInOrder) {
     EXPECT_LT(shown, refused) << run.out;
 }
 
+// A slip left to go off: after the refusal, the turn ends, and only then the words it might have been.
+TEST(ConsoleRunnerTest, ATurnLostOnANonWordEndsWithDidYouMean) {
+    ConsoleGame game;
+    std::string meant;
+    const Played run = PlayPlain(game, [&](int) -> std::string {
+        if (!meant.empty()) return game.session->finishPanelShown() ? "\x1b" : "";
+        if (!game.HumanTurn()) return "";
+        meant = game.session->dictionary()->GetRandomWord(game.RuleLetter(), 5, 6).value_or("");
+        return meant.substr(0, 2) + "q" + meant.substr(2) + "\r";
+    });
+    ASSERT_FALSE(meant.empty()) << run.out;
+    const auto refused = run.out.find("Refused: Invalid word!");
+    const auto boom = run.out.find("BOOM! YOU");
+    const auto asked = run.out.find("  Did you mean ");
+    ASSERT_NE(asked, std::string::npos) << run.out;
+    EXPECT_LT(refused, boom) << run.out;
+    EXPECT_LT(boom, asked) << "never during the turn\n" << run.out;
+    const std::string line = run.out.substr(asked, run.out.find('\n', asked) - asked);
+    EXPECT_THAT(line, HasSubstr(meant)) << line;
+}
+
 TEST(ConsoleRunnerTest, CtrlUAndCtrlWDeleteBackToTheRulesLetter) {
     for (const char* key : {"\x15", "\x17"}) {
         ConsoleGame game;

@@ -69,7 +69,7 @@ protected:
         Files::SetDataPath(folder.path());
         folder.Write("Dictionary/en-US.dic", kTinyDictionary);
         folder.Write("Dictionary/oxford5000.txt", TinyWordList());
-        store.SetString("wordListVersion", "1.3");
+        store.SetString("wordListVersion", "1.4");
     }
     void TearDown() override { Files::SetDataPath({}); }
 

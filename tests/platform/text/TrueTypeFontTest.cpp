@@ -112,7 +112,11 @@ TEST_F(GlyphAtlasTest, HoldsEveryCharacterOfTheWordFilesScenesAndUi) {
     for (char32_t c = 0x20; c < 0x7F; ++c) wanted.insert(c);
     for (std::string_view name : Resources::Names()) {
         if (!name.starts_with("dictionary/") && !name.starts_with("scenes/")) continue;
-        for (const TextRun& run : RichText::Parse(*Resources::Find(name), 1))
+        std::string text(*Resources::Find(name));
+        // A dictionary's notice (its licence, its authors' names in any alphabet) is never drawn.
+        const auto notice = text.find("[Copyright]\n"), next = text.find("\n[Try]\n");
+        if (notice != std::string::npos && next != std::string::npos && notice < next) text.erase(notice, next - notice);
+        for (const TextRun& run : RichText::Parse(text, 1))
             for (char32_t c : run.characters)
                 if (c >= 0x20 && c != 0xFFFD) wanted.insert(c);
     }

@@ -1,0 +1,65 @@
+#include "screens/TurnSuggestions.hpp"
+
+#include "game/Zorbel.hpp"
+#include "players/ZorbelPlayer.hpp"
+#include "words/Utf8.hpp"
+#include "words/ZorbelDictionary.hpp"
+
+namespace zorbel {
+namespace {
+
+std::string Upper(std::string_view word) {
+    std::string out;
+    for (std::size_t pos = 0; pos < word.size();) utf8::Append(out, utf8::ToUpper(utf8::Next(word, pos)));
+    return out;
+}
+
+}  // namespace
+
+void TurnSuggestions::Follow(Zorbel& controller, ZorbelDictionary* dictionary) {
+    connections_.clear();
+    controller_ = controller;
+    dictionary_ = dictionary;
+    pendingWord_.clear();
+    refusedWord_.clear();
+    suggestions_.clear();
+    atGameEnd_ = false;
+    connections_.push_back(controller.OnWordValidation.Subscribe([this](bool valid, const std::string& message) {
+        if (!valid) Refused(message);
+    }));
+    connections_.push_back(controller.OnPlayerChange.Subscribe([this](ZorbelSeat&) { TurnEnded(false); }));
+    connections_.push_back(controller.OnGameEnd.Subscribe([this] { TurnEnded(true); }));
+    connections_.push_back(controller.OnTournamentRoundFinished.Subscribe([this] { TurnEnded(false); }));
+}
+
+void TurnSuggestions::Refused(const std::string& message) {
+    Zorbel* controller = controller_.get();
+    ZorbelPlayer* human = controller ? AsPlayer(controller->actualPlayer()) : nullptr;
+    if (message != notAWord || !human) return;
+    // The seat still holds what was submitted: a refusal leaves the word in place to mend.
+    pendingWord_ = utf8::ToLower(human->typedWord());
+    pendingLetter_ = controller->StartingLetter();
+}
+
+void TurnSuggestions::TurnEnded(bool gameOver) {
+    atGameEnd_ = false;
+    if (pendingWord_.empty()) return;
+    refusedWord_ = std::move(pendingWord_);
+    pendingWord_.clear();
+    ZorbelDictionary* dictionary = dictionary_.get();
+    suggestions_ = dictionary ? dictionary->Suggest(refusedWord_, shown, pendingLetter_) : std::vector<std::string>{};
+    atGameEnd_ = gameOver;
+    OnSuggested.Raise(refusedWord_, suggestions_);
+}
+
+std::string TurnSuggestions::Text(const std::vector<std::string>& words, bool upper) {
+    if (words.empty()) return {};
+    std::string text = "Did you mean ";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+        text += upper ? Upper(words[i]) : words[i];
+    }
+    return text + "?";
+}
+
+}  // namespace zorbel

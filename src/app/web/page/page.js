@@ -1,0 +1,111 @@
+// Starts the game in the page: checks that the browser can play it, shows the download's
+// progress, turns the page's options into the game's command line, registers the service
+// worker that keeps the game offline, and starts the sound on the first tap (browsers keep
+// an audio context suspended until the player touches the page).
+"use strict";
+(function () {
+  const build = window.zorbelBuild;
+  const loading = document.getElementById("loading");
+  const fill = loading.querySelector(".fill");
+  const message = document.getElementById("message");
+
+  function fail(text) {
+    loading.hidden = true;
+    message.textContent = text;
+    message.hidden = false;
+  }
+  window.zorbelFailed = fail;
+  window.zorbelReady = function () {
+    loading.hidden = true;
+    performance.mark("zorbel-first-frame");
+  };
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    fail("Zorbel needs WebAssembly, which this browser does not have. Try a current Chrome, Firefox or Safari.");
+    return;
+  }
+  const probe = document.createElement("canvas").getContext("webgl2");
+  if (!probe) {
+    fail("Zorbel needs WebGL 2, which this browser does not have or has switched off. Try a current Chrome, Firefox or Safari.");
+    return;
+  }
+  const lose = probe.getExtension("WEBGL_lose_context");
+  if (lose) lose.loseContext();
+
+  // The options of the desktop program that a link may carry; the game checks their values.
+  const query = new URLSearchParams(location.search);
+  const args = [];
+  const autoplay = query.get("autoplay");
+  if (autoplay !== null && autoplay !== "0" && autoplay !== "false") args.push("--autoplay");
+  for (const name of ["seed", "speed", "levels", "level"]) {
+    const value = query.get(name);
+    if (value !== null) args.push("--" + name, value);
+  }
+
+  function tapped() {
+    window.Module.zorbelTapped = true;
+    const audio = window.Module.zorbelAudio;
+    if (audio && !audio.paused && audio.context.state === "suspended") audio.context.resume();
+  }
+  for (const type of ["pointerdown", "touchend", "keydown"]) addEventListener(type, tapped, { capture: true, passive: true });
+
+  function versioned(path) {
+    const file = build.files[path];
+    return file ? path + "?h=" + file.hash : path;
+  }
+
+  function progress(share) {
+    const percent = Math.round(Math.min(1, share) * 100);
+    fill.style.width = percent + "%";
+    loading.setAttribute("aria-valuenow", String(percent));
+  }
+
+  // The module's bytes counted as they arrive, while the browser compiles them as they stream.
+  function instantiateWasm(imports, done) {
+    const url = versioned("zorbel.wasm");
+    const expected = build.files["zorbel.wasm"].size;
+    fetch(url, { credentials: "same-origin" })
+      .then(function (response) {
+        if (!response.ok) throw new Error("zorbel.wasm: " + response.status);
+        let received = 0;
+        const reader = response.body.getReader();
+        const counted = new ReadableStream({
+          pull: function (controller) {
+            return reader.read().then(function (chunk) {
+              if (chunk.done) return controller.close();
+              received += chunk.value.byteLength;
+              progress(received / expected);
+              controller.enqueue(chunk.value);
+            });
+          },
+        });
+        return WebAssembly.instantiateStreaming(
+          new Response(counted, { headers: { "Content-Type": "application/wasm" } }), imports);
+      })
+      .then(function (result) { done(result.instance, result.module); })
+      .catch(function (error) { fail("Zorbel could not be loaded (" + error.message + "). Check the connection and reload."); });
+    return {};
+  }
+
+  window.Module = {
+    canvas: document.getElementById("canvas"),
+    arguments: args,
+    locateFile: versioned,
+    instantiateWasm: instantiateWasm,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    onAbort: function (what) { fail("Zorbel stopped (" + what + "). Reload the page to play again."); },
+  };
+
+  // A service worker needs a secure context: https, or this computer's own address.
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("sw.js").catch(function (error) {
+      console.warn("zorbel: no offline play here (" + error.message + ")");
+    });
+  }
+
+  const script = document.createElement("script");
+  script.src = versioned("zorbel.js");
+  script.onerror = function () { fail("Zorbel could not be loaded. Check the connection and reload."); };
+  document.body.appendChild(script);
+})();

@@ -48,6 +48,7 @@ WebGame* game = nullptr;
 EM_BOOL OnAnimationFrame(double milliseconds, void*) { return game->runner->Frame(milliseconds) ? EM_TRUE : EM_FALSE; }
 
 bool Start(WebGame& g, std::string& problem) {
+    Log::Info("Zorbel {0} in the browser", ZORBEL_VERSION);
     try {
         g.layout.emplace(GameLayout::Load(SceneFiles::Embedded()));
     } catch (const LayoutError& e) {

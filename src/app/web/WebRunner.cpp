@@ -26,6 +26,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zorbel {
 
 WebRunner::WebRunner(GameSession& session, const GameOptions& options, const GameFonts* fonts)
@@ -55,12 +58,26 @@ bool WebRunner::Open(std::string& error) {
     webPointer_ = std::make_unique<WebPointer>(*pointer_, *canvas_);
     input_ = std::make_unique<WebInput>(session_, frame_->pacer(), options_.autoplay);
     audio_ = WebAudioDevice::OpenOrNull();
-    owed_ = std::make_unique<WallClockSteps>(FrameStep::seconds, options_.speed.value_or(1.0));
+    // A fast game (?speed=20) may step more than the window's few frames of catching up.
+    const double speed = options_.speed.value_or(1.0);
+    owed_ = std::make_unique<WallClockSteps>(FrameStep::seconds, speed, std::max(4, static_cast<int>(std::ceil(speed * 4))));
     return true;
+}
+
+// A still picture on the fixed clock, as the window's screenshot is: the same options give the
+// same frame, held on the canvas for the browser to capture.
+void WebRunner::HoldStill() {
+    while (session_.world().clock().time() + FrameStep::seconds * 0.5 < options_.at) frame_->Run(true);
+    over_ = still_ = true;
 }
 
 bool WebRunner::Frame(double milliseconds) {
     if (over_) return false;
+    if (options_.screenshot) {
+        HoldStill();
+        Draw();
+        return false;
+    }
     const bool paused = input_->paused();
     if (audio_->paused() != paused) audio_->SetPaused(paused);
     const int steps = owed_->Take(milliseconds / 1000.0, paused);
@@ -75,6 +92,11 @@ bool WebRunner::Frame(double milliseconds) {
             break;
         }
     }
+    Draw();
+    return !over_;
+}
+
+void WebRunner::Draw() {
     canvas_->FollowSize();
     const glm::ivec2 size = canvas_->drawableSize();
     drawCalls_ = renderer_->Render(session_.world(), size.x, size.y).drawCalls;
@@ -83,7 +105,6 @@ bool WebRunner::Frame(double milliseconds) {
     // Asking WebGL for its errors waits for the GPU, so only now and then.
     if (frames_ % 240 == 0) glErrors_ += LogGlErrors("web frame");
     if (frames_++ == 0) web_page::Ready();
-    return !over_;
 }
 
 namespace {
@@ -110,6 +131,7 @@ std::string WebRunner::Query() const {
     q["time"] = session_.world().clock().time();
     q["paused"] = input_ && input_->paused();
     q["over"] = over_;
+    q["still"] = still_;
     q["drawCalls"] = drawCalls_;
     q["glErrors"] = glErrors_;
     q["level"] = session_.currentLevel();

@@ -34,13 +34,18 @@ public:
     /// browser cannot draw the game.
     bool Open(std::string& error);
     /// One animation frame at the page's time in milliseconds; false once the run is over
-    /// (`levels` levels played), after which the last frame stays on the screen.
+    /// (`levels` levels played), after which the last frame stays on the screen. With a
+    /// screenshot asked for (the page's ?at=), the first frame runs the fixed clock to that game
+    /// time, draws it and holds it.
     bool Frame(double milliseconds);
 
     /// What a test or a demo page reads of the game now, as a JSON object (see WebRunner.cpp).
     std::string Query() const;
 
 private:
+    void HoldStill();
+    void Draw();
+
     GameSession& session_;
     const GameOptions& options_;
     const GameFonts* fonts_;
@@ -57,6 +62,7 @@ private:
     int drawCalls_ = 0;
     int glErrors_ = 0;
     bool over_ = false;
+    bool still_ = false;
 };
 
 }  // namespace zorbel

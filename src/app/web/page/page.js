@@ -15,6 +15,11 @@
     message.hidden = false;
   }
   window.zorbelFailed = fail;
+  // The game as tests and demo links read it (WebRunner::Query); null until it runs.
+  window.zorbelQuery = function () {
+    const m = window.Module;
+    return m && m._zorbel_query && m.calledRun ? JSON.parse(m.UTF8ToString(m._zorbel_query())) : null;
+  };
   window.zorbelReady = function () {
     loading.hidden = true;
     performance.mark("zorbel-first-frame");
@@ -37,10 +42,12 @@
   const args = [];
   const autoplay = query.get("autoplay");
   if (autoplay !== null && autoplay !== "0" && autoplay !== "false") args.push("--autoplay");
-  for (const name of ["seed", "speed", "levels", "level"]) {
+  for (const name of ["seed", "speed", "levels", "level", "at"]) {
     const value = query.get(name);
     if (value !== null) args.push("--" + name, value);
   }
+  // ?at=T holds the frame at game time T on the fixed clock, as the desktop's --screenshot does.
+  if (query.get("at") !== null) args.push("--screenshot", "canvas");
 
   function tapped() {
     window.Module.zorbelTapped = true;

@@ -11,8 +11,10 @@ index.html and sw.js, {{build}} becomes the build's description (its hash and
 every file's hash and size) and {{hash:NAME}} the hash of the file NAME.
 
 Prints every file with its size and its size under gzip -9, and the first
-download: everything a first visit fetches (the service worker caches all of
-it at once). Writes the same as sizes.json beside the site.
+download: everything a first visit fetches to play (the service worker caches
+all of it at once). The icons are apart: the browser fetches them when it
+offers to install the game, and a launcher keeps its own copy. Writes the same
+as <site>-sizes.json beside the site.
 """
 import argparse
 import gzip
@@ -59,7 +61,8 @@ def main() -> int:
     for name, path in sources.items():
         data = path.read_bytes()
         (args.out / name).write_bytes(data)
-        files[name] = {"hash": digest(data), "size": len(data), "gzip": gzip9(data), "hashed": name in HASHED}
+        files[name] = {"hash": digest(data), "size": len(data), "gzip": gzip9(data), "hashed": name in HASHED,
+                       "cached": name not in ICONS}
     version = digest(json.dumps(files, sort_keys=True).encode())
     build = {"version": version, "files": files}
     build_json = json.dumps(build, sort_keys=True, separators=(",", ":"))
@@ -75,16 +78,19 @@ def main() -> int:
     for name in ["index.html", "sw.js"]:
         text = fill((args.page / name).read_text(encoding="utf-8")).encode("utf-8")
         (args.out / name).write_bytes(text)
-        files[name] = {"hash": digest(text), "size": len(text), "gzip": gzip9(text), "hashed": False}
+        files[name] = {"hash": digest(text), "size": len(text), "gzip": gzip9(text), "hashed": False, "cached": True}
 
-    first = sum(f["gzip"] for f in files.values())
-    sizes = {"version": version, "files": files, "firstDownloadGzip": first}
+    first = sum(f["gzip"] for f in files.values() if f["cached"])
+    icons = sum(f["gzip"] for f in files.values() if not f["cached"])
+    sizes = {"version": version, "files": files, "firstDownloadGzip": first, "iconsGzip": icons}
     (args.out.parent / (args.out.name + "-sizes.json")).write_text(json.dumps(sizes, indent=2, sort_keys=True) + "\n")
     width = max(len(n) for n in files)
     print(f"{'file':<{width}}  {'bytes':>9}  {'gzip -9':>9}")
     for name in sorted(files, key=lambda n: -files[n]["gzip"]):
         print(f"{name:<{width}}  {files[name]['size']:>9}  {files[name]['gzip']:>9}")
     print(f"{'first download':<{width}}  {'':>9}  {first:>9}  ({first / 1024:.0f} KiB of the 1024 KiB budget)")
+    if icons:
+        print(f"{'icons, to install':<{width}}  {'':>9}  {icons:>9}")
     return 0
 
 

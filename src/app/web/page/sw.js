@@ -2,7 +2,8 @@
 // build's content hash, and each is asked for by its own hash ("zorbel.wasm?h=..."), so a
 // cached copy is always the one the page asks for. A new build changes this file (its list
 // below), so the browser installs the new worker, which caches the new files and, once in
-// charge, drops the caches of older builds.
+// charge, drops the caches of older builds. The icons are not kept: they are for installing,
+// which needs the network anyway, and a launcher keeps its own copy.
 "use strict";
 const BUILD = {{build}};
 const CACHE = "zorbel-" + BUILD.version;
@@ -11,7 +12,7 @@ const PAGE = "./";
 function urlsOf(build) {
   const urls = [PAGE];
   for (const [path, file] of Object.entries(build.files)) {
-    urls.push(file.hashed ? path + "?h=" + file.hash : path);
+    if (file.cached) urls.push(file.hashed ? path + "?h=" + file.hash : path);
   }
   return urls;
 }

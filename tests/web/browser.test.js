@@ -40,6 +40,8 @@ async function open(page, search = "") {
 async function store(page, item, value) {
   await page.goto(server.url + "manifest.webmanifest", { waitUntil: "load" });
   await page.evaluate((name, text) => localStorage.setItem(name, text), item, value);
+  // What the browser asked of the server for that page (its favicon) is none of the game's.
+  page.errors.length = 0;
 }
 
 function prefs(page) {

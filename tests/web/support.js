@@ -66,7 +66,7 @@ function serve(site = SITE) {
       resolve({
         url: m[1],
         stop: () => new Promise((done) => {
-          if (server.exitCode !== null) return done();
+          if (server.exitCode !== null || server.signalCode !== null) return done();
           server.once("exit", () => done());
           server.kill("SIGTERM");
         }),

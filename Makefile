@@ -49,9 +49,10 @@ serve: web
 test-web: web
 	cd tests/web && node --test --test-concurrency=1 --test-reporter=spec
 
-bench: deps build/release/build.ninja
+bench: deps build/release/build.ninja web
 	cmake --build --preset release
 	bash scripts/run-benchmarks build/release
+	node bench/web/bench-web.js
 
 # Takes the reference screenshots in docs/screenshots/ again from their .input files; a change
 # meant to alter a picture commits the new one with it (the tests compare against them).

@@ -80,6 +80,14 @@ def main() -> int:
         (args.out / name).write_bytes(text)
         files[name] = {"hash": digest(text), "size": len(text), "gzip": gzip9(text), "hashed": False, "cached": True}
 
+    # Browsers ask for /favicon.ico beside any page without an icon of its own (the manifest,
+    # a picture); the small icon answers, as a PNG, which they all take under that name.
+    if args.icons:
+        data = (args.out / "icon-192.png").read_bytes()
+        (args.out / "favicon.ico").write_bytes(data)
+        files["favicon.ico"] = {"hash": digest(data), "size": len(data), "gzip": gzip9(data), "hashed": False,
+                                "cached": False}
+
     first = sum(f["gzip"] for f in files.values() if f["cached"])
     icons = sum(f["gzip"] for f in files.values() if not f["cached"])
     sizes = {"version": version, "files": files, "firstDownloadGzip": first, "iconsGzip": icons}

@@ -33,7 +33,7 @@ async function render(browser, url, pixels, share) {
     await page.goto(url + MOMENT, { waitUntil: "load" });
     await until(page, (q) => q.still, "the held frame", 60000);
     // The staged site has no icons yet, so the browser's look for them fails; nothing else may.
-    const errors = page.errors.filter((e) => !e.startsWith("console: Failed to load resource"));
+    const errors = page.errors.filter((e) => !/^404 .*\/(icon-[^/]*\.png|favicon\.ico)$/.test(e));
     if (errors.length) throw new Error("the page: " + errors.join("; "));
     const margin = (SQUARE.size / share - SQUARE.size) / 2;
     const clip = { x: SQUARE.x - margin, y: SQUARE.y - margin, width: SQUARE.size / share, height: SQUARE.size / share };

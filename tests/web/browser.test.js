@@ -181,7 +181,7 @@ describe("the picture", () => {
   // The window's screenshot of the player's turn (README: table-3.png) and the page's at the
   // same options, compared cell by cell: the same seats, bomb, bubble, HUD and keyboard in the
   // same places, give or take the two rasterisers' edges.
-  test("the player's turn shows what the window shows, where the window shows it", async () => {
+  test("the player's turn shows what the window shows, where the window shows it", async (t) => {
     const page = await freshPage();
     try {
       await page.goto(server.url + "?at=64&autoplay=1&seed=3&level=1", { waitUntil: "load" });
@@ -194,7 +194,8 @@ describe("the picture", () => {
       const result = await page.evaluate(compareCells, shot, reference, q.keys);
       assert.equal(result.width, 540);
       assert.equal(result.height, 960);
-      assert.ok(result.sameCells >= 0.95, `only ${(result.sameCells * 100).toFixed(1)}% of the picture matches the window's`);
+      t.diagnostic(`${(result.sameCells * 100).toFixed(1)}% of the cells match the window's`);
+      assert.ok(result.sameCells >= 0.98, `only ${(result.sameCells * 100).toFixed(1)}% of the picture matches the window's`);
       for (const [key, face] of Object.entries(result.keyFaces)) {
         assert.ok(face.difference < 0.3, `key ${key}'s face is ${JSON.stringify(face.colour)}`);
       }

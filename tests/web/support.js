@@ -81,7 +81,12 @@ async function phonePage(context, { width = 540, height = 960, scale = 1 } = {})
   const page = await context.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: true, hasTouch: true });
   page.errors = [];
-  page.on("console", (m) => { if (m.type() === "error") page.errors.push("console: " + m.text()); });
+  // A failed load is told by its address; the console's own line for it names none.
+  page.on("response", (r) => { if (r.status() >= 400) page.errors.push(`${r.status()} ${r.url()}`); });
+  page.on("requestfailed", (r) => page.errors.push(`failed ${r.url()} (${r.failure()?.errorText})`));
+  page.on("console", (m) => {
+    if (m.type() === "error" && !m.text().startsWith("Failed to load resource")) page.errors.push("console: " + m.text());
+  });
   page.on("pageerror", (e) => page.errors.push("page: " + e.message));
   return page;
 }

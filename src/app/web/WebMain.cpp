@@ -21,14 +21,31 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
+// The page's ?table=N (2 to 16): one table level of N seats in place of the levels, for the
+// benchmarks' fullest table; 0 for the shipped levels.
+EM_JS(int, zorbel_page_table, (), { return Module["zorbelTable"] | 0; });
+
 namespace zorbel {
 namespace {
+
+// The shipped scenes with one table level of `seats` in place of the build list's levels.
+SceneFiles TableOf(int seats) {
+    const SceneFiles shipped = SceneFiles::Embedded();
+    std::map<std::string, std::string> files;
+    for (const char* name : {"main", "demo"}) files[name] = shipped.Parse(name).dump();
+    files["build"] = R"({ "scenes": ["main", "table"], "demo": "demo" })";
+    files["table"] = R"({ "isTournament": false, "playerCount": )" + std::to_string(seats) +
+                     R"(, "tournamentPlayerCount": )" + std::to_string(seats) +
+                     R"(, "circle": { "centerOffset": 3.2, "circleArc": 300, "zOffset": -0.5 } })";
+    return SceneFiles::InMemory(std::move(files));
+}
 
 // The whole run: the page never ends it, so it lives until the tab goes.
 struct WebGame {
@@ -50,7 +67,8 @@ EM_BOOL OnAnimationFrame(double milliseconds, void*) { return game->runner->Fram
 bool Start(WebGame& g, std::string& problem) {
     Log::Info("Zorbel {0} in the browser", ZORBEL_VERSION);
     try {
-        g.layout.emplace(GameLayout::Load(SceneFiles::Embedded()));
+        const int seats = zorbel_page_table();
+        g.layout.emplace(GameLayout::Load(seats >= 2 && seats <= 16 ? TableOf(seats) : SceneFiles::Embedded()));
     } catch (const LayoutError& e) {
         problem = std::string("the game cannot start on its scene files: ") + e.what();
         return false;

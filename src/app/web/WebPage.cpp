@@ -28,6 +28,8 @@ EM_JS(char*, zorbel_page_analytics, (const char* line, int kept), {
     }
 });
 
+EM_JS(int, zorbel_page_antialias, (), { return Module["zorbelAntialias"] === false ? 0 : 1; });
+
 EM_JS(int, zorbel_page_vibrate, (double milliseconds), {
     if (typeof navigator.vibrate !== "function") return 0;
     navigator.vibrate(milliseconds);
@@ -47,6 +49,8 @@ bool AnalyticsLine(const std::string& line, std::string& error) {
     std::free(problem);
     return false;
 }
+
+bool WantsAntialias() { return zorbel_page_antialias() != 0; }
 
 bool Vibrate(long long milliseconds) { return zorbel_page_vibrate(static_cast<double>(milliseconds)) != 0; }
 

@@ -14,6 +14,9 @@ void Ready();
 /// `kKeptAnalyticsLines`). False with `error` set when the storage refuses it.
 bool AnalyticsLine(const std::string& line, std::string& error);
 inline constexpr int kKeptAnalyticsLines = 200;
+/// False where the page found the GPU drawn on the CPU, which pays for anti-aliasing with
+/// about half its frame rate.
+bool WantsAntialias();
 /// Vibrates for `milliseconds`; false when the browser has no Vibration API.
 bool Vibrate(long long milliseconds);
 

@@ -24,6 +24,7 @@
 #include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
 
+#include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -37,7 +38,9 @@ WebRunner::WebRunner(GameSession& session, const GameOptions& options, const Gam
 WebRunner::~WebRunner() = default;
 
 bool WebRunner::Open(std::string& error) {
-    canvas_ = WebCanvas::Open({}, error);
+    WebCanvas::Options canvas;
+    canvas.antialias = web_page::WantsAntialias();
+    canvas_ = WebCanvas::Open(canvas, error);
     if (!canvas_) return false;
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->valid()) {
@@ -83,6 +86,7 @@ bool WebRunner::Frame(double milliseconds) {
     const int steps = owed_->Take(milliseconds / 1000.0, paused);
     if (paused) return true;
     const StopSignal stop;
+    const double stepStart = emscripten_get_now();
     for (int n = 0; n < steps; ++n) {
         frame_->Run(options_.autoplay);
         audio_->Update(FrameStep::seconds);
@@ -92,7 +96,12 @@ bool WebRunner::Frame(double milliseconds) {
             break;
         }
     }
+    const double drawStart = emscripten_get_now();
     Draw();
+    const double drawEnd = emscripten_get_now();
+    // The game's own share of each frame, smoothed over about a second, for the benchmarks.
+    stepMs_ += ((drawStart - stepStart) - stepMs_) * 0.02;
+    drawMs_ += ((drawEnd - drawStart) - drawMs_) * 0.02;
     return !over_;
 }
 
@@ -133,6 +142,9 @@ std::string WebRunner::Query() const {
     q["over"] = over_;
     q["still"] = still_;
     q["drawCalls"] = drawCalls_;
+    q["stepMs"] = stepMs_;
+    q["drawMs"] = drawMs_;
+    q["frameMs"] = stepMs_ + drawMs_;
     q["glErrors"] = glErrors_;
     q["level"] = session_.currentLevel();
     q["levelsFinished"] = session_.levelsFinished();

@@ -61,6 +61,8 @@ private:
     long frames_ = 0;
     int drawCalls_ = 0;
     int glErrors_ = 0;
+    double stepMs_ = 0;  // milliseconds a frame spends stepping the game, smoothed
+    double drawMs_ = 0;  // and handing WebGL the frame
     bool over_ = false;
     bool still_ = false;
 };

@@ -34,6 +34,11 @@
     fail("Zorbel needs WebGL 2, which this browser does not have or has switched off. Try a current Chrome, Firefox or Safari.");
     return;
   }
+  // A GPU drawn on the CPU (SwiftShader, llvmpipe) pays for anti-aliasing with about half its
+  // frame rate: there, as in the window, the game goes without.
+  const info = probe.getExtension("WEBGL_debug_renderer_info");
+  const renderer = info ? String(probe.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+  const softwareGpu = /swiftshader|llvmpipe|softpipe|software/i.test(renderer);
   const lose = probe.getExtension("WEBGL_lose_context");
   if (lose) lose.loseContext();
 
@@ -97,6 +102,10 @@
   window.Module = {
     canvas: document.getElementById("canvas"),
     arguments: args,
+    // ?table=N: one table of N seats instead of the levels (the benchmarks' fullest table).
+    zorbelTable: Number(query.get("table")) || 0,
+    // A still picture (?at=) is made once, so it keeps its smooth edges on any GPU.
+    zorbelAntialias: !softwareGpu || query.get("at") !== null,
     locateFile: versioned,
     instantiateWasm: instantiateWasm,
     print: function (text) { console.log(text); },

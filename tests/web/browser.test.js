@@ -110,6 +110,11 @@ describe("progress", () => {
       const done = await until(page, (q) => q.over && q.levelsFinished === 1, "the bot to finish a level", 120000);
       assert.equal(done.level, 2);
       assert.equal((await prefs(page)).currentLevel, 2);
+      // The analytics calls of the level, as JSON lines in the page's storage.
+      const events = (await page.evaluate(() => localStorage.getItem("zorbel.analytics"))).trim().split("\n")
+        .map((l) => JSON.parse(l).event);
+      assert.equal(events[0], "game_started");
+      assert.ok(events.indexOf("game_finished") > 0, events.join(", "));
 
       await page.reload({ waitUntil: "load" });
       const resumed = await until(page, (q) => q.playing, "the stored level");

@@ -7,7 +7,8 @@ Plain http on 127.0.0.1 is a secure context, so the game installs and plays
 offline there (a phone reaches it through USB forwarding, see README.md). A
 phone on the network needs https: --tls makes a self-signed certificate with
 openssl on first use (build/web-tls/, valid for this machine's names and
-addresses, for 825 days) and serves with it; the phone must be told to trust it.
+addresses only, for 825 days) and serves with it; the phone must be told to
+trust it. The key stays in build/web-tls/ (readable by its owner alone).
 
 Only the site's folder is served, and only to GET and HEAD.
 """
@@ -63,14 +64,20 @@ def certificate(folder: pathlib.Path) -> tuple:
     if key.exists() and cert.exists():
         return cert, key
     folder.mkdir(parents=True, exist_ok=True)
-    names = ["DNS:localhost", "IP:127.0.0.1"] + [f"IP:{a}" for a in addresses()]
+    ips = ["127.0.0.1"] + addresses()
+    dns = ["localhost"]
     host = socket.gethostname()
     if host and host != "localhost":
-        names.append(f"DNS:{host}")
+        dns.append(host)
+    names = [f"DNS:{d}" for d in dns] + [f"IP:{a}" for a in ips]
+    # A phone must trust the certificate as an authority; the constraint keeps that authority to
+    # this computer's own names and addresses, so its key can vouch for no other site.
+    constraints = ",".join([f"permitted;DNS:{d}" for d in dns] + [f"permitted;IP:{a}/255.255.255.255" for a in ips])
     subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-sha256", "-days", "825",
                     "-subj", "/CN=Zorbel on " + (host or "this computer"),
                     "-addext", "subjectAltName=" + ",".join(names),
-                    "-addext", "basicConstraints=critical,CA:TRUE",
+                    "-addext", "basicConstraints=critical,CA:TRUE,pathlen:0",
+                    "-addext", "nameConstraints=critical," + constraints,
                     "-keyout", str(key), "-out", str(cert)], check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
     key.chmod(0o600)

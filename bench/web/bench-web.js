@@ -81,8 +81,10 @@ async function framesPerSecond(browser, server, address) {
   }
 }
 
-function line(name, value, target, peer, met = true) {
-  const parts = [name.padEnd(28), value.padStart(10), ("  target " + target).padEnd(26), met ? "met   " : "MISSED"];
+// `met` is true or false beside a target, null beside a figure that only has a peer.
+function line(name, value, target, peer, met = null) {
+  const verdict = met === null ? "      " : met ? "met   " : "MISSED";
+  const parts = [name.padEnd(28), value.padStart(10), ("  " + target).padEnd(28), verdict];
   if (peer) parts.push("  " + peer);
   console.log(parts.join(""));
 }
@@ -90,7 +92,7 @@ function line(name, value, target, peer, met = true) {
 (async () => {
   const sizes = JSON.parse(fs.readFileSync(SITE + "-sizes.json", "utf8"));
   const first = sizes.firstDownloadGzip;
-  line("first download (gzip -9)", `${(first / 1024).toFixed(0)} KiB`, "<= 1024 KiB",
+  line("first download (gzip -9)", `${(first / 1024).toFixed(0)} KiB`, "target <= 1024 KiB",
        `${((first / (1024 * 1024)) * 100).toFixed(0)}% of the budget`, first <= 1024 * 1024);
 
   const server = await serve();
@@ -103,15 +105,15 @@ function line(name, value, target, peer, met = true) {
       clear.push(await firstFrame(browser, server, "bench-clear.html"));
     }
     const ms = median(game);
-    line("navigation to first frame", `${ms.toFixed(0)} ms`, "<= 1000 ms",
+    line("navigation to first frame", `${ms.toFixed(0)} ms`, "target <= 1000 ms",
          `clear-only page ${median(clear).toFixed(0)} ms, ratio ${(ms / median(clear)).toFixed(2)}`, ms <= 1000);
 
     const table = await framesPerSecond(browser, server, "?table=16&autoplay=1&seed=1");
     const floor = await framesPerSecond(browser, server, "bench-clear.html");
-    line("fps, 16 seats at 540x960", table.fps.toFixed(1), ">= 50",
+    line("fps, 16 seats at 540x960", table.fps.toFixed(1), "target >= 50",
          `clear-only page ${floor.fps.toFixed(1)}, ratio ${(table.fps / floor.fps).toFixed(2)}; ` +
          `${table.last.drawCalls} draw calls`, table.fps >= 50);
-    line("game's share of a frame", `${table.last.frameMs.toFixed(2)} ms`, "beside bench_render's",
+    line("game's share of a frame", `${table.last.frameMs.toFixed(2)} ms`, "beside bench_render's CPU/frame",
          `stepping ${table.last.stepMs.toFixed(2)} ms, handing WebGL the frame ${table.last.drawMs.toFixed(2)} ms`);
   } finally {
     await browser.close();

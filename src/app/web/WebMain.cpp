@@ -90,10 +90,6 @@ bool Start(WebGame& g, std::string& problem) {
         return false;
     }
     if (auto* haptics = g.session->world().FindObjectOfType<Haptics>()) haptics->SetBridge(&g.vibrator);
-    if (g.options.level && !g.session->PlayLevel(*g.options.level)) {
-        problem = "level " + std::to_string(*g.options.level) + " could not be started";
-        return false;
-    }
     g.runner = std::make_unique<WebRunner>(*g.session, g.options, g.fonts ? &*g.fonts : nullptr);
     if (!g.runner->Open(problem)) return false;
     return true;

@@ -183,14 +183,14 @@ describe("offline", () => {
 });
 
 describe("the picture", () => {
-  // The window's screenshot of the player's turn (README: table-3.png) and the page's at the
-  // same options, compared cell by cell: the same seats, bomb, bubble, HUD and keyboard in the
-  // same places, give or take the two rasterisers' edges.
+  // The window's reference screenshot of the player's turn (docs/screenshots/table-3.png) and
+  // the page's at the same options, compared cell by cell: the same seats, bomb, bubble, HUD
+  // and keyboard in the same places, give or take the two rasterisers' edges.
   test("the player's turn shows what the window shows, where the window shows it", async (t) => {
     const page = await freshPage();
     try {
-      await page.goto(server.url + "?at=64&autoplay=1&seed=3&level=1", { waitUntil: "load" });
-      const q = await until(page, (g) => g.still, "the frame at 64 s");
+      await page.goto(server.url + pageOptionsOf("table-3"), { waitUntil: "load" });
+      const q = await until(page, (g) => g.still, "the held frame");
       assert.equal(q.humanToMove, true);
       const shot = await page.screenshot({ encoding: "base64" });
       fs.mkdirSync(path.join(ROOT, "build", "web-test"), { recursive: true });
@@ -209,6 +209,22 @@ describe("the picture", () => {
     }
   });
 });
+
+// The page's options for a reference screenshot: its .input file's first line is the command
+// that takes it, and the page plays the same options (a script of taps it cannot).
+function pageOptionsOf(name) {
+  const input = fs.readFileSync(path.join(ROOT, "docs", "screenshots", name + ".input"), "utf8").split("\n");
+  assert.ok(input.slice(1).every((l) => l.trim() === "" || l.trim().startsWith("#")), `${name}.input taps`);
+  const args = input[0].replace(/^# zorbel /, "").trim().split(/\s+/);
+  const options = new URLSearchParams();
+  for (let i = 0; i < args.length; ++i) {
+    const name = args[i].replace(/^--/, "");
+    if (name === "autoplay") options.set("autoplay", "1");
+    else if (["at", "seed", "level", "speed"].includes(name)) options.set(name, args[++i]);
+    else if (["screenshot", "input", "data-dir"].includes(name)) ++i;
+  }
+  return "?" + options.toString();
+}
 
 // Runs in the page: decodes both pictures, and returns the share of 10 x 10 cells whose mean
 // colours differ by less than 0.08, and the colour of each tested key's face between its letter

@@ -93,6 +93,9 @@ describe("playing by touch", () => {
       }
       const played = await until(page, (q) => q.words.includes(word), `"${word}" among the words played`, 20000);
       assert.ok(played.words.includes(word));
+      // The page's audio plays the game's mixer. (Headless Chromium lets an audio context run
+      // before any tap, so that a phone's browser waits for the first one is not seen here.)
+      await until(page, (q) => q.audio === "webaudio" && q.framesMixed > 0, "the page's audio to pull the mixer", 20000);
       assert.deepEqual(page.errors, []);
     } finally {
       await page.closeAll();

@@ -35,7 +35,9 @@ namespace zorbel {
 WebRunner::WebRunner(GameSession& session, const GameOptions& options, const GameFonts* fonts)
     : session_(session), options_(options), fonts_(fonts) {}
 
-WebRunner::~WebRunner() = default;
+WebRunner::~WebRunner() {
+    if (audio_) session_.world().services().Unregister<AudioDevice>(audio_.get());
+}
 
 bool WebRunner::Open(std::string& error) {
     WebCanvas::Options canvas;
@@ -61,6 +63,8 @@ bool WebRunner::Open(std::string& error) {
     webPointer_ = std::make_unique<WebPointer>(*pointer_, *canvas_);
     input_ = std::make_unique<WebInput>(session_, frame_->pacer(), options_.autoplay);
     audio_ = WebAudioDevice::OpenOrNull();
+    // The game's sounds find the device through the world, as in the window.
+    session_.world().services().Register<AudioDevice>(*audio_);
     // A fast game (?speed=20) may step more than the window's few frames of catching up.
     const double speed = options_.speed.value_or(1.0);
     owed_ = std::make_unique<WallClockSteps>(FrameStep::seconds, speed, std::max(4, static_cast<int>(std::ceil(speed * 4))));
@@ -151,6 +155,8 @@ std::string WebRunner::Query() const {
     q["balance"] = CurrencyStorage::HasInstance() ? CurrencyStorage::GetCurrentAmount() : 0;
     q["finish"] = session_.finishPanelShown();
     q["audio"] = audio_ ? audio_->name() : "none";
+    // Frames the page's audio has pulled from the mixer: none until the first tap lets it start.
+    q["framesMixed"] = audio_ ? audio_->mixer().framesMixed() : 0;
     Zorbel* controller = session_.controller();
     q["playing"] = controller != nullptr;
     if (controller) {

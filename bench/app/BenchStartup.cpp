@@ -3,6 +3,7 @@
 // copied (first run) and parsed, and the first level loaded and wired to the
 // main scene. The target is 100 ms; each result shows its share of it.
 #include "app/session/GameOptions.hpp"
+#include "app/session/DataFolderServices.hpp"
 #include "app/session/GameSession.hpp"
 #include "layouts/GameLayout.hpp"
 #include "platform/files/Files.hpp"
@@ -38,7 +39,8 @@ void StartOnce(const std::filesystem::path& data) {
     options.dataDir = data;
     options.seed = 1;
     GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
-    GameSession session(options, layout);
+    DataFolderServices services(options);
+    GameSession session(options, layout, services.store(), services.analytics());
     session.Start();
     int frames = 0;
     while (!session.controller() && frames++ < 600) session.Step(1.0 / 60.0);

@@ -13,6 +13,7 @@
 // floor that no drawing can go below.
 #include "app/bots/FrameStep.hpp"
 #include "app/session/GameOptions.hpp"
+#include "app/session/DataFolderServices.hpp"
 #include "app/session/GameSession.hpp"
 #include "layouts/GameLayout.hpp"
 #include "layouts/SceneFiles.hpp"
@@ -90,7 +91,8 @@ int Measure(const char* title, const GameLayout& layout, int level, const GameFo
     options.seed = 1;
     options.level = level;
     {
-        GameSession session(options, layout);
+        DataFolderServices services(options);
+        GameSession session(options, layout, services.store(), services.analytics());
         session.Start();
         FrameStep step(session, options);
         for (int i = 0; i < 600 && !session.controller(); ++i) step.Run(true);

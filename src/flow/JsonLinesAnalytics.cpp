@@ -13,31 +13,44 @@
 
 namespace zorbel {
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path path) : path_(std::move(path)) {}
+namespace {
+
+bool AppendToFile(const std::filesystem::path& path, const std::string& line, std::string& problem) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const std::string text = line + '\n';
+    // Never through a link planted at the name, never waiting on a pipe there.
+    const int fd = Files::OpenForAppending(path, problem);
+    if (fd < 0) return false;
+    // One write: O_APPEND puts the whole line at the end, even beside another writer.
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    const int error = errno;
+    if (::close(fd) == 0 && written == static_cast<ssize_t>(text.size())) return true;
+    problem = written < 0 ? std::strerror(error) : "the line was cut short";
+    return false;
+}
+
+}  // namespace
+
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path path)
+    : path_(std::move(path)),
+      write_([this](const std::string& line, std::string& error) { return AppendToFile(path_, line, error); }),
+      where_("file " + path_.string()) {}
+
+JsonLinesAnalytics::JsonLinesAnalytics(LineWriter write, std::string where)
+    : write_(std::move(write)), where_(std::move(where)) {}
 
 void JsonLinesAnalytics::Append(const nlohmann::json& event) {
-    std::error_code ec;
-    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
     nlohmann::json line = event;
     line["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-    const std::string text = line.dump() + '\n';
-    std::string problem;
-    // Never through a link planted at the name, never waiting on a pipe there.
-    const int fd = Files::OpenForAppending(path_, problem);
-    if (fd >= 0) {
-        // One write: O_APPEND puts the whole line at the end, even beside another writer.
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        const int error = errno;
-        if (::close(fd) == 0 && written == static_cast<ssize_t>(text.size())) return;
-        problem = written < 0 ? std::strerror(error) : "the line was cut short";
-    }
+    std::string error;
+    if (write_(line.dump(), error)) return;
     ++failures_;
     // Once a run: the game goes on without the lines, and a full disk would fill the log too.
     if (failures_ == 1)
-        Log::Error("Analytics file {0} cannot be written ({1}); the game goes on without its lines", path_.string(),
-                   problem);
+        Log::Error("Analytics {0} cannot be written ({1}); the game goes on without its lines", where_, error);
 }
 
 void JsonLinesAnalytics::GameStarted(const std::optional<std::string>& levelNumber) {

@@ -4,6 +4,7 @@
 // button quit.
 #include "app/bots/FrameStep.hpp"
 #include "app/session/GameOptions.hpp"
+#include "app/session/DataFolderServices.hpp"
 #include "app/session/GameSession.hpp"
 #include "app/session/TableQueries.hpp"
 #include "app/session/TemporaryFolder.hpp"
@@ -57,7 +58,8 @@ protected:
         options.dataDir = data.path();
         options.seed = 5;
         options.level = 1;
-        session = std::make_unique<GameSession>(options, layout);
+        services = std::make_unique<DataFolderServices>(options);
+        session = std::make_unique<GameSession>(options, layout, services->store(), services->analytics());
         session->Start();
         SdlWindow::Options w;
         w.offscreen = true;
@@ -91,6 +93,7 @@ protected:
     TemporaryFolder data{"zorbel-window-input"};
     GameOptions options;
     GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
+    std::unique_ptr<DataFolderServices> services;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<WindowInput> input;

@@ -2,6 +2,7 @@
 // without a display: an offscreen screenshot at a fixed game time.
 #include "app/bots/FrameStep.hpp"
 #include "app/session/GameOptions.hpp"
+#include "app/session/DataFolderServices.hpp"
 #include "app/session/GameSession.hpp"
 #include "screens/BombContainer.hpp"
 #include "layouts/GameLayout.hpp"
@@ -110,7 +111,8 @@ TEST(WindowProgram, TheScreenshotShowsSeatsBombAndKeyboardWhereTheSceneGraphPuts
     options.seed = 3;
     options.dataDir = folder.path() / "here";
     const GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
-    GameSession session(options, layout);
+    DataFolderServices services(options);
+    GameSession session(options, layout, services.store(), services.analytics());
     session.Start();
     FrameStep step(session, options);
     double at = 0;

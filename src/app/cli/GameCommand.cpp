@@ -8,6 +8,7 @@
 #include "app/terminal/CursesKeySource.hpp"
 #include "app/terminal/CursesScreen.hpp"
 #include "app/session/GameOptions.hpp"
+#include "app/session/DataFolderServices.hpp"
 #include "app/session/GameSession.hpp"
 #include "app/bots/HeadlessRunner.hpp"
 #include "app/terminal/PlainConsole.hpp"
@@ -189,7 +190,8 @@ int GameCommand::Play(const GameOptions& options, const GameLayout& layout, std:
             Log::Error("No font for the window, texts are drawn as boxes: {0}", e.what());
         }
     }
-    GameSession session(options, layout);
+    DataFolderServices services(options);
+    GameSession session(options, layout, services.store(), services.analytics());
     if (script) session.PlayInput(std::move(*script));
     if (!StartSession(session, err_)) return kExitFailure;
     int status = kExitOk;
@@ -199,8 +201,8 @@ int GameCommand::Play(const GameOptions& options, const GameLayout& layout, std:
         status = HeadlessRunner(session, options, stop).Run(out_, err_);
     else
         status = PlayInTerminal(session, options, stop, log);
-    if (!session.progressStored() && status == kExitOk) {
-        err_ << "zorbel: the progress could not be stored in " << Printable(session.storePath().string())
+    if (!services.progressStored() && status == kExitOk) {
+        err_ << "zorbel: the progress could not be stored in " << Printable(services.storePath().string())
              << " (see the error lines above)\n";
         return kExitNotStored;
     }

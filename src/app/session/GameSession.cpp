@@ -5,7 +5,6 @@
 #include "flow/LevelLoader.hpp"
 #include "layouts/SetLevelReferences.hpp"
 #include "game/Zorbel.hpp"
-#include "platform/files/Files.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/ui/Button.hpp"
 #include "players/KeyboardController.hpp"
@@ -19,11 +18,6 @@
 namespace zorbel {
 namespace {
 
-std::filesystem::path PrepareDataPath(const GameOptions& options) {
-    if (options.dataDir) Files::SetDataPath(*options.dataDir);
-    return Files::DataPath();
-}
-
 std::uint64_t ChooseSeed(const GameOptions& options) {
     if (options.seed) return *options.seed;
     std::random_device device;
@@ -32,13 +26,9 @@ std::uint64_t ChooseSeed(const GameOptions& options) {
 
 }  // namespace
 
-GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
-    : store_(PrepareDataPath(options) / SqliteStore::kDefaultFileName),
-      analytics_(Files::DataPath() / JsonLinesAnalytics::kDefaultFileName),
-      seed_(ChooseSeed(options)),
-      demo_(options.demo) {
-    // A run that could not read the file at start must not take the player's level back.
-    store_.KeepHighest(LevelLoader::currentLevelPPKey);
+GameSession::GameSession(const GameOptions& options, const GameLayout& layout, KeyValueStore& store,
+                         AnalyticsSdk& analytics)
+    : store_(store), seed_(ChooseSeed(options)), demo_(options.demo) {
     // The player's choice of words, kept like the other settings; the dictionary service reads it.
     if (options.words && options.demo) demoStore_.SetString(ZorbelDictionary::languagePPKey, *options.words);
     if (options.words && !options.demo) {
@@ -46,7 +36,7 @@ GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
         store_.Save();
     }
     Random::InitState(seed_);
-    CustomAnalyticsEvents::SetSdk(&analytics_);
+    CustomAnalyticsEvents::SetSdk(&analytics);
     // A recording plays on a store of its own: the player's level, coins and settings stay as they are.
     world_.UseStore(options.demo ? static_cast<KeyValueStore&>(demoStore_) : store_);
     world_.application().SetDevelopmentBuild(options.dev);
@@ -55,11 +45,6 @@ GameSession::GameSession(const GameOptions& options, const GameLayout& layout)
 }
 
 GameSession::~GameSession() { CustomAnalyticsEvents::SetSdk(nullptr); }
-
-bool GameSession::progressStored() {
-    store_.Save();
-    return store_.FailedSaves() == 0;
-}
 
 void GameSession::PlayInput(InputScript script) {
     input_ = std::make_unique<ScriptedInput>(std::move(script), world_);

@@ -1,16 +1,15 @@
 #pragma once
 #include "app/session/GameOptions.hpp"
-#include "flow/JsonLinesAnalytics.hpp"
 #include "layouts/GameLayout.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
-#include "platform/store/SqliteStore.hpp"
 
 #include <memory>
 #include <string>
 
 namespace zorbel {
 
+class AnalyticsSdk;
 class Button;
 class InputScript;
 class ScriptedInput;
@@ -19,15 +18,17 @@ class UIManager;
 class Zorbel;
 class ZorbelDictionary;
 
-/// One run of the game with its real services: the data folder, the stored
-/// values in SQLite, analytics as JSON lines, the seeded random source, the
-/// development flag and the world built from the scene files. The front ends
-/// step it and read the game through the accessors, which all answer null
-/// while the thing they name does not exist.
+/// One run of the game with the services it is given: the player's stored
+/// values (SQLite in the data folder on the desktop, the page's storage in the
+/// browser) and the analytics calls, and its own seeded random source,
+/// development flag and world built from the scene files. The front ends step
+/// it and read the game through the accessors, which all answer null while the
+/// thing they name does not exist.
 class GameSession {
 public:
-    /// Sets the data folder and the seed, opens the store and the analytics file. Nothing runs yet.
-    GameSession(const GameOptions& options, const GameLayout& layout);
+    /// Sets the seed and hands the game the store and the analytics, which must outlive the
+    /// session. Nothing runs yet.
+    GameSession(const GameOptions& options, const GameLayout& layout, KeyValueStore& store, AnalyticsSdk& analytics);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -45,9 +46,6 @@ public:
     World& world() { return world_; }
     /// The player's stored values (with --demo the game plays on a store of its own instead).
     KeyValueStore& store() { return store_; }
-    /// Saves what is unsaved; true when no Save of the run has failed, this one included.
-    bool progressStored();
-    const std::filesystem::path& storePath() const { return store_.Path(); }
     std::uint64_t seed() const { return seed_; }
 
     /// The controller of the level wired last; null between levels.
@@ -78,9 +76,8 @@ public:
     std::string dictionaryFailure() const;
 
 private:
-    SqliteStore store_;
+    KeyValueStore& store_;
     MemoryStore demoStore_;
-    JsonLinesAnalytics analytics_;
     World world_;
     std::uint64_t seed_;
     std::unique_ptr<ScriptedInput> input_;

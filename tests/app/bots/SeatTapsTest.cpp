@@ -1,4 +1,5 @@
 #include "app/bots/SeatTaps.hpp"
+#include "app/session/DataFolderServices.hpp"
 #include "app/session/GameOptions.hpp"
 #include "app/session/GameSession.hpp"
 #include "app/session/TableQueries.hpp"
@@ -29,7 +30,8 @@ protected:
         options.dataDir = folder.path() / "data";
         options.seed = 1;
         layout = std::make_unique<GameLayout>(GameLayout::Load(SceneFiles::Embedded()));
-        session = std::make_unique<GameSession>(options, *layout);
+        services = std::make_unique<DataFolderServices>(options);
+        session = std::make_unique<GameSession>(options, *layout, services->store(), services->analytics());
         session->Start();
     }
 
@@ -51,6 +53,7 @@ protected:
     testing::TempFolder folder;
     GameOptions options;
     std::unique_ptr<GameLayout> layout;
+    std::unique_ptr<DataFolderServices> services;
     std::unique_ptr<GameSession> session;
     // Declared last, so that it lets go of the level's event before the level goes.
     SeatTaps seat;

@@ -3,6 +3,7 @@
 // a test scripts frame by frame, for driving the terminal front ends
 // in-process on a clock the script itself advances.
 #include "app/session/GameOptions.hpp"
+#include "app/session/DataFolderServices.hpp"
 #include "app/session/GameSession.hpp"
 #include "app/terminal/KeyDecoder.hpp"
 #include "app/terminal/KeySource.hpp"
@@ -66,7 +67,8 @@ public:
             store.Save();
         }
         layout = std::make_unique<GameLayout>(GameLayout::Load(SceneFiles::Embedded()));
-        session = std::make_unique<GameSession>(options, *layout);
+        services = std::make_unique<DataFolderServices>(options);
+        session = std::make_unique<GameSession>(options, *layout, services->store(), services->analytics());
         session->Start();
         session->Step(1.0 / 60.0);
     }
@@ -87,6 +89,7 @@ public:
     TempFolder folder;
     GameOptions options;
     std::unique_ptr<GameLayout> layout;
+    std::unique_ptr<DataFolderServices> services;
     std::unique_ptr<GameSession> session;
 };
 

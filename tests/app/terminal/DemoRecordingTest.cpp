@@ -2,6 +2,7 @@
 // frame by frame on the game's clock, and in the terminal's transcript.
 #include "app/terminal/ConsoleRunner.hpp"
 #include "app/session/GameOptions.hpp"
+#include "app/session/DataFolderServices.hpp"
 #include "app/session/GameSession.hpp"
 #include "app/terminal/PlainConsole.hpp"
 #include "app/session/StopSignal.hpp"
@@ -33,7 +34,8 @@ protected:
         options.seed = 3;
         options.demo = options.dev = true;
         layout = std::make_unique<GameLayout>(GameLayout::Load(SceneFiles::Embedded()));
-        session = std::make_unique<GameSession>(options, *layout);
+        services = std::make_unique<DataFolderServices>(options);
+        session = std::make_unique<GameSession>(options, *layout, services->store(), services->analytics());
         // The player is further on than the recording's one level: it must not move them.
         session->store().SetInt(LevelLoader::currentLevelPPKey, 6);
         session->store().Save();
@@ -44,6 +46,7 @@ protected:
     TempFolder folder;
     GameOptions options;
     std::unique_ptr<GameLayout> layout;
+    std::unique_ptr<DataFolderServices> services;
     std::unique_ptr<GameSession> session;
 };
 

@@ -12,7 +12,9 @@
 #include <optional>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -50,6 +52,29 @@ TEST(RandomTest, RangesHonourTheirEndsAndASeedRepeatsTheSequence) {
     const auto first = draw();
     Random::InitState(99);
     EXPECT_EQ(draw(), first);
+}
+
+// The draws are written out so that the browser's library deals what the desktop's does; on
+// the desktop they must be, draw for draw, what its std::uniform_int_distribution gives.
+TEST(RandomTest, IntegerDrawsAreTheDesktopLibrarysOwn) {
+    struct Case {
+        int lo, hiExclusive;
+    };
+    for (const Case c : {Case{0, 2}, Case{0, 3}, Case{1, 27}, Case{-5, 5}, Case{0, 41}, Case{INT_MIN, INT_MAX},
+                         Case{-1000000, 7}, Case{0, 1 << 30}}) {
+        SCOPED_TRACE(std::to_string(c.lo) + " to " + std::to_string(c.hiExclusive));
+        std::mt19937_64 ours(12345), theirs(12345);
+        Random::UseSource(&ours);
+        std::uniform_int_distribution<int> d(c.lo, c.hiExclusive - 1);
+        for (int i = 0; i < 2000; ++i) ASSERT_EQ(Random::Range(c.lo, c.hiExclusive), d(theirs)) << "draw " << i;
+        Random::UseSource(nullptr);
+    }
+    std::mt19937_64 ours(99), theirs(99);
+    Random::UseSource(&ours);
+    std::uniform_int_distribution<std::uint32_t> grid(0, 1u << 24);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(Random::Range(0.0f, 1.0f), static_cast<float>(grid(theirs)) / static_cast<float>(1u << 24));
+    Random::UseSource(nullptr);
 }
 
 TEST(LogTest, NumberedPlaceholdersAndLevelsReachTheCapture) {

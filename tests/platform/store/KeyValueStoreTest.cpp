@@ -4,7 +4,9 @@
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "platform/store/SqliteStore.hpp"
+#include "platform/store/WebStorageStore.hpp"
 
+#include "platform/store/MapWebStorage.hpp"
 #include "platform/store/StoreTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,19 @@ struct Opener<SqliteStore> {
     }
 };
 
+template <>
+struct Opener<WebStorageStore> {
+    store_test::MapWebStorage storage;
+    std::unique_ptr<WebStorageStore> store = std::make_unique<WebStorageStore>(storage);
+    KeyValueStore& Current() { return *store; }
+    KeyValueStore& SaveAndRestart() {
+        EXPECT_TRUE(store->Save());
+        store.reset();
+        store = std::make_unique<WebStorageStore>(storage);
+        return *store;
+    }
+};
+
 template <class Store>
 class KeyValueStoreTest : public ::testing::Test {
 protected:
@@ -68,7 +83,7 @@ private:
     Opener<Store> opener_;
 };
 
-using Stores = ::testing::Types<MemoryStore, SqliteStore>;
+using Stores = ::testing::Types<MemoryStore, SqliteStore, WebStorageStore>;
 TYPED_TEST_SUITE(KeyValueStoreTest, Stores);
 
 TYPED_TEST(KeyValueStoreTest, AnAbsentKeyGivesTheCallersDefault) {

@@ -1,0 +1,126 @@
+// The game in a browser. The page (page/index.html) hands its options over as a
+// command line (?autoplay=1&seed=4 is --autoplay --seed 4), so they mean what
+// they mean to the desktop program and are checked by the same parser.
+#include "app/session/GameOptions.hpp"
+#include "app/session/GameSession.hpp"
+#include "app/web/WebPage.hpp"
+#include "app/web/WebRunner.hpp"
+#include "app/web/WebVibrator.hpp"
+#include "flow/Haptics.hpp"
+#include "flow/JsonLinesAnalytics.hpp"
+#include "flow/LevelLoader.hpp"
+#include "game/LayoutError.hpp"
+#include "layouts/GameLayout.hpp"
+#include "layouts/SceneFiles.hpp"
+#include "platform/backends/web/LocalStorage.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/store/WebStorageStore.hpp"
+#include "platform/text/GameFonts.hpp"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+// The page's ?table=N (2 to 16): one table level of N seats in place of the levels, for the
+// benchmarks' fullest table; 0 for the shipped levels.
+EM_JS(int, zorbel_page_table, (), { return Module["zorbelTable"] | 0; });
+
+namespace zorbel {
+namespace {
+
+// The shipped scenes with one table level of `seats` in place of the build list's levels.
+SceneFiles TableOf(int seats) {
+    const SceneFiles shipped = SceneFiles::Embedded();
+    std::map<std::string, std::string> files;
+    for (const char* name : {"main", "demo"}) files[name] = shipped.Parse(name).dump();
+    files["build"] = R"({ "scenes": ["main", "table"], "demo": "demo" })";
+    files["table"] = R"({ "isTournament": false, "playerCount": )" + std::to_string(seats) +
+                     R"(, "tournamentPlayerCount": )" + std::to_string(seats) +
+                     R"(, "circle": { "centerOffset": 3.2, "circleArc": 300, "zOffset": -0.5 } })";
+    return SceneFiles::InMemory(std::move(files));
+}
+
+// The whole run: the page never ends it, so it lives until the tab goes.
+struct WebGame {
+    GameOptions options;
+    std::optional<GameLayout> layout;
+    std::optional<GameFonts> fonts;
+    LocalStorage storage;
+    std::optional<WebStorageStore> store;
+    JsonLinesAnalytics analytics{web_page::AnalyticsLine, "in the page's storage"};
+    WebVibrator vibrator;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<WebRunner> runner;
+};
+
+WebGame* game = nullptr;
+
+EM_BOOL OnAnimationFrame(double milliseconds, void*) { return game->runner->Frame(milliseconds) ? EM_TRUE : EM_FALSE; }
+
+bool Start(WebGame& g, std::string& problem) {
+    Log::Info("Zorbel {0} in the browser", ZORBEL_VERSION);
+    try {
+        const int seats = zorbel_page_table();
+        g.layout.emplace(GameLayout::Load(seats >= 2 && seats <= 16 ? TableOf(seats) : SceneFiles::Embedded()));
+    } catch (const LayoutError& e) {
+        problem = std::string("the game cannot start on its scene files: ") + e.what();
+        return false;
+    }
+    try {
+        g.fonts.emplace();
+    } catch (const FontError& e) {
+        Log::Error("No font, texts are drawn as boxes: {0}", e.what());
+    }
+    // The word files are copied into the page's memory, which is new at every load.
+    Files::SetDataPath("/zorbel");
+    g.store.emplace(g.storage);
+    g.store->KeepHighest(LevelLoader::currentLevelPPKey);
+    g.session = std::make_unique<GameSession>(g.options, *g.layout, *g.store, g.analytics);
+    g.session->Start();
+    g.session->Step(1.0 / 60.0);
+    if (const std::string failure = g.session->dictionaryFailure(); !failure.empty()) {
+        problem = "the word files did not load: " + failure;
+        return false;
+    }
+    if (auto* haptics = g.session->world().FindObjectOfType<Haptics>()) haptics->SetBridge(&g.vibrator);
+    g.runner = std::make_unique<WebRunner>(*g.session, g.options, g.fonts ? &*g.fonts : nullptr);
+    if (!g.runner->Open(problem)) return false;
+    return true;
+}
+
+}  // namespace
+}  // namespace zorbel
+
+/// The game as the page's tests and demo links read it; a JSON object (WebRunner::Query).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zorbel_query() {
+    static std::string answer;
+    answer = zorbel::game && zorbel::game->runner ? zorbel::game->runner->Query() : "{}";
+    return answer.c_str();
+}
+
+int main(int argc, char** argv) {
+    using namespace zorbel;
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::ostringstream err;
+    std::optional<GameOptions> options = GameOptions::Parse(args, err);
+    if (!options) {
+        web_page::Failed("The page's options are not right: " + err.str());
+        return 2;
+    }
+    game = new WebGame();
+    game->options = *options;
+    std::string problem;
+    if (!Start(*game, problem)) {
+        web_page::Failed("Zorbel cannot start here: " + problem);
+        return 3;
+    }
+    emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+    return 0;
+}

@@ -92,18 +92,6 @@ void CheckUpperLimits(const LayoutReader& r, const GameSettingsValues& v) {
 
 GameSettings::~GameSettings() = default;
 
-GameSettings* GameSettings::Instance() { return CurrentService<GameSettings>(); }
-
-void GameSettings::Awake() {
-    world().services().Register<GameSettings>(*this, token());
-    world().services().Register<HapticDefault>(*this, token());
-}
-
-void GameSettings::OnDestroy() {
-    world().services().Unregister<GameSettings>(this);
-    world().services().Unregister<HapticDefault>(this);
-}
-
 const GameSettingsValues& GameSettings::Values() {
     const GameSettings* settings = Instance();
     return settings ? static_cast<const GameSettingsValues&>(*settings) : Defaults();

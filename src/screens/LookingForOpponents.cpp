@@ -15,10 +15,6 @@ namespace {
 
 constexpr double searchResultPause = 1.5;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void LookingForOpponents::OnEnable() {

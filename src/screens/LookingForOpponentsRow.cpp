@@ -12,10 +12,6 @@ namespace {
 
 constexpr double lossTweenDuration = 0.5;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 std::string LookingForOpponentsRow::FormatRank(int rank) const {

@@ -28,10 +28,11 @@ const GameSettingsValues& Defaults() {
 AIRoundSettings ReadRound(const nlohmann::json& value, const std::string& file, const std::string& path) {
     LayoutReader r(value, file, path);
     AIRoundSettings s;
-    s.minWaitPercentage = r.Float("minWaitPercentage", s.minWaitPercentage);
-    s.maxWaitPercentage = r.Float("maxWaitPercentage", s.maxWaitPercentage);
-    s.minWordLength = r.Int("minWordLength", s.minWordLength);
-    s.maxWordLength = r.Int("maxWordLength", s.maxWordLength);
+    ReadFields<AIRoundSettings>(r, s,
+                                {{"minWaitPercentage", &AIRoundSettings::minWaitPercentage},
+                                 {"maxWaitPercentage", &AIRoundSettings::maxWaitPercentage},
+                                 {"minWordLength", &AIRoundSettings::minWordLength},
+                                 {"maxWordLength", &AIRoundSettings::maxWordLength}});
     r.Finish();
     if (s.minWaitPercentage < 0.0f) r.Fail("minWaitPercentage", "a fraction of the turn of at least 0");
     if (s.maxWaitPercentage < s.minWaitPercentage)
@@ -54,9 +55,10 @@ TournamentAISettings ReadTournamentRound(const nlohmann::json& value, const std:
                                          const std::string& path) {
     LayoutReader r(value, file, path);
     TournamentAISettings s;
-    s.mistakeChance = r.Float("mistakeChance", s.mistakeChance);
-    s.minRoundScore = r.Int("minRoundScore", s.minRoundScore);
-    s.maxRoundScore = r.Int("maxRoundScore", s.maxRoundScore);
+    ReadFields<TournamentAISettings>(r, s,
+                                     {{"mistakeChance", &TournamentAISettings::mistakeChance},
+                                      {"minRoundScore", &TournamentAISettings::minRoundScore},
+                                      {"maxRoundScore", &TournamentAISettings::maxRoundScore}});
     s.tournamentRoundSettings = ReadRoundTable(r, "tournamentRoundSettings");
     r.Finish();
     if (s.mistakeChance < 0.0f || s.mistakeChance > 1.0f) r.Fail("mistakeChance", "a chance from 0 to 1");
@@ -106,15 +108,22 @@ float GameSettings::hapticsSharpness() { return Values().sharpness; }
 GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::string& file,
                                       const std::string& path) {
     LayoutReader r(object, file, path);
-    GameSettingsValues v;
-    v.defaultHapticState = r.Bool("defaultHapticState", v.defaultHapticState);
-    v.intensity = r.Float("intensity", v.intensity);
-    v.sharpness = r.Float("sharpness", v.sharpness);
-    v.maxTimerDuration = r.Float("maxTimerDuration", v.maxTimerDuration);
-    v.minTimerDuration = r.Float("minTimerDuration", v.minTimerDuration);
-    v.timerRoundDelta = r.Float("timerRoundDelta", v.timerRoundDelta);
-    v.changeForWrongWord = r.Float("changeForWrongWord", v.changeForWrongWord);
-    v.throwBombDuration = r.Float("throwBombDuration", v.throwBombDuration);
+    using V = GameSettingsValues;
+    V v;
+    ReadFields<V>(r, v,
+                  {{"defaultHapticState", &V::defaultHapticState},
+                   {"intensity", &V::intensity},
+                   {"sharpness", &V::sharpness},
+                   {"maxTimerDuration", &V::maxTimerDuration},
+                   {"minTimerDuration", &V::minTimerDuration},
+                   {"timerRoundDelta", &V::timerRoundDelta},
+                   {"changeForWrongWord", &V::changeForWrongWord},
+                   {"throwBombDuration", &V::throwBombDuration},
+                   {"aiMinTypingDelay", &V::aiMinTypingDelay},
+                   {"aiMaxTypingDelay", &V::aiMaxTypingDelay},
+                   {"roundStartDuration", &V::roundStartDuration},
+                   {"playerStartDefaultIndex", &V::playerStartDefaultIndex},
+                   {"fixedTimerDuration", &V::fixedTimerDuration}});
     v.aIRoundSettings = ReadRoundTable(r, "aIRoundSettings");
     const nlohmann::json& tournament = r.Array("tournamentAISettings");
     if (tournament.empty())
@@ -122,11 +131,6 @@ GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::s
     for (std::size_t i = 0; i < tournament.size(); ++i)
         v.tournamentAISettings.push_back(
             ReadTournamentRound(tournament[i], file, r.PathOf("tournamentAISettings", i)));
-    v.aiMinTypingDelay = r.Float("aiMinTypingDelay", v.aiMinTypingDelay);
-    v.aiMaxTypingDelay = r.Float("aiMaxTypingDelay", v.aiMaxTypingDelay);
-    v.roundStartDuration = r.Float("roundStartDuration", v.roundStartDuration);
-    v.playerStartDefaultIndex = r.Int("playerStartDefaultIndex", v.playerStartDefaultIndex);
-    v.fixedTimerDuration = r.Float("fixedTimerDuration", v.fixedTimerDuration);
     r.Finish();
 
     // The timer's fractions divide by the longest turn, and a turn of no length

@@ -2,6 +2,7 @@
 
 #include "platform/scene/World.hpp"
 
+#include "game/MinimumWordLengthRule.hpp"
 #include "game/ZorbelTournament.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
@@ -37,8 +38,9 @@ AIRoundSettings ReadRound(const nlohmann::json& value, const std::string& file, 
     if (s.minWaitPercentage < 0.0f) r.Fail("minWaitPercentage", "a fraction of the turn of at least 0");
     if (s.maxWaitPercentage < s.minWaitPercentage)
         r.Fail("maxWaitPercentage", "a fraction at least minWaitPercentage");
-    // The rules refuse words under two letters, so a shorter AI word could never be played.
-    if (s.minWordLength < 2) r.Fail("minWordLength", "a length of at least 2");
+    // The rules refuse shorter words, so a shorter AI word could never be played.
+    if (s.minWordLength < MinimumWordLengthRule::defaultMinLength)
+        r.Fail("minWordLength", "a length of at least " + std::to_string(MinimumWordLengthRule::defaultMinLength));
     if (s.maxWordLength < s.minWordLength) r.Fail("maxWordLength", "a length at least minWordLength");
     return s;
 }

@@ -1,6 +1,7 @@
 #include "players/ZorbelPlayer.hpp"
 
 #include "game/GameSettings.hpp"
+#include "game/MinimumWordLengthRule.hpp"
 #include "game/PlayerDetails.hpp"
 #include "game/SeatTurn.hpp"
 #include "game/ZorbelRound.hpp"
@@ -312,7 +313,9 @@ Routine ZorbelPlayer::ActionDelay(float delay) {
     std::string original;
     const bool demo = CPIVideoController::isEnabled();
     if (demo) {
-        co_await Wait::Seconds(CPIVideoController::Instance()->GetNextAIWaitTime());
+        // The script may be gone by the time the wait is over (its scene unloaded), so it is asked again.
+        if (CPIVideoController* script = CPIVideoController::Instance())
+            co_await Wait::Seconds(script->GetNextAIWaitTime());
         CPIVideoController* script = CPIVideoController::Instance();
         word = original = script ? script->GetNextWord() : std::string();
         // A script that has run out leaves the computer wordless, as an empty word
@@ -353,7 +356,7 @@ bool ZorbelPlayer::ChooseWord(std::string& word) {
     for (int tries = 0; (word.empty() || !game->IsValidWordThisRound(word)) && tries < 20; ++tries) {
         word = words->GetRandomWord(letter, min, max).value_or("");
         // Running out of words of the wanted length shortens the word rather than the turn.
-        if (word.empty() && --min == 2) break;
+        if (word.empty() && --min == MinimumWordLengthRule::defaultMinLength) break;
     }
     if (!word.empty()) return true;
     std::string shownLetter;

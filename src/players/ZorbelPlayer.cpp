@@ -79,6 +79,7 @@ void ZorbelPlayer::ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, Wr
     correctCallback = std::move(correct);
     wrongCallback = std::move(wrong);
     firstLetterIsDefault = true;
+    mistyped_.clear();
     if (isAi) {
         StartAnimatedDots(flight * 0.5);
         StartRoutine(ActionDelay(ComputerThinkingTime()));
@@ -229,7 +230,7 @@ void ZorbelPlayer::StartAnimatedDots(double delay) {
     StopAnimatedDots();
     Sequence dots = world().tweens().NewSequence(this);
     for (const char* d : {".  ", ".. ", "..."})
-        dots.AppendCallback([this, d] { SetInputBoxText(currentWord + d); }).AppendInterval(0.25);
+        dots.AppendCallback([this, d] { SetInputBoxText(currentWord, d); }).AppendInterval(0.25);
     dots.SetDelay(delay).SetLoops(-1);
     threeDots = dots;
 }
@@ -258,10 +259,13 @@ std::size_t ZorbelPlayer::LongestWordLength() const {
     return words ? words->longestWordLength() : 0;
 }
 
-void ZorbelPlayer::SetInputBoxText(const std::string& word) {
+void ZorbelPlayer::SetInputBoxText(const std::string& letters, std::string_view dots) {
+    const bool hint = HasActiveRule() && firstLetterIsDefault;
+    display_ = {letters, hint, std::string(dots)};
+    const std::string word = letters + std::string(dots);
     std::string text = word.empty() ? std::string() : Upper(word);
     int length = static_cast<int>(utf8::Length(word));
-    if (HasActiveRule() && firstLetterIsDefault) {
+    if (hint) {
         std::string w;
         utf8::Append(w, StartingChar());
         w += word;
@@ -333,6 +337,7 @@ Routine ZorbelPlayer::ActionDelay(float delay) {
     if (MakesMistake(demo) && utf8::Length(word) >= 2) {
         randomIndex = MistypeOneLetter(word, demo);
         success = randomIndex < 0;
+        if (!success) mistyped_ = word;
     }
     co_await SetLastWordAnimated(word);
     co_await Wait::Seconds(0.1);

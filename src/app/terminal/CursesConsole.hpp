@@ -1,17 +1,15 @@
 #pragma once
+#include "app/session/TableWatcher.hpp"
 #include "app/terminal/ConsoleFront.hpp"
 #include "app/terminal/ConsoleReporter.hpp"
+#include "platform/core/Color.hpp"
 
 #include <deque>
-#include <sstream>
 #include <string>
 
 namespace zorbel {
 
 class CursesScreen;
-class LookingForOpponents;
-class Zorbel;
-class ZorbelPlayer;
 
 /// The terminal game on the whole screen, drawn with ncurses: a status bar
 /// (level, round and its turn length, coins), the seats in their colour sets
@@ -42,32 +40,33 @@ public:
     bool holding() const override { return waitingToStart_ || asking_ || tooSmall_; }
     void LetterKept(GameSession& session, char32_t letter) override;
     /// The events told so far (the newest last; the oldest go after a couple of hundred).
-    const std::deque<std::string>& transcript() const { return transcript_; }
+    std::deque<std::string> transcript() const;
 
 private:
-    void TakeEvents(GameSession& session);
+    void TakeEvents(GameSession& session, const TableView& view);
     void Notice(GameSession& session, std::string text);
-    void Draw(GameSession& session);
-    void DrawStatus(GameSession& session, Zorbel* z);
-    void DrawSeats(int y, Zorbel& z);
-    void DrawRule(int y, GameSession& session, Zorbel& z);
-    void DrawTimer(int y, Zorbel& z);
-    void DrawBubble(int y, Zorbel& z);
-    void DrawHint(int y, GameSession& session, Zorbel& z);
+    void Draw(const TableView& view);
+    void DrawStatus(const TableView& view, bool table);
+    void DrawSeats(int y, const TableView& view);
+    void DrawRule(int y, const TableView& view);
+    void DrawTimer(int y, const TableView& view);
+    void DrawBubble(int y, const TableView& view);
+    void DrawHint(int y, const TableView& view);
     void DrawTranscript(int top, int bottom);
-    bool DrawBracket(GameSession& session, Zorbel& z);
-    void DrawFinish(int y, GameSession& session, Zorbel& z);
+    void DrawBracket(const TableView& view);
+    void DrawFinish(int y, const TableView& view);
     void DrawStart();
     void DrawQuestion();
     void DrawTooSmall();
-    short SeatPair(const ZorbelPlayer& seat);
-    std::string TournamentWinner(GameSession& session, Zorbel& z);
+    short PairOf(const Color& colour);
 
     CursesScreen& screen_;
     bool autoplay_;
-    std::ostringstream events_;
+    TableWatcher table_;
     ConsoleReporter reporter_;
-    std::deque<std::string> transcript_;
+    /// The game's clock at the last update, for how long a notice stays.
+    double now_ = 0;
+    std::deque<ConsoleReporter::Line> transcript_;
     std::string notice_;
     double noticeUntil_ = 0;
     bool waitingToStart_ = true;

@@ -7,9 +7,17 @@
 
 namespace zorbel {
 
+PlainConsole::PlainConsole(std::ostream& out, bool autoplay)
+    : out_(out), reporter_([this](const ConsoleReporter::Line& line) { out_ << line.text << "\n"; }), autoplay_(autoplay) {}
+
 void PlainConsole::Begin(GameSession&) {
     out_ << "Zorbel: type a word that starts with the rule's letter before the bomb goes off.\n"
             "Letters type, Backspace deletes, Enter submits. Esc or Ctrl-C quits.\n";
+    out_.flush();
+}
+
+void PlainConsole::Update(GameSession& session) {
+    reporter_.Update(table_.Update(session), !autoplay_);
     out_.flush();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/session/TableWatcher.hpp"
 #include "app/terminal/ConsoleFront.hpp"
 #include "app/terminal/ConsoleReporter.hpp"
 
@@ -11,14 +12,15 @@ namespace zorbel {
 /// Esc quits at once, as there is no screen to ask on.
 class PlainConsole : public ConsoleFront {
 public:
-    PlainConsole(std::ostream& out, bool autoplay) : out_(out), reporter_(out), autoplay_(autoplay) {}
+    PlainConsole(std::ostream& out, bool autoplay);
     void Begin(GameSession& session) override;
-    void Update(GameSession& session) override { reporter_.Update(session, !autoplay_); }
+    void Update(GameSession& session) override;
     void LetterKept(GameSession& session, char32_t letter) override;
     void End(GameSession& session) override;
 
 private:
     std::ostream& out_;
+    TableWatcher table_;
     ConsoleReporter reporter_;
     bool autoplay_;
 };

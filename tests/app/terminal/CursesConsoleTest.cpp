@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#define NCURSES_NOMACROS  // the attribute names only, none of its function-like macros
+#include <curses.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -187,20 +189,10 @@ TEST_F(CursesConsoleTest, TheScreenAtMomentsOfATurn) {
         {"the player's turn with 5 s left",
          [&] { return holder() && !holder()->isAi && game.session->controller()->currentRound()->timer() <= 5.0f; },
          [&] {
-             const ZorbelRound& round = *game.session->controller()->currentRound();
-             char seconds[16];
-             std::snprintf(seconds, sizeof seconds, "%4.1f s", std::floor(round.timer() * 10) / 10);
+             // The bar and its seconds: TheSecondsAreCutToTenthsAndTheBarTurnsRedForTheLastQuarter.
              EXPECT_THAT(Row(2), HasSubstr("▶YOU 0"));
              EXPECT_THAT(Row(4), HasSubstr("Type a word starting with: " + Letter()));
-             EXPECT_TRUE(Row(5).ends_with(seconds)) << Row(5);
-             const std::string bar = Row(5);
-             int full = 0, empty = 0;
-             for (std::size_t pos = 0; pos < bar.size();) {
-                 const char32_t c = utf8::Next(bar, pos);
-                 full += c == U'█';
-                 empty += c == U'░';
-             }
-             EXPECT_EQ(full, std::lround(round.timer() / round.duration() * (full + empty))) << bar;
+             EXPECT_THAT(Row(5), HasSubstr(" s")) << Row(5);
              EXPECT_THAT(Row(8), HasSubstr("YOU │ " + Letter() + "_")) << "the pre-typed letter and the cursor";
              EXPECT_THAT(Row(10), HasSubstr("Enter submits"));
          },
@@ -239,6 +231,49 @@ TEST_F(CursesConsoleTest, TheScreenAtMomentsOfATurn) {
     for (const Moment& m : moments) EXPECT_TRUE(m.seen) << m.name;
     ASSERT_FALSE(typed.empty());
     EXPECT_THAT(screen.Text(), HasSubstr("YOU played \"" + typed + "\""));
+}
+
+// The player's first turn lasts 10 s, and nobody types. The seconds are cut to tenths, never
+// rounded up, and the bar is green over the first half of the turn, then yellow, then red in the
+// last quarter, where the seconds are drawn reversed as well. 77, 184 and 167 are the colours a
+// 256-colour terminal has nearest to the bar's green, yellow and red; at 80 columns the bar has
+// 71 cells.
+TEST_F(CursesConsoleTest, TheSecondsAreCutToTenthsAndTheBarTurnsRedForTheLastQuarter) {
+    struct Moment {
+        float left;  // at least this much time left, and less than 0.05 s more: rounding would show the next tenth
+        const char* seconds;
+        short colour;
+        int full;
+        bool reversed;
+        bool seen;
+    } moments[] = {{7.05f, " 7.0 s", 77, 50, false, false},
+                   {4.05f, " 4.0 s", 184, 29, false, false},
+                   {2.05f, " 2.0 s", 167, 15, true, false}};
+    int quitting = 0;
+    Play([&](int frame) -> std::string {
+        if (frame == 0) return "\r";
+        if (quitting) return frame == quitting + 2 ? "\r" : "";
+        const ZorbelRound* round = game.HumanTurn() ? game.session->controller()->currentRound() : nullptr;
+        for (Moment& m : moments) {
+            if (m.seen || !round || round->timer() < m.left || round->timer() >= m.left + 0.05f) continue;
+            m.seen = true;
+            SCOPED_TRACE(m.seconds);
+            const std::string bar = Row(5);
+            EXPECT_TRUE(bar.ends_with(m.seconds)) << bar;
+            int full = 0;
+            for (std::size_t pos = 0; pos < bar.size();) full += utf8::Next(bar, pos) == U'█';
+            EXPECT_EQ(full, m.full) << bar;
+            EXPECT_EQ(screen.ColourAt(5, 1), m.colour);
+            EXPECT_EQ(screen.ColourAt(5, 75), m.colour) << "the seconds in the bar's colour";
+            EXPECT_EQ(screen.Has(5, 75, A_REVERSE), m.reversed);
+        }
+        if (moments[2].seen || game.session->finishPanelShown()) {
+            quitting = frame;
+            return "\x1b";
+        }
+        return "";
+    });
+    for (const Moment& m : moments) EXPECT_TRUE(m.seen) << m.seconds;
 }
 
 TEST_F(CursesConsoleTest, CtrlUAndCtrlWKeepTheRulesLetterAndSayWhy) {

@@ -55,21 +55,33 @@ void ConsoleReporter::TellEvents(const TableView& view, bool promptNext) {
                 else Tell(e.name + " has the bomb");
                 break;
             case Kind::Typed:
-                if (typing_) Tell("  " + e.name + ": " + e.text);
+                // A computer's word is told once it is played; key by key it reads as noise.
+                if (typing_ && e.human) Tell("  " + e.name + ": " + e.text);
                 break;
-            case Kind::WordPlayed:
-                Tell("  " + e.name + " played \"" + e.text + "\" (+" + std::to_string(e.number) + " coins)");
-                break;
+            case Kind::WordPlayed: TellWord(e); break;
             case Kind::WordRefused: Tell("  Refused: " + (e.text.empty() ? std::string("not a word") : e.text)); break;
             case Kind::SeatOut:
                 Tell("BOOM! " + e.name + (e.human ? ": the bomb went off in your hands" : " is out"), true);
                 break;
             case Kind::BracketDrawn: TellBracket(view, e.number); break;
             case Kind::MatchWon: Tell("You won the match!", true); break;
-            case Kind::CoinsTaken: break;
+            case Kind::CoinsTaken:
+                if (e.number > 0)
+                    Tell(e.name + (e.human ? " take " : " takes ") + e.other + "'s " + std::to_string(e.number) +
+                             (e.number == 1 ? " coin" : " coins"),
+                         true);
+                break;
             case Kind::LevelFinished: TellFinish(view, promptNext); break;
         }
     }
+}
+
+void ConsoleReporter::TellWord(const TableEvent& e) {
+    const std::string played = "played \"" + e.text + "\" (+" + std::to_string(e.number) + " coins)";
+    if (!e.human && !e.mistyped.empty())
+        Tell("  " + e.name + " typed \"" + e.mistyped + "\", fixed it, " + played);
+    else
+        Tell("  " + e.name + " " + played);
 }
 
 void ConsoleReporter::TellBracket(const TableView& view, int round) {

@@ -5,12 +5,15 @@
 
 namespace zorbel {
 
+struct TableEvent;
 struct TableView;
 
 /// Tells the game as lines of text from the table view: the level, the rule,
-/// who holds the bomb, the letters as each seat types them, the words played,
-/// refusals with their reasons, the seconds running out on the player's
-/// turn, eliminations, the bracket and the level's result.
+/// who holds the bomb, the letters as the player types them, the words played
+/// (a computer's in one line once it is played, with a slip it put right
+/// summed up), refusals with their reasons, the seconds running out on the
+/// player's turn, eliminations, the coins a won match takes, the bracket and
+/// the level's result.
 class ConsoleReporter {
 public:
     /// One line; a loud one tells what matters most (a level, an explosion, a result).
@@ -32,6 +35,7 @@ private:
     /// Names and words come from files: their control characters are spelled out, never sent.
     void Tell(const std::string& text, bool loud = false);
     void TellEvents(const TableView& view, bool promptNext);
+    void TellWord(const TableEvent& e);
     void TellBracket(const TableView& view, int round);
     void TellFinish(const TableView& view, bool promptNext);
     void TellTimer(const TableView& view);

@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace zorbel {
 namespace {
@@ -78,6 +82,31 @@ int Put(int y, int x, std::string_view raw, attr_t attributes = A_NORMAL, short 
 
 int Width(std::string_view text) { return static_cast<int>(utf8::Length(Printable(text))); }
 
+// The first of `forms`, the fullest first, that fits in `width` cells; the last when none does,
+// for Put to cut. A narrow terminal gets shorter words rather than words cut off.
+std::string Fit(std::initializer_list<std::string> forms, int width) {
+    for (const std::string& form : forms)
+        if (Width(form) <= width) return form;
+    return *(forms.end() - 1);
+}
+
+// The line broken into rows of at most `width` cells, at blanks where it can be; the later rows
+// are indented two more than the line, so that each line's start stands out.
+std::vector<std::string> Wrap(const std::string& line, int width) {
+    std::vector<std::string> rows;
+    const std::u32string all = utf8::Decode(Printable(line));
+    const std::size_t indent = std::min(all.find_first_not_of(U' '), all.size()) + 2;
+    std::u32string rest = all;
+    while (static_cast<int>(rest.size()) > width && width > static_cast<int>(indent) + 1) {
+        std::size_t cut = rest.rfind(U' ', static_cast<std::size_t>(width));
+        if (cut == std::u32string::npos || cut <= indent) cut = static_cast<std::size_t>(width);
+        rows.push_back(utf8::Encode(rest.substr(0, cut)));
+        rest = std::u32string(indent, U' ') + rest.substr(rest[cut] == U' ' ? cut + 1 : cut);
+    }
+    rows.push_back(utf8::Encode(rest));
+    return rows;
+}
+
 void Centre(int y, std::string_view text, attr_t attributes = A_NORMAL, short pair = 0) {
     Put(y, std::max(0, (COLS - Width(text)) / 2), text, attributes, pair);
 }
@@ -130,9 +159,12 @@ void CursesConsole::Notice(GameSession& session, std::string text) {
 
 void CursesConsole::TakeEvents(GameSession& session, const TableView& view) {
     reporter_.Update(view, false);
-    for (const TableEvent& e : view.events)
+    for (const TableEvent& e : view.events) {
+        // What is said under the word is about this turn: it goes when the bomb moves on.
+        if (e.kind == TableEvent::Kind::HolderChanged) notice_.clear();
         if (e.kind == TableEvent::Kind::WordRefused)
             Notice(session, "Refused: " + (e.text.empty() ? std::string("not a word") : e.text));
+    }
     while (transcript_.size() > kTranscriptKept) transcript_.pop_front();
 }
 
@@ -150,10 +182,13 @@ void CursesConsole::Draw(const TableView& view) {
     if (tooSmall_) {
         DrawTooSmall();
         // Keys still answer a question asked before the terminal shrank, so it stays in view.
-        if (asking_ && LINES > 1) Put(1, 0, quitQuestion, A_BOLD | A_REVERSE);
+        if (asking_ && LINES > 2) Put(2, 0, quitQuestion, A_BOLD | A_REVERSE);
     } else {
         // Before the start the loaded level may still be about to give way to another.
         DrawStatus(view, !waitingToStart_ && view.playing);
+        // The rows the question may cover: all of them but the status, or, over the table, those
+        // above the transcript, which stays readable around the question.
+        int questionTop = 1, questionBottom = LINES - 1;
         if (waitingToStart_) {
             DrawStart();
         } else if (view.playing && view.bracket.shown) {
@@ -165,9 +200,10 @@ void CursesConsole::Draw(const TableView& view) {
             if (view.finish.shown) DrawFinish(7, view);
             else DrawBubble(7, view);
             DrawHint(10, view);
-            DrawTranscript(12, LINES - 1);
+            DrawTranscript(transcriptTop, LINES - 1);
+            questionBottom = transcriptTop - 2;
         }
-        if (asking_) DrawQuestion();
+        if (asking_) DrawQuestion(questionTop, questionBottom);
     }
     refresh();
 }
@@ -175,15 +211,34 @@ void CursesConsole::Draw(const TableView& view) {
 void CursesConsole::DrawStatus(const TableView& view, bool table) {
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
     const std::string dot = std::string(" ") + g.dot + " ";
-    std::string left = " ZORBEL" + dot + view.level.name;
+    std::string stage, round, shortRound;
     if (table) {
-        if (!view.roundLabel.empty()) left += dot + view.roundLabel;
-        else if (!view.level.tournament) left += dot + "table of " + std::to_string(view.level.seats);
-        if (view.round > 0)
-            left += dot + "Round " + std::to_string(view.round) + ", " + Decimal(view.turnLength) + " s a turn";
+        if (!view.roundLabel.empty()) stage = dot + view.roundLabel;
+        else if (!view.level.tournament) stage = dot + "table of " + std::to_string(view.level.seats);
+        if (view.round > 0) {
+            shortRound = dot + "Round " + std::to_string(view.round) + ", " + Decimal(view.turnLength) + " s";
+            round = shortRound + " a turn";
+        }
     }
+    const std::string level = view.level.name + stage;
     // The stored balance, which a level's coins do not change: those are the seats' scores.
-    const std::string right = std::to_string(view.coinsBanked) + " coins banked ";
+    const std::string coins = std::to_string(view.coinsBanked) + " coins";
+    // The fullest line that fits; the words go before anything is cut.
+    struct Form {
+        std::string left, right;
+    };
+    const Form forms[] = {{" ZORBEL" + dot + level + round, coins + " banked "},
+                          {" " + level + round, coins + " banked "},
+                          {" " + level + shortRound, coins + " banked "},
+                          {" " + level + shortRound, coins + " "}};
+    const Form* form = &forms[std::size(forms) - 1];
+    for (const Form& f : forms)
+        if (Width(f.left) + 3 + Width(f.right) <= COLS) {
+            form = &f;
+            break;
+        }
+    const std::string& left = form->left;
+    const std::string& right = form->right;
     attron(A_REVERSE);
     mvhline(0, 0, ' ', COLS);
     Put(0, 0, left, A_REVERSE);
@@ -207,10 +262,11 @@ void CursesConsole::DrawSeats(int y, const TableView& view) {
         x += width;
         x += Put(y, x, " " + std::to_string(seat.coins), seat.out ? A_DIM : A_NORMAL) + 2;
     }
-    // The letter stays in view through the computers' turns and the pauses between turns.
+    // The letter stays in view through the computers' turns and the pauses between turns, just
+    // after the seats however wide the terminal is.
     if (view.letter) {
         const std::string text = " Letter " + Letter(view.letter) + " ";
-        Put(y, std::max(x, COLS - Width(text) - 1), text, A_BOLD | A_REVERSE);
+        Put(y, std::max(0, std::min(x + 1, COLS - Width(text))), text, A_BOLD | A_REVERSE);
     }
 }
 
@@ -224,7 +280,9 @@ void CursesConsole::DrawRule(int y, const TableView& view) {
     // The 3-2-1 before a match's first turn.
     if (view.countdown) text += (text.empty() ? "" : "   ") + std::to_string(view.countdown);
     if (text.empty()) return;
-    Centre(y, text, A_BOLD, view.turn && holder ? PairOf(holder->colour) : 0);
+    // In the holder's colour while the bubble shows the holder's word, the throw included.
+    const bool theirs = holder && view.bubble && view.bubble->seat == view.turnSeat;
+    Centre(y, text, A_BOLD, theirs ? PairOf(holder->colour) : 0);
 }
 
 void CursesConsole::DrawTimer(int y, const TableView& view) {
@@ -247,7 +305,7 @@ void CursesConsole::DrawTimer(int y, const TableView& view) {
 }
 
 void CursesConsole::DrawBubble(int y, const TableView& view) {
-    if (!view.bubble || !view.turn) return;
+    if (!view.bubble) return;
     const TableView::Bubble& bubble = *view.bubble;
     const TableView::Seat& seat = view.seats[static_cast<std::size_t>(bubble.seat)];
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
@@ -255,7 +313,7 @@ void CursesConsole::DrawBubble(int y, const TableView& view) {
     const std::string hint = bubble.hint ? Letter(bubble.hint) : "";
     const std::string& dots = bubble.dots;
     const int length = Width(hint) + Width(bubble.letters) + Width(dots);
-    const bool typing = seat.human;
+    const bool typing = bubble.cursor;
     const std::string name = seat.name + " ";
     const int inner = std::max(length + (typing ? 1 : 0), 6) + 2;
     const int x = std::max(0, (COLS - inner - 2) / 2);
@@ -286,7 +344,12 @@ void CursesConsole::DrawHint(int y, const TableView& view) {
     if (autoplay_) {
         Centre(y, "A bot is typing for you" + dot + "Esc quits", A_DIM);
     } else if (holder && holder->human && view.turn) {
-        Centre(y, "Enter submits" + dot + "Backspace deletes" + dot + "Ctrl-U clears" + dot + "Esc quits", A_DIM);
+        Centre(y,
+               Fit({"Enter submits" + dot + "Backspace deletes" + dot + "Ctrl-U clears" + dot + "Esc quits",
+                    "Enter submits" + dot + "Bksp deletes" + dot + "Ctrl-U clears" + dot + "Esc quits",
+                    "Enter" + dot + "Backspace" + dot + "Ctrl-U" + dot + "Esc"},
+                   COLS),
+               A_DIM);
     }
 }
 
@@ -295,12 +358,17 @@ void CursesConsole::DrawTranscript(int top, int bottom) {
     std::string rule;
     for (int i = 0; i < COLS; ++i) rule += g.rule;
     Put(top - 1, 0, rule, A_DIM);
-    const int rows = bottom - top + 1;
-    const int first = std::max(0, static_cast<int>(transcript_.size()) - rows);
-    for (int i = first, row = top; i < static_cast<int>(transcript_.size()); ++i, ++row) {
-        const ConsoleReporter::Line& line = transcript_[static_cast<std::size_t>(i)];
-        Put(row, 1, line.text, line.loud ? A_BOLD : A_NORMAL);
+    // The newest lines that fit, each wrapped to the width.
+    const int rows = bottom - top + 1, width = COLS - 2;
+    std::vector<std::pair<std::string, bool>> shown;
+    for (auto line = transcript_.rbegin(); line != transcript_.rend() && static_cast<int>(shown.size()) < rows; ++line) {
+        const std::vector<std::string> wrapped = Wrap(line->text, width);
+        for (auto row = wrapped.rbegin(); row != wrapped.rend(); ++row) shown.emplace_back(*row, line->loud);
     }
+    const int skip = std::max(0, static_cast<int>(shown.size()) - rows);
+    int y = top;
+    for (auto row = shown.rbegin() + skip; row != shown.rend(); ++row, ++y)
+        Put(y, 1, row->first, row->second ? A_BOLD : A_NORMAL, 0, width);
 }
 
 void CursesConsole::DrawBracket(const TableView& view) {
@@ -359,8 +427,11 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
     if (finish.won) {
         result = "You won the level! Score: " + std::to_string(finish.score);
     } else if (finish.roundReached) {
-        result = "You made it to " + *finish.roundReached + "!";
-        if (!finish.winner.empty()) result += dot + finish.winner + " won the tournament";
+        const std::string reached = "You made it to " + *finish.roundReached + "!";
+        result = finish.winner.empty() ? reached
+                                       : Fit({reached + dot + finish.winner + " won the tournament",
+                                              reached + dot + finish.winner + " won it", reached},
+                                             COLS);
     } else {
         result = "You lost the level.";
     }
@@ -383,20 +454,30 @@ void CursesConsole::DrawStart() {
     Centre(y + 9, startPrompt, A_BOLD | A_REVERSE);
 }
 
-void CursesConsole::DrawQuestion() {
-    const std::string text = std::string("  ") + quitQuestion + "  ";
-    const int y = LINES / 2;
-    mvhline(y - 1, 0, ' ', COLS);
-    mvhline(y + 1, 0, ' ', COLS);
-    Centre(y, text, A_BOLD | A_REVERSE);
-    Centre(y + 1, "(the game is paused)", A_DIM);
+void CursesConsole::DrawQuestion(int top, int bottom) {
+    // A box of its own in the middle of the rows it may cover; what is around it stays as it was.
+    const Glyphs& g = GlyphsFor(LocaleIsUtf8());
+    const std::string paused = "(the game is paused)";
+    const int inner = Width(quitQuestion) + 6;
+    const int x = std::max(0, (COLS - inner - 2) / 2), y = std::max(top, (top + bottom + 1 - 4) / 2);
+    std::string edge;
+    for (int i = 0; i < inner; ++i) edge += g.bubble[1];
+    Put(y, x, g.bubble[0] + edge + g.bubble[2], A_BOLD);
+    for (int row = y + 1; row <= y + 2; ++row) {
+        Put(row, x, g.bubble[3] + std::string(static_cast<std::size_t>(inner), ' ') + g.bubble[3], A_BOLD);
+    }
+    Put(y + 3, x, g.bubble[4] + edge + g.bubble[5], A_BOLD);
+    Put(y + 1, x + 1 + (inner - Width(quitQuestion)) / 2, quitQuestion, A_BOLD | A_REVERSE);
+    Put(y + 2, x + 1 + (inner - Width(paused)) / 2, paused, A_DIM);
 }
 
 void CursesConsole::DrawTooSmall() {
     const std::string want = std::to_string(minColumns) + " x " + std::to_string(minRows);
     const std::string now = std::to_string(COLS) + " x " + std::to_string(LINES);
-    const std::string text = "Make the terminal " + want + " or larger (now " + now + ")";
-    Put(0, 0, Width(text) <= COLS ? text : "Need " + want + ", now " + now, A_BOLD);
+    Put(0, 0, Fit({"Make the terminal " + want + " or larger (now " + now + ")", "Need " + want + ", now " + now}, COLS),
+        A_BOLD);
+    // Nothing is lost while the terminal is too small: the player is told so.
+    if (LINES > 1) Put(1, 0, Fit({"The game is paused until then.", "Game paused."}, COLS));
 }
 
 }  // namespace zorbel

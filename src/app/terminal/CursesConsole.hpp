@@ -11,23 +11,27 @@ namespace zorbel {
 
 class CursesScreen;
 
-/// The terminal game on the whole screen, drawn with ncurses: a status bar
-/// (level, round and its turn length, coins), the seats in their colour sets
-/// with the bomb's holder marked, those out struck through and the scores,
-/// the rule line as the in-game screen shows it, the turn's time as a bar
-/// counting down in tenths, the holder's word in a speech bubble as it is
-/// typed, and below, the played and refused words as a transcript that
-/// scrolls. Tournament levels show the opponent search, the bracket and the
-/// round results as the game's own bracket screen plays them.
+/// The terminal game on the whole screen, drawn with ncurses, from the table
+/// view: a status bar (level, round and its turn length, coins), the seats in
+/// their colour sets with the bomb's holder marked, those out struck through,
+/// the scores and the letter beside them, the rule line, the turn's time as a
+/// bar counting down in tenths, the holder's word in a speech bubble as it is
+/// typed and while the bomb flies on, and below, what happened as a
+/// transcript that wraps and scrolls. Tournament levels show the opponent
+/// search, the bracket and the round results as the game's own bracket screen
+/// plays them. A narrow terminal gets shorter words, not cut ones.
 ///
 /// Nothing runs before the player presses Enter on the start screen; Esc
-/// asks before it quits; a terminal too small to play in says so on one line.
-/// The game's clock stands still while any of these waits on the player.
+/// asks, in a box in the middle of the screen, before it quits; a terminal
+/// too small to play in says so, and that the game waits. The game's clock
+/// stands still while any of these waits on the player.
 class CursesConsole : public ConsoleFront {
 public:
     /// The smallest terminal the screen is laid out for.
     static constexpr int minColumns = 60;
     static constexpr int minRows = 20;
+    /// The first row of the transcript under the table.
+    static constexpr int transcriptTop = 12;
     /// Game seconds a refusal or a note about the kept letter stays under the word.
     static constexpr double noticeSeconds = 3.0;
     static constexpr const char* quitQuestion = "Quit? Enter = yes, Esc = no";
@@ -56,7 +60,7 @@ private:
     void DrawBracket(const TableView& view);
     void DrawFinish(int y, const TableView& view);
     void DrawStart();
-    void DrawQuestion();
+    void DrawQuestion(int top, int bottom);
     void DrawTooSmall();
     short PairOf(const Color& colour);
 

@@ -8,18 +8,14 @@
 
 namespace zorbel {
 
-CurrencyStorage* CurrencyStorage::Instance() { return CurrentService<CurrencyStorage>(); }
-
 void CurrencyStorage::Awake() {
     KeyValueStore& store = world().store();
     if (store.GetKind(currencyPPKey) == StoredKind::String)
         Log::Error("Stored coin balance is not a number (\"{0}\"); the balance reads 0 and the stored text is kept",
                    store.GetString(currencyPPKey));
     currency = store.GetInt(currencyPPKey, 0);
-    world().services().Register<CurrencyStorage>(*this, token());
+    RegisterService();
 }
-
-void CurrencyStorage::OnDestroy() { world().services().Unregister<CurrencyStorage>(this); }
 
 void CurrencyStorage::AddCurrency(int amount) {
     CurrencyStorage* instance = Instance();

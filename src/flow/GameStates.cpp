@@ -4,12 +4,6 @@
 
 namespace zorbel {
 
-GameStates* GameStates::Instance() { return CurrentService<GameStates>(); }
-
-void GameStates::Awake() { world().services().Register<GameStates>(*this, token()); }
-
-void GameStates::OnDestroy() { world().services().Unregister<GameStates>(this); }
-
 void GameStates::StartGame() {
     GameStates* s = Instance();
     if (!s) return;

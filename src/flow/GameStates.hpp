@@ -3,18 +3,16 @@
 // level loader stops the game after a level is unloaded. Its two events tell
 // the score and the touch input that a game has started or finished.
 #include "platform/core/Event.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace zorbel {
 
-class GameStates : public Behaviour {
+class GameStates : public Service<GameStates> {
 public:
     using GameStart = Event<>;
 
-    /// The current world's instance, or none; the static operations do nothing without one.
-    static GameStates* Instance();
-
+    // Without an instance in the current world the static operations do nothing.
     /// isRunning becomes true, then OnGameStart is raised.
     static void StartGame();
     /// isRunning becomes false, then OnGameFinish is raised.
@@ -24,10 +22,6 @@ public:
     bool isRunning = false;
     GameStart OnGameStart;
     GameStart OnGameFinish;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace zorbel

@@ -6,12 +6,6 @@
 
 namespace zorbel {
 
-Haptics* Haptics::Instance() { return CurrentService<Haptics>(); }
-
-void Haptics::Awake() { world().services().Register<Haptics>(*this, token()); }
-
-void Haptics::OnDestroy() { world().services().Unregister<Haptics>(this); }
-
 void Haptics::Start() {
     Log::Info("Start Haptics Vibration = {0}", SettingsManager::vibration(world().store()) ? "True" : "False");
 }

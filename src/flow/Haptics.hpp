@@ -3,14 +3,12 @@
 // native bridge while the vibration switch is on; the richer effects are not
 // supported and say so in the log.
 #include "flow/NativeBridge.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 
 namespace zorbel {
 
-class Haptics : public Behaviour {
+class Haptics : public Service<Haptics> {
 public:
-    /// The current world's instance, or none.
-    static Haptics* Instance();
     /// Vibrates for the time given while the switch is on; without a bridge, nothing happens.
     static void Shake(long milliseconds);
     static void ContinuosVibration(float intensity, float sharpness, float duration);
@@ -21,9 +19,7 @@ public:
     void SetBridge(NativeBridge* bridge) { bridge_ = bridge; }
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     NativeBridge* bridge_ = nullptr;

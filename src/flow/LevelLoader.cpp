@@ -11,11 +11,9 @@
 
 namespace zorbel {
 
-LevelLoader* LevelLoader::Instance() { return CurrentService<LevelLoader>(); }
-
 void LevelLoader::Awake() {
     levelCount = world().scenes().sceneCountInBuildSettings() - 1;
-    world().services().Register<LevelLoader>(*this, token());
+    RegisterService();
     if (const PickedLevel* picked = world().services().Find<PickedLevel>()) {
         storesLevel_ = false;
         currentLevel = picked->level < 1 ? 1 : picked->level;
@@ -34,8 +32,6 @@ void LevelLoader::Awake() {
     currentLevel = stored < 1 ? 1 : stored;
     StartRoutine(WhileLoading(LoadCurrentLevel()));
 }
-
-void LevelLoader::OnDestroy() { world().services().Unregister<LevelLoader>(this); }
 
 int LevelLoader::currentLevelIndex() const {
     if (levelCount <= 0) return 0;

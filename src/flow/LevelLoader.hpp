@@ -12,7 +12,7 @@
 // number again before it loads.
 #include "platform/core/Event.hpp"
 #include "platform/routine/Routine.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 #include "platform/core/Ref.hpp"
 
 #include <functional>
@@ -26,13 +26,11 @@ struct PickedLevel {
     int level = 1;
 };
 
-class LevelLoader : public Behaviour {
+class LevelLoader : public Service<LevelLoader> {
 public:
     static constexpr const char* currentLevelPPKey = "currentLevel";
 
-    /// The single instance, or none; the static operations do nothing (or read 1) without one.
-    static LevelLoader* Instance();
-
+    // Without an instance in the current world the static operations do nothing (or read 1).
     /// Unloads the level, raises and stores the level number, loads the next one.
     static void LoadNextLevel();
     /// After `delay` seconds, loads the same level again. The number stays; when the finish panel
@@ -81,7 +79,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Routine LoadCurrentLevel();

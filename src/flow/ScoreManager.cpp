@@ -7,16 +7,10 @@
 
 namespace zorbel {
 
-ScoreManager* ScoreManager::Instance() { return CurrentService<ScoreManager>(); }
-
-void ScoreManager::Awake() { world().services().Register<ScoreManager>(*this, token()); }
-
 void ScoreManager::Start() {
     if (auto* states = world().FindObjectOfType<GameStates>())
         states->OnGameFinish.Subscribe(token(), [] { ResetScore(); });
 }
-
-void ScoreManager::OnDestroy() { world().services().Unregister<ScoreManager>(this); }
 
 void ScoreManager::AddScore(float scoreToAdd) {
     ScoreManager* s = Instance();

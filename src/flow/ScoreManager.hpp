@@ -3,19 +3,17 @@
 // set to 0 after every level load and whenever a game finishes; it grows only
 // through AddScore. Every change is announced with the new score and the delta.
 #include "platform/core/Event.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace zorbel {
 
-class ScoreManager : public Behaviour {
+class ScoreManager : public Service<ScoreManager> {
 public:
     /// (newScore, delta).
     using ScoreUpdated = Event<float, float>;
 
-    /// The current world's instance, or none; the static operations do nothing (or read 0/false) without one.
-    static ScoreManager* Instance();
-
+    // Without an instance in the current world the static operations do nothing (or read 0/false).
     static void AddScore(float scoreToAdd);
     /// Raises OnScoreUpdate(0, -old score), also when the score was 0 already.
     static void ResetScore();
@@ -33,9 +31,7 @@ public:
     ScoreUpdated OnScoreUpdate;
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace zorbel

@@ -17,12 +17,6 @@ const char* SoundCueName(SoundCue cue) {
     return i >= 0 && i < soundCueCount ? names[i] : "";
 }
 
-SoundEffects* SoundEffects::Instance() { return CurrentService<SoundEffects>(); }
-
-void SoundEffects::Awake() { world().services().Register<SoundEffects>(*this, token()); }
-
-void SoundEffects::OnDestroy() { world().services().Unregister<SoundEffects>(this); }
-
 void SoundEffects::Update() { Ready(); }
 
 AudioDevice* SoundEffects::Device() const { return world().services().Find<AudioDevice>(); }

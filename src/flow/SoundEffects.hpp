@@ -7,7 +7,7 @@
 // settings, and SilenceAll ends what is playing when it goes off. Without a
 // device (the terminal game, most tests) every call is a quiet no-op.
 #include "platform/audio/AudioDevice.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 
 #include <array>
 #include <functional>
@@ -46,11 +46,8 @@ struct CueSound {
 };
 using SoundSet = std::array<CueSound, soundCueCount>;
 
-class SoundEffects : public Behaviour {
+class SoundEffects : public Service<SoundEffects> {
 public:
-    /// The current world's instance, or none.
-    static SoundEffects* Instance();
-
     /// Makes every cue's sound for a device running at the rate given; set by the layout.
     std::function<SoundSet(int sampleRate)> makeSounds;
 
@@ -72,10 +69,8 @@ public:
     const SoundSet* sounds() const { return madeFor_ ? &sounds_ : nullptr; }
 
 protected:
-    void Awake() override;
     /// Makes the sounds as soon as a device is there, so the first one plays without a pause.
     void Update() override;
-    void OnDestroy() override;
 
 private:
     AudioDevice* Device() const;

@@ -9,16 +9,12 @@
 
 namespace zorbel {
 
-FakeFlags* FakeFlags::Instance() { return CurrentService<FakeFlags>(); }
-
 FakeFlags::~FakeFlags() = default;
 
 void FakeFlags::Awake() {
     Refill();
-    world().services().Register<FakeFlags>(*this, token());
+    RegisterService();
 }
-
-void FakeFlags::OnDestroy() { world().services().Unregister<FakeFlags>(this); }
 
 void FakeFlags::Refill() {
     index_.resize(sprites.size());

@@ -3,7 +3,7 @@
 // handed out without repetition until every one has been used; then a new
 // random order begins. A flag is the name of its picture.
 #include "game/LayoutReader.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -12,15 +12,12 @@
 
 namespace zorbel {
 
-class FakeFlags : public Behaviour {
+class FakeFlags : public Service<FakeFlags> {
 public:
     ~FakeFlags() override;
 
     /// The flag pictures, designer-set.
     std::vector<std::string> sprites;
-
-    /// The current world's instance that woke last and is not yet destroyed.
-    static FakeFlags* Instance();
 
     /// The next flag of the instance; empty (no flag) when there is no instance or no picture.
     static std::string GetRandomFlag();
@@ -35,7 +32,6 @@ public:
 protected:
     /// Fills and shuffles the order and becomes the instance.
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::string NextFlag();

@@ -2,6 +2,7 @@
 
 #include "platform/scene/World.hpp"
 
+#include "game/MinimumWordLengthRule.hpp"
 #include "game/ZorbelTournament.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
@@ -28,16 +29,18 @@ const GameSettingsValues& Defaults() {
 AIRoundSettings ReadRound(const nlohmann::json& value, const std::string& file, const std::string& path) {
     LayoutReader r(value, file, path);
     AIRoundSettings s;
-    s.minWaitPercentage = r.Float("minWaitPercentage", s.minWaitPercentage);
-    s.maxWaitPercentage = r.Float("maxWaitPercentage", s.maxWaitPercentage);
-    s.minWordLength = r.Int("minWordLength", s.minWordLength);
-    s.maxWordLength = r.Int("maxWordLength", s.maxWordLength);
+    ReadFields<AIRoundSettings>(r, s,
+                                {{"minWaitPercentage", &AIRoundSettings::minWaitPercentage},
+                                 {"maxWaitPercentage", &AIRoundSettings::maxWaitPercentage},
+                                 {"minWordLength", &AIRoundSettings::minWordLength},
+                                 {"maxWordLength", &AIRoundSettings::maxWordLength}});
     r.Finish();
     if (s.minWaitPercentage < 0.0f) r.Fail("minWaitPercentage", "a fraction of the turn of at least 0");
     if (s.maxWaitPercentage < s.minWaitPercentage)
         r.Fail("maxWaitPercentage", "a fraction at least minWaitPercentage");
-    // The rules refuse words under two letters, so a shorter AI word could never be played.
-    if (s.minWordLength < 2) r.Fail("minWordLength", "a length of at least 2");
+    // The rules refuse shorter words, so a shorter AI word could never be played.
+    if (s.minWordLength < MinimumWordLengthRule::defaultMinLength)
+        r.Fail("minWordLength", "a length of at least " + std::to_string(MinimumWordLengthRule::defaultMinLength));
     if (s.maxWordLength < s.minWordLength) r.Fail("maxWordLength", "a length at least minWordLength");
     return s;
 }
@@ -54,9 +57,10 @@ TournamentAISettings ReadTournamentRound(const nlohmann::json& value, const std:
                                          const std::string& path) {
     LayoutReader r(value, file, path);
     TournamentAISettings s;
-    s.mistakeChance = r.Float("mistakeChance", s.mistakeChance);
-    s.minRoundScore = r.Int("minRoundScore", s.minRoundScore);
-    s.maxRoundScore = r.Int("maxRoundScore", s.maxRoundScore);
+    ReadFields<TournamentAISettings>(r, s,
+                                     {{"mistakeChance", &TournamentAISettings::mistakeChance},
+                                      {"minRoundScore", &TournamentAISettings::minRoundScore},
+                                      {"maxRoundScore", &TournamentAISettings::maxRoundScore}});
     s.tournamentRoundSettings = ReadRoundTable(r, "tournamentRoundSettings");
     r.Finish();
     if (s.mistakeChance < 0.0f || s.mistakeChance > 1.0f) r.Fail("mistakeChance", "a chance from 0 to 1");
@@ -92,18 +96,6 @@ void CheckUpperLimits(const LayoutReader& r, const GameSettingsValues& v) {
 
 GameSettings::~GameSettings() = default;
 
-GameSettings* GameSettings::Instance() { return CurrentService<GameSettings>(); }
-
-void GameSettings::Awake() {
-    world().services().Register<GameSettings>(*this, token());
-    world().services().Register<HapticDefault>(*this, token());
-}
-
-void GameSettings::OnDestroy() {
-    world().services().Unregister<GameSettings>(this);
-    world().services().Unregister<HapticDefault>(this);
-}
-
 const GameSettingsValues& GameSettings::Values() {
     const GameSettings* settings = Instance();
     return settings ? static_cast<const GameSettingsValues&>(*settings) : Defaults();
@@ -118,15 +110,22 @@ float GameSettings::hapticsSharpness() { return Values().sharpness; }
 GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::string& file,
                                       const std::string& path) {
     LayoutReader r(object, file, path);
-    GameSettingsValues v;
-    v.defaultHapticState = r.Bool("defaultHapticState", v.defaultHapticState);
-    v.intensity = r.Float("intensity", v.intensity);
-    v.sharpness = r.Float("sharpness", v.sharpness);
-    v.maxTimerDuration = r.Float("maxTimerDuration", v.maxTimerDuration);
-    v.minTimerDuration = r.Float("minTimerDuration", v.minTimerDuration);
-    v.timerRoundDelta = r.Float("timerRoundDelta", v.timerRoundDelta);
-    v.changeForWrongWord = r.Float("changeForWrongWord", v.changeForWrongWord);
-    v.throwBombDuration = r.Float("throwBombDuration", v.throwBombDuration);
+    using V = GameSettingsValues;
+    V v;
+    ReadFields<V>(r, v,
+                  {{"defaultHapticState", &V::defaultHapticState},
+                   {"intensity", &V::intensity},
+                   {"sharpness", &V::sharpness},
+                   {"maxTimerDuration", &V::maxTimerDuration},
+                   {"minTimerDuration", &V::minTimerDuration},
+                   {"timerRoundDelta", &V::timerRoundDelta},
+                   {"changeForWrongWord", &V::changeForWrongWord},
+                   {"throwBombDuration", &V::throwBombDuration},
+                   {"aiMinTypingDelay", &V::aiMinTypingDelay},
+                   {"aiMaxTypingDelay", &V::aiMaxTypingDelay},
+                   {"roundStartDuration", &V::roundStartDuration},
+                   {"playerStartDefaultIndex", &V::playerStartDefaultIndex},
+                   {"fixedTimerDuration", &V::fixedTimerDuration}});
     v.aIRoundSettings = ReadRoundTable(r, "aIRoundSettings");
     const nlohmann::json& tournament = r.Array("tournamentAISettings");
     if (tournament.empty())
@@ -134,11 +133,6 @@ GameSettingsValues GameSettings::Read(const nlohmann::json& object, const std::s
     for (std::size_t i = 0; i < tournament.size(); ++i)
         v.tournamentAISettings.push_back(
             ReadTournamentRound(tournament[i], file, r.PathOf("tournamentAISettings", i)));
-    v.aiMinTypingDelay = r.Float("aiMinTypingDelay", v.aiMinTypingDelay);
-    v.aiMaxTypingDelay = r.Float("aiMaxTypingDelay", v.aiMaxTypingDelay);
-    v.roundStartDuration = r.Float("roundStartDuration", v.roundStartDuration);
-    v.playerStartDefaultIndex = r.Int("playerStartDefaultIndex", v.playerStartDefaultIndex);
-    v.fixedTimerDuration = r.Float("fixedTimerDuration", v.fixedTimerDuration);
     r.Finish();
 
     // The timer's fractions divide by the longest turn, and a turn of no length

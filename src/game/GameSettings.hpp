@@ -6,7 +6,7 @@
 // the designer's and never change while the app runs.
 #include "flow/HapticDefault.hpp"
 #include "game/LayoutReader.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
@@ -84,12 +84,10 @@ struct GameSettingsValues {
     float fixedTimerDuration = 6.0f;
 };
 
-class GameSettings : public Behaviour, public GameSettingsValues, public HapticDefault {
+class GameSettings : public Service<GameSettings, HapticDefault>, public GameSettingsValues, public HapticDefault {
 public:
     ~GameSettings() override;
 
-    /// The current world's instance (the one that woke last and is not yet destroyed); nullptr when there is none.
-    static GameSettings* Instance();
     /// The instance's values, or the defaults of a new instance while there is none: what
     /// every reader of a tuning value uses, so a test or a tool without settings still plays.
     static const GameSettingsValues& Values();
@@ -135,10 +133,6 @@ public:
     /// The tournament round's record; nullptr when the table is empty.
     const TournamentAISettings* GetTournamentSettings(const ZorbelTournament& tournament,
                                                       const LevelAISettings* level = nullptr) const;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     const std::vector<TournamentAISettings>& TournamentTable(const LevelAISettings* level) const;

@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zorbel {
@@ -54,5 +56,23 @@ private:
     std::string path_;
     std::vector<std::string> read_;
 };
+
+/// One plain field of a designer record: its name in the file and the member it fills.
+template <class Record>
+struct LayoutField {
+    const char* name;
+    std::variant<float Record::*, int Record::*, bool Record::*> member;
+};
+
+/// Reads `fields` in their order into `record`; a field the file leaves out keeps the record's
+/// value, which is the default a new record has.
+template <class Record>
+void ReadFields(LayoutReader& reader, Record& record, std::initializer_list<LayoutField<Record>> fields) {
+    for (const LayoutField<Record>& field : fields) {
+        if (auto* f = std::get_if<float Record::*>(&field.member)) record.*(*f) = reader.Float(field.name, record.*(*f));
+        if (auto* i = std::get_if<int Record::*>(&field.member)) record.*(*i) = reader.Int(field.name, record.*(*i));
+        if (auto* b = std::get_if<bool Record::*>(&field.member)) record.*(*b) = reader.Bool(field.name, record.*(*b));
+    }
+}
 
 }  // namespace zorbel

@@ -13,16 +13,21 @@ namespace {
 void ReadArrangements(LayoutReader& level, LevelValues& v) {
     if (level.Has("circle")) {
         LayoutReader c = level.Object("circle");
-        v.circle.enabled = c.Bool("enabled", true);
-        v.circle.centerOffset = c.Float("centerOffset", v.circle.centerOffset);
-        v.circle.circleArc = c.Float("circleArc", v.circle.circleArc);
-        v.circle.zOffset = c.Float("zOffset", v.circle.zOffset);
+        using C = LevelValues::Circle;
+        // Written out at all, an arrangement is used unless it says otherwise.
+        v.circle.enabled = true;
+        ReadFields<C>(c, v.circle,
+                      {{"enabled", &C::enabled},
+                       {"centerOffset", &C::centerOffset},
+                       {"circleArc", &C::circleArc},
+                       {"zOffset", &C::zOffset}});
         c.Finish();
     }
     if (level.Has("line")) {
         LayoutReader l = level.Object("line");
-        v.line.enabled = l.Bool("enabled", true);
-        v.line.spacing = l.Float("spacing", v.line.spacing);
+        using L = LevelValues::Line;
+        v.line.enabled = true;
+        ReadFields<L>(l, v.line, {{"enabled", &L::enabled}, {"spacing", &L::spacing}});
         l.Finish();
     }
 }
@@ -57,14 +62,16 @@ void CheckSeats(const LayoutReader& level, const LevelValues& v) {
 
 LevelValues LevelValues::Read(const nlohmann::json& object, const std::string& file, int playerStartDefaultIndex) {
     LayoutReader level(object, file);
-    LevelValues v;
-    v.isTournament = level.Bool("isTournament", v.isTournament);
-    v.playerCount = level.Int("playerCount", v.playerCount);
-    v.tournamentPlayerCount = level.Int("tournamentPlayerCount", v.tournamentPlayerCount);
-    v.changeRuleAfterEachPlayer = level.Bool("changeRuleAfterEachPlayer", v.changeRuleAfterEachPlayer);
-    v.useRandomLetter = level.Bool("useRandomLetter", v.useRandomLetter);
-    v.fixedTimer = level.Bool("fixedTimer", v.fixedTimer);
-    v.winnerStealsCoins = level.Bool("winnerStealsCoins", v.winnerStealsCoins);
+    using V = LevelValues;
+    V v;
+    ReadFields<V>(level, v,
+                  {{"isTournament", &V::isTournament},
+                   {"playerCount", &V::playerCount},
+                   {"tournamentPlayerCount", &V::tournamentPlayerCount},
+                   {"changeRuleAfterEachPlayer", &V::changeRuleAfterEachPlayer},
+                   {"useRandomLetter", &V::useRandomLetter},
+                   {"fixedTimer", &V::fixedTimer},
+                   {"winnerStealsCoins", &V::winnerStealsCoins}});
     ReadArrangements(level, v);
     if (LevelAISettings ai = GameSettings::ReadLevelAISettings(level, v.isTournament); !ai.empty())
         v.aiSettings = std::make_shared<const LevelAISettings>(std::move(ai));

@@ -20,10 +20,10 @@ public:
     static void Reset();
 };
 
-/// Reorders the list in place: while n > 1, swap entry n - 1 with a random one of the first n.
+/// Reorders the list in place: while n > 1, swap entry n - 1 with a random one of the first n,
+/// drawn from `rng`.
 template <class List>
-void Shuffle(List& list) {
-    Rng& rng = ListShuffle::Generator();
+void Shuffle(List& list, Rng& rng) {
     int n = static_cast<int>(list.size());
     while (n > 1) {
         const int k = rng.Next(0, n);
@@ -31,6 +31,12 @@ void Shuffle(List& list) {
         using std::swap;
         swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
     }
+}
+
+/// The same, on the generator every game shuffle shares.
+template <class List>
+void Shuffle(List& list) {
+    Shuffle(list, ListShuffle::Generator());
 }
 
 }  // namespace zorbel

@@ -7,6 +7,10 @@ namespace zorbel {
 
 class MinimumWordLengthRule : public WordRule {
 public:
+    /// The shortest word the game takes: the controller's rule, the floor of the computer's word
+    /// lengths and the length a computer short of words falls back to.
+    static constexpr int defaultMinLength = 2;
+
     explicit MinimumWordLengthRule(int length);
 
     /// The smallest number of characters a word may have.

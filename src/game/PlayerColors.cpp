@@ -9,13 +9,7 @@
 
 namespace zorbel {
 
-PlayerColors* PlayerColors::Instance() { return CurrentService<PlayerColors>(); }
-
 PlayerColors::~PlayerColors() = default;
-
-void PlayerColors::Awake() { world().services().Register<PlayerColors>(*this, token()); }
-
-void PlayerColors::OnDestroy() { world().services().Unregister<PlayerColors>(this); }
 
 void PlayerColors::SetValues(const Values& values) {
     playerColor = values.playerColor;

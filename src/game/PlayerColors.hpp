@@ -3,7 +3,7 @@
 // of colours and models that computer opponents are dealt from. One instance
 // in the main scene; the roster reads it through the static operations.
 #include "game/LayoutReader.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 #include "platform/scene/Prefab.hpp"
 
 #include <glm/vec4.hpp>
@@ -16,7 +16,7 @@
 
 namespace zorbel {
 
-class PlayerColors : public Behaviour {
+class PlayerColors : public Service<PlayerColors> {
 public:
     /// A seat's two colours, red, green, blue and alpha from 0 to 1.
     struct PlayerColor {
@@ -42,9 +42,6 @@ public:
     Prefab playerModel;
     std::vector<Prefab> enemyModels;
 
-    /// The current world's instance that woke last and is not yet destroyed.
-    static PlayerColors* Instance();
-
     /// The instance's playerModel; an empty template when there is no instance.
     static Prefab GetPlayerModel();
     /// A shuffled copy of enemyModels (the designer's list is unchanged); empty without an instance.
@@ -61,10 +58,6 @@ public:
     void SetValues(const Values& values);
     /// Reads one colour (the formats above), for other designer files that hold colours.
     static glm::vec4 ReadColor(const nlohmann::json& value, const std::string& file, const std::string& path);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace zorbel

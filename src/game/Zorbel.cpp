@@ -21,6 +21,7 @@
 #include "words/ZorbelDictionary.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 
 namespace zorbel {
@@ -182,7 +183,7 @@ void Zorbel::ChangeRule() {
         Log::Error("{0}: no rule set to change", gameObject().name());
         return;
     }
-    rules->InitRules({std::make_shared<StartsWithLetterRule>(letter), std::make_shared<MinimumWordLengthRule>(2)});
+    rules->InitRules({std::make_shared<StartsWithLetterRule>(letter), std::make_shared<MinimumWordLengthRule>(MinimumWordLengthRule::defaultMinLength)});
     if (std::shared_ptr<WordRule> active = rules->GetActiveRule()) OnRuleChange.Raise(*active);
 }
 
@@ -266,8 +267,10 @@ int Zorbel::GetActivePlayerCount() const {
 }
 
 int Zorbel::NextActiveIndex(int currentIndex) const {
-    // playerCount equals the seats placed (the level reader and the seating
-    // check it), and at least two seats are in whenever this is asked.
+    // The level reader and the seating make playerCount the seats placed, and the game ends
+    // before fewer than two are in.
+    assert(static_cast<int>(players_.size()) == playerCount && "a seat index past the seats placed");
+    assert(GetActivePlayerCount() >= 2 && "the next seat asked for with fewer than two seats in");
     const int count = static_cast<int>(players_.size());
     int index = currentIndex;
     for (int tries = 0; tries < count; ++tries) {

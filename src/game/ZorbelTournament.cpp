@@ -5,6 +5,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
 
+#include <algorithm>
+
 namespace zorbel {
 
 ZorbelTournament::ZorbelTournament(std::vector<PlayerDetailsPtr> players, bool winnerStealsCoins)
@@ -96,6 +98,26 @@ PlayerDetailsPtr ZorbelTournament::GetPlayerOpponent() const {
     const std::optional<Match> m = GetPlayerMatch();
     if (!m) return nullptr;
     return m->a->isAi ? m->a : m->b;
+}
+
+PlayerDetailsPtr ZorbelTournament::PlayOutWinner(Rng& rng) const {
+    std::vector<PlayerDetailsPtr> left;
+    for (const PlayerDetailsPtr& p : startingPlayers_)
+        if (p->stillInGame) left.push_back(p);
+    // The human's matches are played at the table, not tossed for.
+    const bool humanIn = std::any_of(left.begin(), left.end(), [](const PlayerDetailsPtr& p) { return !p->isAi; });
+    if (humanIn && left.size() > 1) return nullptr;
+    while (left.size() > 1) {
+        Shuffle(left, rng);
+        std::vector<PlayerDetailsPtr> winners;
+        for (std::size_t k = 0; 2 * k + 1 < left.size(); ++k)
+            winners.push_back(FirstWinsCoinToss(static_cast<float>(rng.NextDouble())) ? left[2 * k] : left[2 * k + 1]);
+        // A bracket of a size the levels refuse would leave one without a match: it goes through,
+        // so that the play-out still ends with one winner.
+        if (left.size() % 2) winners.push_back(left.back());
+        left = std::move(winners);
+    }
+    return left.empty() ? nullptr : left.front();
 }
 
 std::vector<PlayerDetailsPtr> ZorbelTournament::GetRemainingPlayers() const {

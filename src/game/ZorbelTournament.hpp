@@ -13,6 +13,7 @@
 namespace zorbel {
 
 struct LevelAISettings;
+class Rng;
 
 /// One match of a round: two participants.
 struct Match {
@@ -58,6 +59,12 @@ public:
     const std::vector<PlayerDetailsPtr>& AllPlayers() const { return startingPlayers_; }
     /// True when one match is left.
     bool IsFinalRound() const { return matches_.size() == 1; }
+    /// Who would win the tournament if the rounds still to come were played the way matches between
+    /// computer opponents are decided: the participants still in, drawn into pairs, each match a
+    /// coin toss. The bracket itself is not changed, and the draws come from `rng` alone, so the
+    /// game's own random numbers are not touched. The human's own matches are not tossed for: while
+    /// the human is in with others it is null; alone, the human is the winner.
+    PlayerDetailsPtr PlayOutWinner(Rng& rng) const;
     /// "ROUND OF 16", "QUARTERFINALS", "SEMIFINALS" or "FINAL"; nullopt outside the table.
     std::optional<std::string> GetRoundLabel() const;
 

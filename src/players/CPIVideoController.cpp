@@ -7,18 +7,10 @@
 
 namespace zorbel {
 
-CPIVideoController* CPIVideoController::Instance() { return CurrentService<CPIVideoController>(); }
-
 void CPIVideoController::Awake() {
     // Recordings are made from development builds only; a shipped scene that still carries one plays normally.
     if (!world().application().isDebugBuild()) return;
-    world().services().Register<CPIVideoController>(*this, token());
-    world().services().Register<DemoOverrides>(*this, token());
-}
-
-void CPIVideoController::OnDestroy() {
-    world().services().Unregister<CPIVideoController>(this);
-    world().services().Unregister<DemoOverrides>(this);
+    RegisterService();
 }
 
 std::string CPIVideoController::GetNextWord() {

@@ -5,14 +5,14 @@
 // development build's scene switches the mode on; in a release build it stays
 // off. Its two counters only move forward, so a new script needs a new scene.
 #include "game/DemoOverrides.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 
 #include <array>
 #include <string>
 
 namespace zorbel {
 
-class CPIVideoController : public Behaviour, public DemoOverrides {
+class CPIVideoController : public Service<CPIVideoController, DemoOverrides>, public DemoOverrides {
 public:
     float fixedTurnDuration = 4;
     char32_t startingChar = U'l';
@@ -21,8 +21,6 @@ public:
     int aiWaitIndex = -1;
     std::array<float, 2> aiWait{0.75f, 1.6f};
 
-    /// The current world's active controller; null while the mode is off.
-    static CPIVideoController* Instance();
     /// True exactly when a controller is active.
     static bool isEnabled() { return Instance() != nullptr; }
 
@@ -35,7 +33,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // The script runs out on every turn after its end; saying so once is enough.

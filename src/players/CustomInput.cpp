@@ -7,10 +7,8 @@
 
 namespace zorbel {
 
-CustomInput* CustomInput::Instance() { return CurrentService<CustomInput>(); }
-
 void CustomInput::Awake() {
-    world().services().Register<CustomInput>(*this, token());
+    RegisterService();
     axisInput = {{verticalAxisName, 0.0f}, {horizontalAxisName, 0.0f}};
 }
 
@@ -18,8 +16,6 @@ void CustomInput::Start() {
     if (auto* states = world().FindObjectOfType<GameStates>())
         states->OnGameFinish.Subscribe(token(), [this] { OnGameFinished(); });
 }
-
-void CustomInput::OnDestroy() { world().services().Unregister<CustomInput>(this); }
 
 void CustomInput::Update() {
     axisInput[verticalAxisName] = world().input().GetAxis(verticalAxisName);

@@ -3,7 +3,7 @@
 // optional full-screen drag area, and the on/off switch that the level wiring
 // and the controller flip. Typing does not come through here.
 #include "platform/core/Event.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 #include "platform/core/Ref.hpp"
 
 #include <glm/vec2.hpp>
@@ -25,15 +25,13 @@ public:
     virtual float Horizontal() const = 0;
 };
 
-class CustomInput : public Behaviour {
+class CustomInput : public Service<CustomInput> {
 public:
     static constexpr const char* verticalAxisName = "Vertical";
     static constexpr const char* horizontalAxisName = "Horizontal";
     using Swipe = Event<glm::vec2>;
 
-    /// The current world's instance, or none; the static operations read 0 or do nothing without one.
-    static CustomInput* Instance();
-
+    // Without an instance in the current world the static operations read 0 or do nothing.
     /// The axis sampled this frame; 0 and an error line for a name that is not an axis.
     static float GetAxis(const std::string& axisName);
     static glm::vec2 GetJoystickDirection();
@@ -55,7 +53,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnGameFinished() { isFirstInput_ = true; }

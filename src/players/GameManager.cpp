@@ -7,15 +7,11 @@
 
 namespace zorbel {
 
-GameManager* GameManager::Instance() { return CurrentService<GameManager>(); }
-
 void GameManager::Start() {
-    world().services().Register<GameManager>(*this, token());
+    RegisterService();
     if (textBox) textBox->SetText("");
     if (printBox) printBox->SetText("");
 }
-
-void GameManager::OnDestroy() { world().services().Unregister<GameManager>(this); }
 
 void GameManager::AddLetter(const std::string& letter) {
     if (textBox) textBox->SetText(textBox->text() + letter);

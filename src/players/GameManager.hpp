@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 #include "platform/core/Ref.hpp"
 
 #include <string>
@@ -11,13 +11,10 @@ class Text;
 /// The keyboard's own demo, for trying the keyboard in a scene without the
 /// game: the keys type into one text box and Enter copies it into the other.
 /// When a scene holds one, every key button feeds it as well as the keyboard.
-class GameManager : public Behaviour {
+class GameManager : public Service<GameManager> {
 public:
     Ref<Text> textBox;
     Ref<Text> printBox;
-
-    /// The demo the scene started last; null when none is alive.
-    static GameManager* Instance();
 
     /// Appends the letter to the text box.
     void AddLetter(const std::string& letter);
@@ -27,8 +24,9 @@ public:
     void SubmitWord();
 
 protected:
+    // A scene's demo takes over from an older one only once it starts.
+    void Awake() override {}
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace zorbel

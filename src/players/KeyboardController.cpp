@@ -3,14 +3,6 @@
 #include "players/KeyboardButtonController.hpp"
 
 namespace zorbel {
-namespace {
-
-void SetShown(const Ref<GameObject>& row, bool shown) {
-    if (row) row->SetActive(shown);
-}
-
-}  // namespace
-
 void KeyboardController::KeyPressed(const std::string& key) { OnKeyPressed.Raise(key); }
 
 void KeyboardController::Submit() { OnSubmit.Raise(); }

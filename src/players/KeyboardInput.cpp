@@ -23,10 +23,6 @@ char32_t SingleLetter(const std::string& text) {
     return codes.size() == 1 && utf8::IsLetter(codes[0]) ? codes[0] : U'\0';
 }
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void KeyboardInput::Start() {

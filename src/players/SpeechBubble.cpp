@@ -23,15 +23,6 @@ namespace {
 constexpr Color32 kOrange{255, 158, 0, 255};
 constexpr double kScaleDuration = 0.15;
 
-template <class T>
-void SetShown(const Ref<T>& element, bool shown) {
-    if (element) element->gameObject().SetActive(shown);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 template <class F>
 struct OnExit {
     F onExit;

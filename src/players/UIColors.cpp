@@ -8,13 +8,7 @@
 
 namespace zorbel {
 
-UIColors* UIColors::Instance() { return CurrentService<UIColors>(); }
-
 UIColors::~UIColors() = default;
-
-void UIColors::Awake() { world().services().Register<UIColors>(*this, token()); }
-
-void UIColors::OnDestroy() { world().services().Unregister<UIColors>(this); }
 
 void UIColors::SetValues(const Values& values) {
     mainColor = values.player.mainColor;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 #include "platform/core/Color.hpp"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +13,7 @@ namespace zorbel {
 /// set for the human and, for the computer seats, one common set or, when the
 /// designer turns them on, a set per seat model. One instance in the main
 /// scene; the elements read it through the static operations.
-class UIColors : public Behaviour {
+class UIColors : public Service<UIColors> {
 public:
     /// What one screen element takes for one seat; every colour starts white.
     struct ColorSet {
@@ -47,9 +47,6 @@ public:
     bool useFixedColorSets = false;
     std::vector<ColorSet> aiColorSets;
 
-    /// The current world's instance that woke last and is not yet destroyed.
-    static UIColors* Instance();
-
     /// The human's colours; an all-white set when there is no instance.
     static ColorSet GetDefault();
     /// The set of a computer seat: its model's own set when those are on and the index names
@@ -62,10 +59,6 @@ public:
     /// formats PlayerColors::ReadColor takes. Throws LayoutError.
     static Values Read(const nlohmann::json& object, const std::string& file, const std::string& path = "");
     void SetValues(const Values& values);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace zorbel

@@ -1,6 +1,7 @@
 #include "players/ZorbelPlayer.hpp"
 
 #include "game/GameSettings.hpp"
+#include "game/MinimumWordLengthRule.hpp"
 #include "game/PlayerDetails.hpp"
 #include "game/SeatTurn.hpp"
 #include "game/ZorbelRound.hpp"
@@ -78,6 +79,7 @@ void ZorbelPlayer::ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, Wr
     correctCallback = std::move(correct);
     wrongCallback = std::move(wrong);
     firstLetterIsDefault = true;
+    mistyped_.clear();
     if (isAi) {
         StartAnimatedDots(flight * 0.5);
         StartRoutine(ActionDelay(ComputerThinkingTime()));
@@ -228,7 +230,7 @@ void ZorbelPlayer::StartAnimatedDots(double delay) {
     StopAnimatedDots();
     Sequence dots = world().tweens().NewSequence(this);
     for (const char* d : {".  ", ".. ", "..."})
-        dots.AppendCallback([this, d] { SetInputBoxText(currentWord + d); }).AppendInterval(0.25);
+        dots.AppendCallback([this, d] { SetInputBoxText(currentWord, d); }).AppendInterval(0.25);
     dots.SetDelay(delay).SetLoops(-1);
     threeDots = dots;
 }
@@ -257,10 +259,13 @@ std::size_t ZorbelPlayer::LongestWordLength() const {
     return words ? words->longestWordLength() : 0;
 }
 
-void ZorbelPlayer::SetInputBoxText(const std::string& word) {
+void ZorbelPlayer::SetInputBoxText(const std::string& letters, std::string_view dots) {
+    const bool hint = HasActiveRule() && firstLetterIsDefault;
+    display_ = {letters, hint, std::string(dots)};
+    const std::string word = letters + std::string(dots);
     std::string text = word.empty() ? std::string() : Upper(word);
     int length = static_cast<int>(utf8::Length(word));
-    if (HasActiveRule() && firstLetterIsDefault) {
+    if (hint) {
         std::string w;
         utf8::Append(w, StartingChar());
         w += word;
@@ -312,7 +317,9 @@ Routine ZorbelPlayer::ActionDelay(float delay) {
     std::string original;
     const bool demo = CPIVideoController::isEnabled();
     if (demo) {
-        co_await Wait::Seconds(CPIVideoController::Instance()->GetNextAIWaitTime());
+        // The script may be gone by the time the wait is over (its scene unloaded), so it is asked again.
+        if (CPIVideoController* script = CPIVideoController::Instance())
+            co_await Wait::Seconds(script->GetNextAIWaitTime());
         CPIVideoController* script = CPIVideoController::Instance();
         word = original = script ? script->GetNextWord() : std::string();
         // A script that has run out leaves the computer wordless, as an empty word
@@ -330,6 +337,7 @@ Routine ZorbelPlayer::ActionDelay(float delay) {
     if (MakesMistake(demo) && utf8::Length(word) >= 2) {
         randomIndex = MistypeOneLetter(word, demo);
         success = randomIndex < 0;
+        if (!success) mistyped_ = word;
     }
     co_await SetLastWordAnimated(word);
     co_await Wait::Seconds(0.1);
@@ -353,7 +361,7 @@ bool ZorbelPlayer::ChooseWord(std::string& word) {
     for (int tries = 0; (word.empty() || !game->IsValidWordThisRound(word)) && tries < 20; ++tries) {
         word = words->GetRandomWord(letter, min, max).value_or("");
         // Running out of words of the wanted length shortens the word rather than the turn.
-        if (word.empty() && --min == 2) break;
+        if (word.empty() && --min == MinimumWordLengthRule::defaultMinLength) break;
     }
     if (!word.empty()) return true;
     std::string shownLetter;

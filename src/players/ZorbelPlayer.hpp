@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zorbel {
 
@@ -99,8 +100,23 @@ public:
 
     /// The word typed so far this turn, as typed; a refused word stays here to be mended.
     const std::string& typedWord() const { return currentWord; }
+
+    /// The seat's word display as the seat holds it, apart from how it is drawn.
+    struct Display {
+        /// The letters shown, as typed (the player's) or picked (a computer's).
+        std::string letters;
+        /// The rule's letter stands ahead of them as a hint, not typed yet.
+        bool hint = false;
+        /// The thinking dots after them; empty while none are shown.
+        std::string dots;
+    };
+
     /// What the seat's word display shows now, rich-text tags included.
     const std::string& displayedText() const { return displayedText_; }
+    /// What the word display shows now, as letters and a hint rather than as rich text.
+    const Display& display() const { return display_; }
+    /// The word a computer seat typed wrong this turn before it put it right; empty when it did not.
+    const std::string& mistyped() const { return mistyped_; }
     /// The letter count that goes with the displayed text.
     int displayedLength() const { return displayedLength_; }
     /// True while the waiting dots are cycling.
@@ -125,7 +141,7 @@ private:
     void Accept(const std::string& shown, const std::string& word);
     void StartAnimatedDots(double delay);
     void StopAnimatedDots();
-    void SetInputBoxText(const std::string& word);
+    void SetInputBoxText(const std::string& word, std::string_view dots = {});
     void ShowText(const std::string& text, int length);
     void ShowInSharedBubble(const std::string& text, int length, bool isWord);
     void FinishedInput();
@@ -148,6 +164,8 @@ private:
     std::string currentWord;
     std::string displayedText_;
     int displayedLength_ = 0;
+    Display display_;
+    std::string mistyped_;
 };
 
 /// The seat behind the controller's view of it, or none when the seat is another kind (a test's stand-in).

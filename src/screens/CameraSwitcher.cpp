@@ -16,12 +16,6 @@ void SetLive(const Ref<VirtualCamera>& camera, bool live) {
 
 }  // namespace
 
-CameraSwitcher* CameraSwitcher::Instance() { return CurrentService<CameraSwitcher>(); }
-
-void CameraSwitcher::Awake() { world().services().Register<CameraSwitcher>(*this, token()); }
-
-void CameraSwitcher::OnDestroy() { world().services().Unregister<CameraSwitcher>(this); }
-
 CameraSet* CameraSwitcher::CurrentSet() {
     const int i = currentCameraSetIndex;
     return i >= 0 && i < static_cast<int>(cameraSets.size()) ? &cameraSets[i] : nullptr;

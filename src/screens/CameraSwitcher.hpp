@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Service.hpp"
 #include "platform/core/Ref.hpp"
 #include "screens/CameraSet.hpp"
 
@@ -17,15 +17,12 @@ class Transform;
 /// the camera brain films through whichever is live and blends by its own
 /// settings. One instance lives in the main scene; the static operations act
 /// on it and do nothing while there is none.
-class CameraSwitcher : public Behaviour {
+class CameraSwitcher : public Service<CameraSwitcher> {
 public:
     std::vector<CameraSet> cameraSets;
     /// While true, SwitchToDefault leaves the cameras alone.
     bool isAtFinish = false;
     int currentCameraSetIndex = 0;
-
-    /// The instance that woke last and is not yet destroyed; nullptr when there is none.
-    static CameraSwitcher* Instance();
 
     /// Makes the first set named exactly `name` current; no such set changes nothing.
     static void SetCameraSet(const std::string& name);
@@ -43,8 +40,6 @@ public:
     static void ResetForLevel();
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     CameraSet* CurrentSet();

@@ -15,10 +15,6 @@ namespace {
 
 constexpr double searchResultPause = 1.5;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void LookingForOpponents::OnEnable() {
@@ -28,6 +24,7 @@ void LookingForOpponents::OnEnable() {
 
 void LookingForOpponents::Show(ZorbelTournament& tournament, std::function<void()> callback) {
     ResetVisible();
+    searching_ = true;
     if (label) label->SetText(lookingForPlayersLabel);
     SetShown(continueButton, false);
     StartShow(tournament, false, 0, std::move(callback));
@@ -66,6 +63,8 @@ bool LookingForOpponents::IsWaitingForContinue() const {
 }
 
 void LookingForOpponents::ResetVisible() {
+    panelShown_ = false;
+    searching_ = false;
     if (container) container->SetLocalScale(glm::vec3(0));
     if (bg) {
         bg->SetAlpha(0);
@@ -107,6 +106,7 @@ Routine LookingForOpponents::FadeIn_CR() {
         UiTweens::Fade(*bg, bgAlpha_, showDuration);
         co_await Wait::Seconds(showDuration);
     }
+    panelShown_ = true;
     if (container) TransformTweens::Scale(*container, glm::vec3(1), showDuration);
     co_await Wait::Seconds(showDuration);
 }
@@ -114,6 +114,7 @@ Routine LookingForOpponents::FadeIn_CR() {
 Routine LookingForOpponents::FadeOut_CR() {
     if (container) TransformTweens::Scale(*container, glm::vec3(0), showDuration);
     co_await Wait::Seconds(showDuration);
+    panelShown_ = false;
     if (bg) {
         UiTweens::Fade(*bg, 0, showDuration);
         co_await Wait::Seconds(showDuration);
@@ -164,6 +165,7 @@ Routine LookingForOpponents::Show_CR(std::vector<PlayerDetailsPtr> startingPlaye
     co_await FadeIn_CR();
     co_await CreateRows_CR(std::move(players), actualPlayer, actualPlayerIndex, showScores, step);
     if (!showScores) {
+        searching_ = false;
         if (label) label->SetText(roundLabel.value_or(""));
         for (const Ref<LookingForOpponentsRow>& row : rows_)
             if (row) row->ShowScore();

@@ -60,6 +60,12 @@ public:
     /// True while complete results wait for a continue press that has somewhere to go.
     bool IsWaitingForContinue() const;
     float bgAlpha() const { return bgAlpha_; }
+    /// True from the moment the rows' panel starts to grow in until it has shrunk away again.
+    bool panelShown() const { return panelShown_; }
+    /// True during the opponent search, until the round's name replaces the search's caption.
+    bool searching() const { return searching_; }
+    /// The rows made for the display under way, in the order they were made; gone ones read as absent.
+    const std::vector<Ref<LookingForOpponentsRow>>& rows() const { return rows_; }
 
 protected:
     void OnEnable() override;
@@ -78,6 +84,8 @@ private:
 
     float bgAlpha_ = 1;
     bool canContinue_ = false;
+    bool panelShown_ = false;
+    bool searching_ = false;
     std::function<void()> continueAction_;
     RoutineHandle continueRoutine_;
     std::vector<Ref<LookingForOpponentsRow>> rows_;

@@ -12,10 +12,6 @@ namespace {
 
 constexpr double lossTweenDuration = 0.5;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 std::string LookingForOpponentsRow::FormatRank(int rank) const {
@@ -29,6 +25,13 @@ std::string LookingForOpponentsRow::FormatRank(int rank) const {
 }
 
 void LookingForOpponentsRow::Initialize(const PlayerDetails& playerDetails, int rank, bool showScore) {
+    name_ = playerDetails.name;
+    human_ = !playerDetails.isAi;
+    rank_ = rank;
+    rankShown_ = showScore;
+    score_ = playerDetails.currentScore;
+    scoreShown_ = showScore;
+    lost_ = false;
     SetShown(lossIndicator, false);
     if (border) border->gameObject().SetActive(false);
     if (rankLabel) {
@@ -48,6 +51,7 @@ void LookingForOpponentsRow::Initialize(const PlayerDetails& playerDetails, int 
 }
 
 void LookingForOpponentsRow::ShowLoss(bool animated, float delay) {
+    lost_ = true;
     if (strikeThrough) strikeThrough->SetFillAmount(0);
     SetShown(lossIndicator, true);
     if (lossGfx.empty()) return;
@@ -61,7 +65,14 @@ void LookingForOpponentsRow::ShowLoss(bool animated, float delay) {
     else strikeThrough->SetFillAmount(1);
 }
 
+float LookingForOpponentsRow::struck() const {
+    if (!lost_) return 0;
+    return strikeThrough ? strikeThrough->fillAmount() : 1;
+}
+
 void LookingForOpponentsRow::ShowScore() {
+    score_ = 0;
+    scoreShown_ = true;
     if (score) score->SetText("0");
     SetShown(scoreContainer, true);
 }

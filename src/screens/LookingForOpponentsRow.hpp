@@ -8,6 +8,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/core/Color.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,28 @@ public:
     /// The score as it stands before any match: "0", shown.
     void ShowScore();
 
+    // What the row says, as it was given rather than as its labels draw it.
+    const std::string& name() const { return name_; }
+    bool human() const { return human_; }
+    /// The rank; 0 while it is not shown.
+    int rank() const { return rankShown_ ? rank_ : 0; }
+    /// The score; none while it is not shown.
+    std::optional<int> shownScore() const { return scoreShown_ ? std::optional<int>(score_) : std::nullopt; }
+    /// True once the row shows its participant out.
+    bool lost() const { return lost_; }
+    /// How far the line through a lost row is drawn, 0 to 1 (all of it without a line to draw).
+    float struck() const;
+
 private:
     std::string FormatRank(int rank) const;
+
+    std::string name_;
+    bool human_ = false;
+    int rank_ = 0;
+    bool rankShown_ = false;
+    int score_ = 0;
+    bool scoreShown_ = false;
+    bool lost_ = false;
 };
 
 }  // namespace zorbel

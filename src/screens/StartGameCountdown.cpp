@@ -34,6 +34,7 @@ void StartGameCountdown::OnBeforeRoundStarted() {
         controller->currentRound()->number() != 1)
         return;
     countdown_.Kill();
+    SetShownNumber(0);
     ShowNumber("3");
     Transform* scale = scaleContainer.get();
     if (!scale) return;
@@ -43,13 +44,17 @@ void StartGameCountdown::OnBeforeRoundStarted() {
     for (int count = 3; count >= 1; --count) {
         s.AppendCallback([this, count] {
             ShowNumber(kNumbers[count]);
+            SetShownNumber(count);
             OnCount.Raise(count);
         });
         s.Append(TransformTweens::Scale(*scale, 1.0f, 0.15 * d));
         s.AppendInterval(0.75 * d);
         s.Append(TransformTweens::Scale(*scale, 0.0f, 0.1 * d));
     }
-    s.AppendCallback([this] { OnCount.Raise(0); });
+    s.AppendCallback([this] {
+        SetShownNumber(0);
+        OnCount.Raise(0);
+    });
     countdown_ = s;
 }
 

@@ -25,6 +25,9 @@ public:
     void OnBeforeRoundStarted();
     /// The countdown being played; none before the first one.
     const Sequence& countdown() const { return countdown_; }
+    /// The number up now, from the moment it starts to pop in until the next one does; 0 once the
+    /// last has shrunk away, and when no countdown plays.
+    int shownNumber() const { return shownNumber_; }
 
     /// Raised with 3, 2 and 1 as each number pops in, and with 0 as the last one has gone.
     Event<int> OnCount;
@@ -35,9 +38,11 @@ protected:
 
 private:
     void ShowNumber(const char* number);
+    void SetShownNumber(int number) { shownNumber_ = number; }
 
     Connection beforeRoundStarted_;
     Sequence countdown_;
+    int shownNumber_ = 0;
 };
 
 }  // namespace zorbel

@@ -17,10 +17,6 @@ namespace {
 constexpr double continueButtonDelay = 0.5;
 constexpr double continueButtonGrow = 0.25;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void TournamentEndScreen::OnEnable() { StartRoutine(Show()); }

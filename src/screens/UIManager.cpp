@@ -10,10 +10,6 @@
 
 namespace zorbel {
 
-void UIManager::SetShown(Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void UIManager::Start() {
     if (!CanShowDebugLevelMenu() && debugLevels) debugLevels->SetActive(false);
     SetKeyBoardEnabled(false);

@@ -63,7 +63,6 @@ protected:
     void Start() override;
 
 private:
-    void SetShown(Ref<GameObject>& object, bool shown);
 
     Tween keyboardHide_;
 };

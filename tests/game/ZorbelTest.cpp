@@ -3,6 +3,7 @@
 #include "game/ZorbelTournament.hpp"
 #include "game/PlayerDetails.hpp"
 #include "players/CPIVideoController.hpp"
+#include "words/Utf8.hpp"
 
 #include <gmock/gmock.h>
 
@@ -173,6 +174,28 @@ TEST_F(ZorbelTest, ADemoRecordingPlaysTheScriptFromTheLetterL) {
     EXPECT_EQ(script.wordIndex, 1) << "the human seat's move takes the next word, keeping the script in step";
     script.gameObject().SetActive(false);
     world.Destroy(script.gameObject());
+}
+
+// The rule the controller sets wants two letters at least: the rule's letter alone is refused by
+// the length rule, before any word source is asked whether it knows it.
+TEST_F(ZorbelTest, TheRulesLetterAloneIsTooShort) {
+    Zorbel& z = StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return z.currentState() == Zorbel::State::WaitingForInput; }, 5));
+    std::string bare, message;
+    utf8::Append(bare, RuleLetter());
+    EXPECT_FALSE(z.JudgeWord(bare, message));
+    EXPECT_EQ(message, "Word too short");
+}
+
+// Coins and score grow by the word's letters: "café" is five bytes and four letters.
+TEST_F(ZorbelTest, AWordEarnsOneCoinALetterWhateverItsBytes) {
+    Zorbel& z = StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return HumanHoldsBomb(); }));
+    ZorbelSeat& human = *z.actualPlayer();
+    const int before = human.myPlayerDetails->currentScore;
+    z.OnPlayerSubmittedCorrectWord(human, "café");
+    EXPECT_EQ(human.myPlayerDetails->currentScore, before + 4);
+    EXPECT_TRUE(log.Has(LogLevel::Info, "Actual player add 4 coins"));
 }
 
 }  // namespace

@@ -225,6 +225,46 @@ TEST_F(ZorbelTournamentTest, TheRoundScoreRangeFollowsTheTournamentsStage) {
     }
 }
 
+// Once the player is out, the rest of a bracket of 16 is played out on the generator handed in:
+// one of those still in wins, the same one for the same seed, and neither the bracket nor the
+// game's own random numbers move. While the player is in there is nothing to toss for.
+TEST_F(ZorbelTournamentTest, PlayingOutTheRestNamesAWinnerStillInAndChangesNothing) {
+    ZorbelTournament t(Participants(16), true);
+    Rng before(1);
+    EXPECT_EQ(t.PlayOutWinner(before), nullptr) << "the player's matches are played, not tossed for";
+    t.PlayerLost();
+    std::set<PlayerDetailsPtr> in;
+    for (const PlayerDetailsPtr& p : t.AllPlayers())
+        if (p->stillInGame) in.insert(p);
+    ASSERT_EQ(in.size(), 8u);
+    const std::vector<Match> matches = t.matches();
+    std::set<std::string> winners;
+    Random::InitState(7);
+    const int next = Random::Range(0, 1000000);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::InitState(7);
+        Rng rng(seed), again(seed);
+        const PlayerDetailsPtr winner = t.PlayOutWinner(rng);
+        ASSERT_TRUE(winner);
+        EXPECT_TRUE(in.count(winner)) << winner->name;
+        EXPECT_EQ(t.PlayOutWinner(again), winner) << "seed " << seed;
+        winners.insert(winner->name);
+        EXPECT_EQ(Random::Range(0, 1000000), next) << "the game's own random numbers are where they were";
+    }
+    EXPECT_GT(winners.size(), 1u) << "the tosses go either way";
+    for (const PlayerDetailsPtr& p : t.AllPlayers()) EXPECT_EQ(p->stillInGame, in.count(p) == 1) << p->name;
+    EXPECT_EQ(t.matches().size(), matches.size());
+    EXPECT_EQ(t.roundNumber, 1);
+}
+
+TEST_F(ZorbelTournamentTest, APlayerAloneAtTheEndIsTheWinner) {
+    const auto players = Participants(2);
+    ZorbelTournament t(players, true);
+    t.AdvancePlayers(true);
+    Rng rng(3);
+    EXPECT_EQ(t.PlayOutWinner(rng), Human(players));
+}
+
 TEST(ZorbelTournamentLabels, ByParticipantsAndRound) {
     struct Case {
         int participants;

@@ -208,6 +208,29 @@ TEST_F(KeyboardInputFixture, KeysReachTheHumanSeatOnlyWhileTheControllerWaitsFor
     EXPECT_NE(human->displayedText(), before);
 }
 
+// While a computer holds the bomb the turn waits for input too, but not from the player: the
+// keys would write into the bubble the computer is typing in and into the player's next word.
+TEST_F(KeyboardInputFixture, KeysDuringAComputersTurnReachNobody) {
+    ASSERT_NO_FATAL_FAILURE(StartGameOnHumanTurn());
+    Tap(FreshWord());
+    keyboard->PressKey("Enter");
+    ASSERT_TRUE(RunUntil([this] {
+        return controller->currentState() == Zorbel::State::WaitingForInput && controller->currentPlayer()->isAi;
+    }));
+    results.clear();
+    ZorbelPlayer* computer = AsPlayer(controller->currentPlayer());
+    const std::string mine = human->displayedText(), theirs = computer->displayedText();
+    const std::size_t played = controller->words().size();
+    Tap(Letter() + "zz");
+    keyboard->PressKey("Delete");
+    keyboard->PressKey("Enter");
+    EXPECT_EQ(human->displayedText(), mine);
+    EXPECT_EQ(computer->displayedText(), theirs);
+    EXPECT_EQ(controller->words().size(), played);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(controller->currentPlayer(), computer) << "the computer's turn goes on";
+}
+
 TEST_F(KeyboardInputFixture, KeysAfterTheGameEndsAreDropped) {
     ASSERT_NO_FATAL_FAILURE(StartGameOnHumanTurn());
     Ref<ZorbelPlayer> seat = human;

@@ -29,6 +29,9 @@ namespace zorbel {
 namespace {
 
 const std::string kGreyR = "<#808080>R";
+// The game's word files in this fixture: "robot" only the list knows, "rhubarb" only the dictionary.
+constexpr std::string_view kDictionary = "[Words]\nred\nrose\nriver\nhouse\nrhubarb\n";
+constexpr std::string_view kWordList = "red\nrat\nrose\nriver\nrobot\n";
 
 // One seat at a table whose rule is "starts with r", with a dictionary of a few words.
 class SeatFixture : public ::testing::Test {
@@ -43,8 +46,8 @@ protected:
     void SetUp() override {
         Random::InitState(11);
         Files::SetDataPath(folder.path());
-        folder.Write("Dictionary/en-US.dic", "[Words]\nred\nrose\nriver\nhouse\n");
-        folder.Write("Dictionary/oxford5000.txt", "red\nrat\nrose\nriver\nrobot\n");
+        folder.Write("Dictionary/en-US.dic", std::string(kDictionary));
+        folder.Write("Dictionary/oxford5000.txt", std::string(kWordList));
         store.SetString("wordListVersion", "1.4");
         GameObject& main = world.CreateObject("main");
         settings = &main.AddComponent<GameSettings>();
@@ -55,8 +58,8 @@ protected:
         dictionary = &main.AddComponent<ZorbelDictionary>(store);
         // The copies are what an earlier start left from built-in files this small.
         dictionary->builtIn = [](std::string_view name) -> std::optional<std::string_view> {
-            if (name == ZorbelDictionary::dictionaryFileName) return "[Words]\nred\nrose\nriver\nhouse\n";
-            if (name == ZorbelDictionary::wordListFileName) return "red\nrat\nrose\nriver\nrobot\n";
+            if (name == ZorbelDictionary::dictionaryFileName) return kDictionary;
+            if (name == ZorbelDictionary::wordListFileName) return kWordList;
             return std::nullopt;
         };
         GameObject& level = world.CreateObject("level");
@@ -67,6 +70,7 @@ protected:
         SetLetter(U'r');
         world.Step(1.0 / 60);
         ASSERT_TRUE(dictionary->Loaded());
+        ASSERT_TRUE(setupLog.Has(LogLevel::Info, "Loaded word list, count=5")) << "the game kept the fixture's list";
     }
     void TearDown() override { Files::SetDataPath({}); }
 
@@ -122,6 +126,7 @@ protected:
     }
 
     testing::TempFolder folder;
+    LogCapture setupLog;
     MemoryStore store;
     World world;
     GameSettings* settings = nullptr;
@@ -199,6 +204,25 @@ TEST_F(SeatFixture, RejectionsComeInTheOrderRulesDictionaryHistory) {
     EXPECT_EQ(reports[2].word, "rtea");
     EXPECT_EQ(reports[2].message, "Invalid word!");
     EXPECT_EQ(seat.displayedText(), "RTEA") << "a rejected word stays for the player to fix";
+}
+
+// A word is taken when the list or the dictionary knows it, and refused when neither does.
+TEST_F(SeatFixture, AWordIsTakenFromTheListOrTheDictionary) {
+    struct Case {
+        const char* typed;  // after the rule's r, which the seat puts in front
+        const char* kind;
+    } cases[] = {{"obot", "correct"}, {"hubarb", "correct"}, {"obox", "wrong"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ZorbelPlayer& seat = MakeSeat(false);
+        Give(seat);
+        for (const char* k = c.typed; *k; ++k) seat.PlayerTypedLetter(std::string(1, *k));
+        seat.PlayerSubmitWord();
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back().kind, c.kind);
+        EXPECT_EQ(reports.back().word, std::string("r") + c.typed);
+        reports.clear();
+    }
 }
 
 TEST_F(SeatFixture, AnAcceptedWordIsReportedOnceAndThenRefusedAsUsed) {

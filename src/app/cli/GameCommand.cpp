@@ -255,7 +255,7 @@ int GameCommand::PlayInLines(GameSession& session, const GameOptions& options, c
     } else {
         source = std::make_unique<StreamKeySource>(in_);
     }
-    PlainConsole front(out_, options.autoplay);
+    PlainConsole front(out_, options.autoplay, !options.demo);
     return ConsoleRunner(session, options, stop).Run(*source, front);
 }
 

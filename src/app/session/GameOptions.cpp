@@ -27,7 +27,7 @@ constexpr std::string_view kUsage =
     "                    Esc asks before it quits, Ctrl-C quits\n"
     "  --plain           with --console: one line per event instead of the screen, for\n"
     "                    screen readers and pipes (the default when stdout is not a\n"
-    "                    terminal or TERM is dumb); Esc quits at once\n"
+    "                    terminal or TERM is dumb); Enter starts, Esc quits at once\n"
     "  --window          play in a window: mouse, touch and keyboard; F11 full screen,\n"
     "                    Esc or closing the window saves and quits\n"
     "  --headless        run without a screen on a fixed 1/60 s clock, as fast as it goes\n"

@@ -1,57 +1,49 @@
 #pragma once
-#include "platform/core/Event.hpp"
-#include "platform/core/Ref.hpp"
-
-#include <iosfwd>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace zorbel {
 
-class GameSession;
-class Zorbel;
-class ZorbelPlayer;
+struct TableEvent;
+struct TableView;
 
-/// Tells the game as lines of text: the level, the rule, who holds the bomb,
-/// the letters as each seat types them, the words played, refusals with
-/// their reasons, after a turn with a word refused as no word the words it
-/// might have been, the seconds running out on the player's turn,
-/// eliminations, the bracket and the level's result. It listens to the controller's events
-/// and reads the seats; it never reads the log.
+/// Tells the game as lines of text from the table view: the level, the rule,
+/// who holds the bomb, the letters as the player types them, the words played
+/// (a computer's in one line once it is played, with a slip it put right
+/// summed up), refusals with their reasons,
+/// after a turn with a word refused as no word the words it might have been, the seconds running out on the
+/// player's turn, eliminations, the coins a won match takes, the bracket and
+/// the level's result.
 class ConsoleReporter {
 public:
+    /// One line; a loud one tells what matters most (a level, an explosion, a result).
+    struct Line {
+        std::string text;
+        bool loud = false;
+    };
+    using Sink = std::function<void(const Line&)>;
+
     /// Without `typing`, only the events: no line per letter and no seconds running out, for a
     /// front that shows those in place.
-    explicit ConsoleReporter(std::ostream& out, bool typing = true) : out_(out), typing_(typing) {}
+    explicit ConsoleReporter(Sink sink, bool typing = true) : sink_(std::move(sink)), typing_(typing) {}
 
-    /// Reports what changed in the frame just run; `promptNext` adds how to go on after a level.
-    void Update(GameSession& session, bool promptNext);
+    /// Tells what the view says happened in the frame just run; `promptNext` adds how to go on
+    /// after a level and between matches.
+    void Update(const TableView& view, bool promptNext);
 
 private:
-    struct SeatView {
-        Ref<ZorbelPlayer> seat;
-        std::string shown;
-        std::string lastWord;
-        bool out = false;
-    };
+    /// Names and words come from files: their control characters are spelled out, never sent.
+    void Tell(const std::string& text, bool loud = false);
+    void TellEvents(const TableView& view, bool promptNext);
+    void TellWord(const TableEvent& e);
+    void TellBracket(const TableView& view, int round);
+    void TellFinish(const TableView& view, bool promptNext);
+    void TellTimer(const TableView& view);
 
-    void Follow(GameSession& session, Zorbel& controller);
-    void ReportSeats(Zorbel& controller);
-    void ReportSeat(SeatView& view);
-    void ReportTimer(Zorbel& controller);
-    void ReportBracket(Zorbel& controller);
-    void ReportFinish(GameSession& session, bool promptNext);
-    void ReportResultsWaiting(GameSession& session, bool promptNext);
-    SeatView& ViewOf(ZorbelPlayer& seat);
-
-    std::ostream& out_;
+    Sink sink_;
     bool typing_;
-    Ref<Zorbel> controller_;
-    std::vector<Connection> connections_;
-    std::vector<SeatView> seats_;
-    int bracketRound_ = 0;
     int lastSecond_ = -1;
-    bool finishReported_ = false;
     bool resultsPrompted_ = false;
 };
 

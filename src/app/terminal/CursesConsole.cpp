@@ -1,27 +1,12 @@
 #include "app/terminal/CursesConsole.hpp"
-#include "app/session/TableQueries.hpp"
 
-#include "app/terminal/CursesScreen.hpp"
 #include "app/session/GameSession.hpp"
+#include "app/session/TableView.hpp"
+#include "app/terminal/CursesScreen.hpp"
 #include "app/terminal/Key.hpp"
-#include "flow/CurrencyStorage.hpp"
-#include "flow/ScoreManager.hpp"
-#include "game/PlayerDetails.hpp"
-#include "screens/StartGameCountdown.hpp"
-#include "game/StartsWithLetterRule.hpp"
-#include "game/ZorbelRules.hpp"
-#include "screens/WordRuleLabel.hpp"
-#include "game/Zorbel.hpp"
-#include "game/ZorbelTournament.hpp"
+#include "platform/core/Color.hpp"
 #include "platform/core/Printable.hpp"
-#include "platform/ui/Image.hpp"
-#include "platform/text/RichText.hpp"
-#include "platform/ui/Text.hpp"
-#include "players/UIColors.hpp"
-#include "players/ZorbelPlayer.hpp"
 #include "screens/LookingForOpponents.hpp"
-#include "screens/LookingForOpponentsRow.hpp"
-#include "screens/UIManager.hpp"
 #include "words/Utf8.hpp"
 
 #include <curses.h>
@@ -30,7 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <random>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace zorbel {
 namespace {
@@ -62,22 +50,10 @@ unsigned Rgb(const Color& c) {
     return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
 
-std::string Plain(const std::string& markup) { return RichText::PlainText(RichText::Parse(markup, 36)); }
-
-// A label's text on one line: its line breaks become spaces, runs of blanks one.
-std::string OneLine(const std::string& markup) {
-    std::string line;
-    for (char c : Plain(markup)) {
-        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-        if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
-        line += c;
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    return line;
-}
-
-std::string NameOf(const ZorbelPlayer& seat) {
-    return seat.myPlayerDetails ? seat.myPlayerDetails->name : seat.gameObject().name();
+std::string Letter(char32_t letter) {
+    std::string text;
+    utf8::Append(text, utf8::ToUpper(letter));
+    return text;
 }
 
 std::string Decimal(float value) {
@@ -106,6 +82,31 @@ int Put(int y, int x, std::string_view raw, attr_t attributes = A_NORMAL, short 
 
 int Width(std::string_view text) { return static_cast<int>(utf8::Length(Printable(text))); }
 
+// The first of `forms`, the fullest first, that fits in `width` cells; the last when none does,
+// for Put to cut. A narrow terminal gets shorter words rather than words cut off.
+std::string Fit(std::initializer_list<std::string> forms, int width) {
+    for (const std::string& form : forms)
+        if (Width(form) <= width) return form;
+    return *(forms.end() - 1);
+}
+
+// The line broken into rows of at most `width` cells, at blanks where it can be; the later rows
+// are indented two more than the line, so that each line's start stands out.
+std::vector<std::string> Wrap(const std::string& line, int width) {
+    std::vector<std::string> rows;
+    const std::u32string all = utf8::Decode(Printable(line));
+    const std::size_t indent = std::min(all.find_first_not_of(U' '), all.size()) + 2;
+    std::u32string rest = all;
+    while (static_cast<int>(rest.size()) > width && width > static_cast<int>(indent) + 1) {
+        std::size_t cut = rest.rfind(U' ', static_cast<std::size_t>(width));
+        if (cut == std::u32string::npos || cut <= indent) cut = static_cast<std::size_t>(width);
+        rows.push_back(utf8::Encode(rest.substr(0, cut)));
+        rest = std::u32string(indent, U' ') + rest.substr(rest[cut] == U' ' ? cut + 1 : cut);
+    }
+    rows.push_back(utf8::Encode(rest));
+    return rows;
+}
+
 void Centre(int y, std::string_view text, attr_t attributes = A_NORMAL, short pair = 0) {
     Put(y, std::max(0, (COLS - Width(text)) / 2), text, attributes, pair);
 }
@@ -113,7 +114,15 @@ void Centre(int y, std::string_view text, attr_t attributes = A_NORMAL, short pa
 }  // namespace
 
 CursesConsole::CursesConsole(CursesScreen& screen, bool autoplay)
-    : screen_(screen), autoplay_(autoplay), reporter_(events_, false) {}
+    : screen_(screen),
+      autoplay_(autoplay),
+      reporter_([this](const ConsoleReporter::Line& line) { transcript_.push_back(line); }, false) {}
+
+std::deque<std::string> CursesConsole::transcript() const {
+    std::deque<std::string> lines;
+    for (const ConsoleReporter::Line& line : transcript_) lines.push_back(line.text);
+    return lines;
+}
 
 void CursesConsole::Begin(GameSession& session) {
     Update(session);
@@ -139,8 +148,7 @@ ConsoleFront::Taken CursesConsole::TakeKey(const Key& key, GameSession& session)
 }
 
 void CursesConsole::LetterKept(GameSession& session, char32_t letter) {
-    std::string shown;
-    utf8::Append(shown, utf8::ToUpper(letter));
+    const std::string shown = Letter(letter);
     Notice(session, shown + " stays: every word this turn starts with " + shown);
 }
 
@@ -149,71 +157,91 @@ void CursesConsole::Notice(GameSession& session, std::string text) {
     noticeUntil_ = session.world().clock().time() + noticeSeconds;
 }
 
-void CursesConsole::TakeEvents(GameSession& session) {
-    reporter_.Update(session, false);
-    const std::string text = events_.str();
-    if (text.empty()) return;
-    events_.str("");
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.empty()) continue;
-        if (line.starts_with("  Refused: ") || line.starts_with("  Did you mean ")) Notice(session, line.substr(2));
-        transcript_.push_back(line);
+void CursesConsole::TakeEvents(GameSession& session, const TableView& view) {
+    reporter_.Update(view, false);
+    // What is said under the word is about this turn: it goes when the bomb moves on, unless
+    // it is what the turn just ended might have been.
+    for (const TableEvent& e : view.events)
+        if (e.kind == TableEvent::Kind::HolderChanged) notice_.clear();
+    for (const TableEvent& e : view.events) {
+        if (e.kind == TableEvent::Kind::WordRefused)
+            Notice(session, "Refused: " + (e.text.empty() ? std::string("not a word") : e.text));
+        if (e.kind == TableEvent::Kind::Suggested) Notice(session, e.text);
     }
     while (transcript_.size() > kTranscriptKept) transcript_.pop_front();
 }
 
 void CursesConsole::Update(GameSession& session) {
-    TakeEvents(session);
+    const TableView& view = table_.Update(session);
+    TakeEvents(session, view);
+    now_ = session.world().clock().time();
     tooSmall_ = screen_.columns() < minColumns || screen_.rows() < minRows;
-    Draw(session);
+    Draw(view);
 }
 
-void CursesConsole::Draw(GameSession& session) {
+void CursesConsole::Draw(const TableView& view) {
     screen_.Select();
     erase();
     if (tooSmall_) {
         DrawTooSmall();
         // Keys still answer a question asked before the terminal shrank, so it stays in view.
-        if (asking_ && LINES > 1) Put(1, 0, quitQuestion, A_BOLD | A_REVERSE);
+        if (asking_ && LINES > 2) Put(2, 0, quitQuestion, A_BOLD | A_REVERSE);
     } else {
-        Zorbel* z = session.controller();
         // Before the start the loaded level may still be about to give way to another.
-        DrawStatus(session, waitingToStart_ ? nullptr : z);
+        DrawStatus(view, !waitingToStart_ && view.playing);
+        // The rows the question may cover: all of them but the status, or, over the table, those
+        // above the transcript, which stays readable around the question.
+        int questionTop = 1, questionBottom = LINES - 1;
         if (waitingToStart_) {
             DrawStart();
-        } else if (z && !DrawBracket(session, *z)) {
-            DrawSeats(2, *z);
-            DrawRule(4, session, *z);
-            DrawTimer(5, *z);
-            if (session.finishPanelShown()) DrawFinish(7, session, *z);
-            else DrawBubble(7, *z);
-            DrawHint(10, session, *z);
-            DrawTranscript(12, LINES - 1);
+        } else if (view.playing && view.bracket.shown) {
+            DrawBracket(view);
+        } else if (view.playing) {
+            DrawSeats(2, view);
+            DrawRule(4, view);
+            DrawTimer(5, view);
+            if (view.finish.shown) DrawFinish(7, view);
+            else DrawBubble(7, view);
+            DrawHint(10, view);
+            DrawTranscript(transcriptTop, LINES - 1);
+            questionBottom = transcriptTop - 2;
         }
-        if (asking_) DrawQuestion();
+        if (asking_) DrawQuestion(questionTop, questionBottom);
     }
     refresh();
 }
 
-void CursesConsole::DrawStatus(GameSession& session, Zorbel* z) {
+void CursesConsole::DrawStatus(const TableView& view, bool table) {
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
     const std::string dot = std::string(" ") + g.dot + " ";
-    std::string left = " ZORBEL" + dot + session.LevelName();
-    if (z) {
-        const ZorbelTournament* t = z->isTournament ? z->currentTournament() : nullptr;
-        if (t && t->GetRoundLabel()) left += dot + *t->GetRoundLabel();
-        else if (!z->isTournament) left += dot + "table of " + std::to_string(z->playerCount);
-        if (z->roundNumber() > 0)
-            left += dot + "Round " + std::to_string(z->roundNumber()) + ", " + Decimal(z->currentTimerLength()) +
-                    " s a turn";
+    std::string stage, round, shortRound;
+    if (table) {
+        if (!view.roundLabel.empty()) stage = dot + view.roundLabel;
+        else if (!view.level.tournament) stage = dot + "table of " + std::to_string(view.level.seats);
+        if (view.round > 0) {
+            shortRound = dot + "Round " + std::to_string(view.round) + ", " + Decimal(view.turnLength) + " s";
+            round = shortRound + " a turn";
+        }
     }
+    const std::string level = view.level.name + stage;
     // The stored balance, which a level's coins do not change: those are the seats' scores.
-    const std::string right = std::to_string(CurrencyStorage::GetCurrentAmount()) + " coins banked ";
+    const std::string coins = std::to_string(view.coinsBanked) + " coins";
+    // The fullest line that fits; the words go before anything is cut.
+    struct Form {
+        std::string left, right;
+    };
+    const Form forms[] = {{" ZORBEL" + dot + level + round, coins + " banked "},
+                          {" " + level + round, coins + " banked "},
+                          {" " + level + shortRound, coins + " banked "},
+                          {" " + level + shortRound, coins + " "}};
+    const Form* form = &forms[std::size(forms) - 1];
+    for (const Form& f : forms)
+        if (Width(f.left) + 3 + Width(f.right) <= COLS) {
+            form = &f;
+            break;
+        }
+    const std::string& left = form->left;
+    const std::string& right = form->right;
     attron(A_REVERSE);
     mvhline(0, 0, ' ', COLS);
     Put(0, 0, left, A_REVERSE);
@@ -221,69 +249,56 @@ void CursesConsole::DrawStatus(GameSession& session, Zorbel* z) {
     attroff(A_REVERSE);
 }
 
-short CursesConsole::SeatPair(const ZorbelPlayer& seat) {
-    const UIColors::ColorSet set = seat.isAi ? UIColors::GetAiColorSet(seat.colorSetIndex) : UIColors::GetDefault();
-    return screen_.Pair(Rgb(set.fillColor));
-}
+short CursesConsole::PairOf(const Color& colour) { return screen_.Pair(Rgb(colour)); }
 
-void CursesConsole::DrawSeats(int y, Zorbel& z) {
+void CursesConsole::DrawSeats(int y, const TableView& view) {
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
-    const ZorbelSeat* holder = z.currentPlayer();
     int x = 1;
-    for (const Ref<ZorbelSeat>& ref : z.players()) {
-        const ZorbelPlayer* player = AsPlayer(ref.get());
-        if (!player) continue;
-        const ZorbelPlayer& seat = *player;
-        const bool holds = &seat == holder && seat.isActiveInGame() && z.currentState() != Zorbel::State::Finished;
-        const std::string name = NameOf(seat);
-        const std::string score = std::to_string(seat.myPlayerDetails ? seat.myPlayerDetails->currentScore : 0);
-        const short pair = SeatPair(seat);
+    for (std::size_t i = 0; i < view.seats.size(); ++i) {
+        const TableView::Seat& seat = view.seats[i];
+        const bool holds = static_cast<int>(i) == view.holder;
+        const short pair = PairOf(seat.colour);
         x += Put(y, x, holds ? g.holder : " ", A_BOLD, pair);
-        const int width = Width(name);
-        if (!seat.isActiveInGame()) {
-            Put(y, x, name, A_DIM, 0, -1, width);
-        } else {
-            Put(y, x, name, holds ? A_BOLD | A_REVERSE : A_BOLD, pair);
-        }
+        const int width = Width(seat.name);
+        if (seat.out) Put(y, x, seat.name, A_DIM, 0, -1, width);
+        else Put(y, x, seat.name, holds ? A_BOLD | A_REVERSE : A_BOLD, pair);
         x += width;
-        x += Put(y, x, " " + score, seat.isActiveInGame() ? A_NORMAL : A_DIM) + 2;
+        x += Put(y, x, " " + std::to_string(seat.coins), seat.out ? A_DIM : A_NORMAL) + 2;
     }
-    // The letter stays in view through the computers' turns and the pauses between turns.
-    if (const char32_t letter = RuleLetter(z)) {
-        std::string text = " Letter ";
-        utf8::Append(text, utf8::ToUpper(letter));
-        text += " ";
-        Put(y, std::max(x, COLS - Width(text) - 1), text, A_BOLD | A_REVERSE);
+    // The letter stays in view through the computers' turns and the pauses between turns, just
+    // after the seats however wide the terminal is.
+    if (view.letter) {
+        const std::string text = " Letter " + Letter(view.letter) + " ";
+        Put(y, std::max(0, std::min(x + 1, COLS - Width(text))), text, A_BOLD | A_REVERSE);
     }
 }
 
-void CursesConsole::DrawRule(int y, GameSession& session, Zorbel& z) {
-    auto* label = session.world().FindObjectOfType<WordRuleLabel>();
+void CursesConsole::DrawRule(int y, const TableView& view) {
+    const TableView::Seat* holder = view.SeatAt(view.turnSeat);
     std::string text;
-    const ZorbelPlayer* holder = label ? label->player.get() : nullptr;
-    if (label && label->label && (!label->container || label->container->activeInHierarchy()))
-        text = OneLine(label->label->text());
-    // Seats without a name label of their own leave the label's name empty; the screen knows it.
-    if (holder && holder->isAi && text.starts_with("is typing")) text = NameOf(*holder) + " " + text;
+    if (view.ruleLine == TableView::RuleLine::Round)
+        text = "Round " + std::to_string(view.round) + " started! Time: " + Decimal(view.turnLength) + "s";
+    else if (view.ruleLine == TableView::RuleLine::Turn && holder)
+        text = holder->human ? view.ruleText : holder->name + " is typing";
     // The 3-2-1 before a match's first turn.
-    auto* countdown = session.world().FindObjectOfType<StartGameCountdown>();
-    if (countdown && countdown->label && countdown->scaleContainer && countdown->scaleContainer->localScale().x > 0.05f)
-        text += (text.empty() ? "" : "   ") + Plain(countdown->label->text());
+    if (view.countdown) text += (text.empty() ? "" : "   ") + std::to_string(view.countdown);
     if (text.empty()) return;
-    const bool turn = holder && z.currentState() == Zorbel::State::WaitingForInput;
-    Centre(y, text, A_BOLD, turn ? SeatPair(*holder) : 0);
+    // In the holder's colour while the bubble shows the holder's word, the throw included.
+    const bool theirs = holder && view.bubble && view.bubble->seat == view.turnSeat;
+    Centre(y, text, A_BOLD, theirs ? PairOf(holder->colour) : 0);
 }
 
-void CursesConsole::DrawTimer(int y, Zorbel& z) {
-    const ZorbelRound* round = z.currentRound();
-    if (!round || z.currentState() != Zorbel::State::WaitingForInput) return;
+void CursesConsole::DrawTimer(int y, const TableView& view) {
+    if (!view.timer) return;
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
-    const double left = std::max(0.0, std::floor(static_cast<double>(round->timer()) * 10) / 10);
+    const float timeLeft = view.timer->left;
+    const double left = std::max(0.0, std::floor(static_cast<double>(timeLeft) * 10) / 10);
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, " %4.1f s", left);
     const int width = COLS - 2 - Width(seconds);
     // From the timer itself: the round's own share is only set once its countdown has ticked.
-    const float share = round->duration() > 0 ? std::clamp(round->timer() / round->duration(), 0.f, 1.f) : 0.f;
+    const float length = view.timer->length;
+    const float share = length > 0 ? std::clamp(timeLeft / length, 0.f, 1.f) : 0.f;
     const int full = static_cast<int>(std::lround(share * static_cast<float>(width)));
     // Green while there is time, then yellow, then red for the last quarter.
     const unsigned rgb = share > 0.5f ? 0x33cc33 : share > 0.25f ? 0xe6c619 : 0xe03c31;
@@ -292,16 +307,17 @@ void CursesConsole::DrawTimer(int y, Zorbel& z) {
     Put(y, 1 + width, seconds, share > 0.25f ? A_BOLD : A_BOLD | A_REVERSE, pair);
 }
 
-void CursesConsole::DrawBubble(int y, Zorbel& z) {
-    const ZorbelPlayer* seat = AsPlayer(z.currentPlayer());
-    if (!seat || !seat->isActiveInGame() || z.currentState() != Zorbel::State::WaitingForInput) return;
+void CursesConsole::DrawBubble(int y, const TableView& view) {
+    if (!view.bubble) return;
+    const TableView::Bubble& bubble = *view.bubble;
+    const TableView::Seat& seat = view.seats[static_cast<std::size_t>(bubble.seat)];
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
-    const short pair = SeatPair(*seat);
-    const std::vector<TextRun> runs = RichText::Parse(seat->displayedText(), 36);
-    int length = 0;
-    for (const TextRun& run : runs) length += static_cast<int>(run.characters.size());
-    const bool typing = !seat->isAi;
-    const std::string name = NameOf(*seat) + " ";
+    const short pair = PairOf(seat.colour);
+    const std::string hint = bubble.hint ? Letter(bubble.hint) : "";
+    const std::string& dots = bubble.dots;
+    const int length = Width(hint) + Width(bubble.letters) + Width(dots);
+    const bool typing = bubble.cursor;
+    const std::string name = seat.name + " ";
     const int inner = std::max(length + (typing ? 1 : 0), 6) + 2;
     const int x = std::max(0, (COLS - inner - 2) / 2);
     std::string top = g.bubble[0], bottom = g.bubble[4];
@@ -314,32 +330,29 @@ void CursesConsole::DrawBubble(int y, Zorbel& z) {
     Put(y + 2, x, bottom, A_NORMAL, pair);
     Put(y + 1, std::max(0, x - Width(name)), name, A_BOLD, pair);
     int cx = x + 2;
-    for (const TextRun& run : runs) {
-        // The pre-typed letter comes grey, a letter the computer got wrong in its own colour.
-        attr_t attributes = A_BOLD;
-        short runPair = 0;
-        if (run.color) {
-            const unsigned rgb = Rgb(*run.color);
-            if (rgb == 0x808080) attributes = A_DIM;
-            else runPair = screen_.Pair(rgb);
-        }
-        cx += Put(y + 1, cx, utf8::Encode(run.characters), attributes, runPair);
-    }
+    // The rule's letter, shown before it is typed, comes grey.
+    cx += Put(y + 1, cx, hint, A_DIM);
+    cx += Put(y + 1, cx, bubble.letters + dots, A_BOLD);
     if (typing) Put(y + 1, cx, "_", A_BLINK);
 }
 
-void CursesConsole::DrawHint(int y, GameSession& session, Zorbel& z) {
-    if (!notice_.empty() && session.world().clock().time() < noticeUntil_) {
+void CursesConsole::DrawHint(int y, const TableView& view) {
+    if (!notice_.empty() && now_ < noticeUntil_) {
         Centre(y, notice_, A_BOLD);
         return;
     }
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
     const std::string dot = std::string(" ") + g.dot + " ";
-    const ZorbelPlayer* human = AsPlayer(z.actualPlayer());
+    const TableView::Seat* holder = view.holderSeat();
     if (autoplay_) {
         Centre(y, "A bot is typing for you" + dot + "Esc quits", A_DIM);
-    } else if (human && z.currentPlayer() == human && z.currentState() == Zorbel::State::WaitingForInput) {
-        Centre(y, "Enter submits" + dot + "Backspace deletes" + dot + "Ctrl-U clears" + dot + "Esc quits", A_DIM);
+    } else if (holder && holder->human && view.turn) {
+        Centre(y,
+               Fit({"Enter submits" + dot + "Backspace deletes" + dot + "Ctrl-U clears" + dot + "Esc quits",
+                    "Enter submits" + dot + "Bksp deletes" + dot + "Ctrl-U clears" + dot + "Esc quits",
+                    "Enter" + dot + "Backspace" + dot + "Ctrl-U" + dot + "Esc"},
+                   COLS),
+               A_DIM);
     }
 }
 
@@ -348,124 +361,91 @@ void CursesConsole::DrawTranscript(int top, int bottom) {
     std::string rule;
     for (int i = 0; i < COLS; ++i) rule += g.rule;
     Put(top - 1, 0, rule, A_DIM);
-    const int rows = bottom - top + 1;
-    const int first = std::max(0, static_cast<int>(transcript_.size()) - rows);
-    for (int i = first, row = top; i < static_cast<int>(transcript_.size()); ++i, ++row) {
-        const std::string& line = transcript_[static_cast<std::size_t>(i)];
-        const bool loud = line.starts_with("BOOM") || line.starts_with("You ") || line.starts_with("YOU") ||
-                          line.starts_with("Level ");
-        Put(row, 1, line, loud ? A_BOLD : A_NORMAL);
+    // The newest lines that fit, each wrapped to the width.
+    const int rows = bottom - top + 1, width = COLS - 2;
+    std::vector<std::pair<std::string, bool>> shown;
+    for (auto line = transcript_.rbegin(); line != transcript_.rend() && static_cast<int>(shown.size()) < rows; ++line) {
+        const std::vector<std::string> wrapped = Wrap(line->text, width);
+        for (auto row = wrapped.rbegin(); row != wrapped.rend(); ++row) shown.emplace_back(*row, line->loud);
     }
+    const int skip = std::max(0, static_cast<int>(shown.size()) - rows);
+    int y = top;
+    for (auto row = shown.rbegin() + skip; row != shown.rend(); ++row, ++y)
+        Put(y, 1, row->first, row->second ? A_BOLD : A_NORMAL, 0, width);
 }
 
-bool CursesConsole::DrawBracket(GameSession& session, Zorbel& z) {
-    UIManager* ui = session.ui();
-    LookingForOpponents* screen = ui ? ui->lookingForOpponents.get() : nullptr;
-    if (!screen || !screen->gameObject().activeInHierarchy() || !screen->container ||
-        screen->container->localScale().x < 0.05f || !screen->rowHolder)
-        return false;
-    const std::string caption = screen->label ? OneLine(screen->label->text()) : "";
-    Centre(2, caption, A_BOLD);
-    const std::vector<LookingForOpponentsRow*> rows =
-        screen->rowHolder->gameObject().GetComponentsInChildren<LookingForOpponentsRow>();
-    const ZorbelTournament* t = z.currentTournament();
-    const bool searching = caption == LookingForOpponents::lookingForPlayersLabel;
+void CursesConsole::DrawBracket(const TableView& view) {
+    const TableView::Bracket& bracket = view.bracket;
+    Centre(2, bracket.searching ? LookingForOpponents::lookingForPlayersLabel : bracket.caption, A_BOLD);
     // Laid out for the whole bracket from the start, so that rows do not move as they come in:
     // one column with the matches beside it, or, where the rows would not fit, two columns of
     // rows and the player's own match on a line above them.
-    const int count = t ? static_cast<int>(t->AllPlayers().size()) : static_cast<int>(rows.size());
+    const int count = view.level.tournament ? view.level.participants : static_cast<int>(bracket.rows.size());
     const int top = 4, bottom = LINES - 3;
     const bool twoColumns = count > bottom - top + 1;
     const int perColumn = twoColumns ? (count + 1) / 2 : count;
-    const short humanPair = screen_.Pair(Rgb(UIColors::GetDefault().fillColor));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const LookingForOpponentsRow* row = rows[i];
+    const short humanPair = PairOf(view.humanColour);
+    for (std::size_t i = 0; i < bracket.rows.size(); ++i) {
+        const TableView::BracketRow& row = bracket.rows[i];
         const int column = static_cast<int>(i) / std::max(1, perColumn);
         const int y = top + static_cast<int>(i) % std::max(1, perColumn);
         if (y > bottom || column > 1) break;
-        std::string text;
-        if (row->rankLabel && row->rankLabel->gameObject().activeInHierarchy()) text += Plain(row->rankLabel->text());
+        std::string text = row.rank ? std::to_string(row.rank) + "." : "";
         while (Width(text) < 4) text += ' ';
-        const std::string name = row->nameLabel ? Plain(row->nameLabel->text()) : "";
-        text += name;
+        text += row.name;
         while (Width(text) < 20) text += ' ';
-        if (row->scoreContainer && row->scoreContainer->activeInHierarchy() && row->score) text += Plain(row->score->text());
-        const bool lost = row->lossIndicator && row->lossIndicator->activeInHierarchy();
+        if (row.score) text += std::to_string(*row.score);
         // The line across a loser is drawn as far as the screen's own strike-through has filled.
-        const int struck = lost && row->strikeThrough
-                               ? static_cast<int>(std::lround(row->strikeThrough->fillAmount() * Width(text)))
-                               : 0;
-        const bool human = name == "YOU";
-        Put(y, 2 + column * (COLS / 2), text, lost ? A_DIM : (human ? A_BOLD : A_NORMAL), human ? humanPair : 0,
+        const int struck = static_cast<int>(std::lround(row.struck * static_cast<float>(Width(text))));
+        Put(y, 2 + column * (COLS / 2), text, row.out ? A_DIM : (row.human ? A_BOLD : A_NORMAL), row.human ? humanPair : 0,
             COLS / 2 - 3, struck);
     }
-    if (t && !searching) {
+    if (!bracket.searching) {
         if (twoColumns) {
-            for (const Match& m : t->matches())
-                if (!m.onlyAI()) Centre(3, "Your match: " + m.a->name + " vs " + m.b->name, A_BOLD, humanPair);
+            for (const TableView::Match& m : bracket.matches)
+                if (m.yours) Centre(3, "Your match: " + m.a + " vs " + m.b, A_BOLD, humanPair);
         } else if (COLS >= 56) {
             const int mx = COLS / 2 + 2;
             int my = top;
             Put(my++, mx, "Matches", A_BOLD | A_UNDERLINE);
-            for (const Match& m : t->matches()) {
+            for (const TableView::Match& m : bracket.matches) {
                 if (my > bottom) break;
-                const bool yours = !m.onlyAI();
-                Put(my++, mx, m.a->name + " vs " + m.b->name + (yours ? "  <- your match" : ""),
-                    yours ? A_BOLD : A_NORMAL, yours ? humanPair : 0);
+                Put(my++, mx, m.a + " vs " + m.b + (m.yours ? "  <- your match" : ""), m.yours ? A_BOLD : A_NORMAL,
+                    m.yours ? humanPair : 0);
             }
         }
     }
-    if (session.finishPanelShown()) {
-        DrawFinish(LINES - 2, session, z);
-    } else if (session.roundResultsButton()) {
+    if (view.finish.shown) {
+        DrawFinish(LINES - 2, view);
+    } else if (bracket.waiting) {
         Centre(LINES - 1, autoplay_ ? "The next match comes in a moment" : "Press Enter for the next match", A_BOLD);
     }
-    return true;
 }
 
-std::string CursesConsole::TournamentWinner(GameSession& session, Zorbel& z) {
-    const ZorbelTournament* t = z.currentTournament();
-    if (!t) return "";
-    std::vector<PlayerDetailsPtr> left;
-    for (const PlayerDetailsPtr& p : t->AllPlayers())
-        if (p && p->stillInGame) left.push_back(p);
-    if (left.empty()) return "";
-    // The game stops playing the bracket once the player is out; the rest is decided the way
-    // it decides the other matches, by a coin toss, on a generator of the screen's own so that
-    // the game's random numbers stay as they were.
-    std::mt19937_64 random(session.seed() ^ static_cast<std::uint64_t>(session.currentLevel()));
-    while (left.size() > 1) {
-        std::vector<PlayerDetailsPtr> next;
-        for (std::size_t i = 0; i + 1 < left.size(); i += 2)
-            next.push_back(random() % 2 ? left[i] : left[i + 1]);
-        if (left.size() % 2) next.push_back(left.back());
-        left = std::move(next);
-    }
-    return left.front()->name;
-}
-
-void CursesConsole::DrawFinish(int y, GameSession& session, Zorbel& z) {
+void CursesConsole::DrawFinish(int y, const TableView& view) {
     const Glyphs& g = GlyphsFor(LocaleIsUtf8());
     const std::string dot = std::string(" ") + g.dot + " ";
+    const TableView::Finish& finish = view.finish;
     std::string result;
-    if (ScoreManager::GetLevelWon()) {
-        result = "You won the level! Score: " + std::to_string(ScoreManager::GetScoreAsInt());
-    } else if (const ZorbelTournament* t = z.currentTournament(); t && t->GetRoundLabel()) {
-        result = "You made it to " + *t->GetRoundLabel() + "!";
-        if (const std::string winner = TournamentWinner(session, z); !winner.empty())
-            result += dot + winner + " won the tournament";
+    if (finish.won) {
+        result = "You won the level! Score: " + std::to_string(finish.score);
+    } else if (finish.roundReached) {
+        const std::string reached = "You made it to " + *finish.roundReached + "!";
+        result = finish.winner.empty() ? reached
+                                       : Fit({reached + dot + finish.winner + " won the tournament",
+                                              reached + dot + finish.winner + " won it", reached},
+                                             COLS);
     } else {
         result = "You lost the level.";
     }
     Centre(y, result, A_BOLD);
     if (autoplay_)
         Centre(y + 1, "The next level comes in a moment" + dot + "Esc quits");
-    else if (z.currentTournament())
+    else if (finish.again)
         Centre(y + 1, "Enter: next level" + dot + "R: play it again" + dot + "Esc quits");
     else
         Centre(y + 1, "Press Enter for the next level" + dot + "Esc quits");
 }
-
 void CursesConsole::DrawStart() {
     const int y = std::max(2, LINES / 2 - 5);
     Centre(y, "Z O R B E L", A_BOLD);
@@ -477,20 +457,30 @@ void CursesConsole::DrawStart() {
     Centre(y + 9, startPrompt, A_BOLD | A_REVERSE);
 }
 
-void CursesConsole::DrawQuestion() {
-    const std::string text = std::string("  ") + quitQuestion + "  ";
-    const int y = LINES / 2;
-    mvhline(y - 1, 0, ' ', COLS);
-    mvhline(y + 1, 0, ' ', COLS);
-    Centre(y, text, A_BOLD | A_REVERSE);
-    Centre(y + 1, "(the game is paused)", A_DIM);
+void CursesConsole::DrawQuestion(int top, int bottom) {
+    // A box of its own in the middle of the rows it may cover; what is around it stays as it was.
+    const Glyphs& g = GlyphsFor(LocaleIsUtf8());
+    const std::string paused = "(the game is paused)";
+    const int inner = Width(quitQuestion) + 6;
+    const int x = std::max(0, (COLS - inner - 2) / 2), y = std::max(top, (top + bottom + 1 - 4) / 2);
+    std::string edge;
+    for (int i = 0; i < inner; ++i) edge += g.bubble[1];
+    Put(y, x, g.bubble[0] + edge + g.bubble[2], A_BOLD);
+    for (int row = y + 1; row <= y + 2; ++row) {
+        Put(row, x, g.bubble[3] + std::string(static_cast<std::size_t>(inner), ' ') + g.bubble[3], A_BOLD);
+    }
+    Put(y + 3, x, g.bubble[4] + edge + g.bubble[5], A_BOLD);
+    Put(y + 1, x + 1 + (inner - Width(quitQuestion)) / 2, quitQuestion, A_BOLD | A_REVERSE);
+    Put(y + 2, x + 1 + (inner - Width(paused)) / 2, paused, A_DIM);
 }
 
 void CursesConsole::DrawTooSmall() {
     const std::string want = std::to_string(minColumns) + " x " + std::to_string(minRows);
     const std::string now = std::to_string(COLS) + " x " + std::to_string(LINES);
-    const std::string text = "Make the terminal " + want + " or larger (now " + now + ")";
-    Put(0, 0, Width(text) <= COLS ? text : "Need " + want + ", now " + now, A_BOLD);
+    Put(0, 0, Fit({"Make the terminal " + want + " or larger (now " + now + ")", "Need " + want + ", now " + now}, COLS),
+        A_BOLD);
+    // Nothing is lost while the terminal is too small: the player is told so.
+    if (LINES > 1) Put(1, 0, Fit({"The game is paused until then.", "Game paused."}, COLS));
 }
 
 }  // namespace zorbel

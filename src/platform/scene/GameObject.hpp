@@ -5,6 +5,7 @@
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/core/Lifetime.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/scene/Transform.hpp"
 
 #include <cstdint>
@@ -118,6 +119,18 @@ private:
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
+}
+
+/// Shows or hides the object a designer-set reference names; nothing when it is unset or gone.
+inline void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+/// Shows or hides the object a component lives on; nothing when it is unset or gone.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+void SetShown(const Ref<T>& component, bool shown) {
+    if (component) component->gameObject().SetActive(shown);
 }
 
 }  // namespace zorbel

@@ -11,6 +11,11 @@ const char* StoredKindName(StoredKind kind) {
     return "absent";
 }
 
+const StoredValue* KeyValueStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     const StoredValue* value = Find(key);
     const int* stored = value ? std::get_if<int>(value) : nullptr;
@@ -31,13 +36,28 @@ StoredKind KeyValueStore::GetKind(std::string_view key) const {
 
 bool KeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
+void KeyValueStore::Put(std::string_view key, StoredValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    else
+        it->second = std::move(value);
+    Written(it->first);
+}
+
 void KeyValueStore::SetInt(std::string_view key, int value) { Put(key, value); }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
-void KeyValueStore::DeleteKey(std::string_view key) { Erase(key); }
+void KeyValueStore::DeleteKey(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    Deleted(key);
+}
 
-void KeyValueStore::DeleteAll() { EraseAll(); }
+void KeyValueStore::DeleteAll() {
+    values_.clear();
+    DeletedAll();
+}
 
 bool KeyValueStore::Save() { return Flush(); }
 

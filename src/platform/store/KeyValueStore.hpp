@@ -64,12 +64,23 @@ public:
 protected:
     KeyValueStore() = default;
 
-    /// The value under key, or nullptr; valid until the next write.
-    virtual const StoredValue* Find(std::string_view key) const = 0;
-    virtual void Put(std::string_view key, StoredValue value) = 0;
-    virtual void Erase(std::string_view key) = 0;
-    virtual void EraseAll() = 0;
+    /// Every value the store holds now, saved or not; the one map every kind of store reads from.
+    StoredValues& values() { return values_; }
+    const StoredValues& values() const { return values_; }
+
+    /// After `key` was set; a store that writes a file marks it for the next Save.
+    virtual void Written(const std::string&) {}
+    /// After `key` was deleted, whether or not it held a value.
+    virtual void Deleted(std::string_view) {}
+    /// After every key was deleted.
+    virtual void DeletedAll() {}
     virtual bool Flush() = 0;
+
+private:
+    const StoredValue* Find(std::string_view key) const;
+    void Put(std::string_view key, StoredValue value);
+
+    StoredValues values_;
 };
 
 }  // namespace zorbel

@@ -14,19 +14,14 @@ public:
     /// How many times Save() has been called, whether or not anything had changed.
     int SaveCount() const { return saveCount_; }
     /// True when the values differ from what the last Save() left.
-    bool HasUnsavedChanges() const { return values_ != saved_; }
+    bool HasUnsavedChanges() const { return values() != saved_; }
     /// Puts back what the last Save() left, as a crash and a restart would.
-    void DiscardUnsaved() { values_ = saved_; }
+    void DiscardUnsaved() { values() = saved_; }
 
 protected:
-    const StoredValue* Find(std::string_view key) const override;
-    void Put(std::string_view key, StoredValue value) override;
-    void Erase(std::string_view key) override;
-    void EraseAll() override;
     bool Flush() override;
 
 private:
-    StoredValues values_;
     StoredValues saved_;
     int saveCount_ = 0;
 };

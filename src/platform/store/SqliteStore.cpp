@@ -19,10 +19,10 @@ SqliteStore::SqliteStore(std::filesystem::path path, int busyTimeoutMs)
                    path_.string(), opened.problem);
         return;
     }
-    values_ = std::move(opened.values);
-    if (opened.fresh && !values_.empty()) {
+    values() = std::move(opened.values);
+    if (opened.fresh && !values().empty()) {
         // What was carried out of the damaged file is on disk again before the game goes on.
-        for (const auto& entry : values_) changed_.insert(entry.first);
+        for (const auto& entry : values()) changed_.insert(entry.first);
         Flush();
     }
 }
@@ -126,13 +126,13 @@ void SqliteStore::AdoptLateFile(Opened opened) {
         if (const int* number = std::get_if<int>(&value); number && keepHighest_.count(key))
             floors_.insert_or_assign(key, *number);
         if (clearFirst_ || changed_.count(key)) continue;
-        values_.insert_or_assign(key, std::move(value));
+        values().insert_or_assign(key, std::move(value));
         ++adopted;
     }
     if (opened.fresh) {
         // The file in place is a fresh one: it gets every value, not only the changed ones.
         clearFirst_ = true;
-        for (const auto& entry : values_) changed_.insert(entry.first);
+        for (const auto& entry : values()) changed_.insert(entry.first);
     }
     Log::Info("Store file {0} opened; read {1} value(s) from it before writing this run's", path_.string(),
               adopted);
@@ -140,8 +140,8 @@ void SqliteStore::AdoptLateFile(Opened opened) {
 
 void SqliteStore::RaiseToFloors() {
     for (const auto& [key, floor] : floors_) {
-        auto it = values_.find(key);
-        const int* number = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+        auto it = values().find(key);
+        const int* number = it == values().end() ? nullptr : std::get_if<int>(&it->second);
         if (!number || *number >= floor) continue;
         Log::Info("Store file {0}: kept {1} at {2} instead of lowering it to {3}", path_.string(), key, floor,
                   *number);
@@ -150,29 +150,14 @@ void SqliteStore::RaiseToFloors() {
     }
 }
 
-const StoredValue* SqliteStore::Find(std::string_view key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
-}
+void SqliteStore::Written(const std::string& key) { changed_.insert(key); }
 
-void SqliteStore::Put(std::string_view key, StoredValue value) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-        it = values_.emplace(std::string(key), std::move(value)).first;
-    else
-        it->second = std::move(value);
-    changed_.insert(it->first);
-}
-
-void SqliteStore::Erase(std::string_view key) {
-    auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+void SqliteStore::Deleted(std::string_view key) {
     // Marked even when absent here: the file may still hold a row this store skipped.
     changed_.emplace(key);
 }
 
-void SqliteStore::EraseAll() {
-    values_.clear();
+void SqliteStore::DeletedAll() {
     changed_.clear();
     clearFirst_ = true;
 }
@@ -192,16 +177,16 @@ bool SqliteStore::Flush() {
         AdoptLateFile(std::move(opened));
     }
     if (startedInMemory_) RaiseToFloors();
-    SqliteStoreFile::Outcome outcome = file_->Write(values_, changed_, clearFirst_);
+    SqliteStoreFile::Outcome outcome = file_->Write(values(), changed_, clearFirst_);
     if (outcome.status == SqliteStoreFile::Status::Damaged) {
         if (!ReplaceDamagedFile(outcome.message, When::Saving, 0)) return SaveFailed(outcome.message);
         SqliteStoreFile::KeySet everything;
-        for (const auto& entry : values_) everything.insert(entry.first);
-        outcome = file_->Write(values_, everything, true);
+        for (const auto& entry : values()) everything.insert(entry.first);
+        outcome = file_->Write(values(), everything, true);
     }
     if (!outcome.ok()) return SaveFailed(outcome.message);
     for (auto& [key, floor] : floors_)
-        if (auto it = values_.find(key); it != values_.end())
+        if (auto it = values().find(key); it != values().end())
             if (const int* number = std::get_if<int>(&it->second); number && *number > floor) floor = *number;
     changed_.clear();
     clearFirst_ = false;

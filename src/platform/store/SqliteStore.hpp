@@ -57,10 +57,9 @@ public:
     void KeepHighest(std::string_view key);
 
 protected:
-    const StoredValue* Find(std::string_view key) const override;
-    void Put(std::string_view key, StoredValue value) override;
-    void Erase(std::string_view key) override;
-    void EraseAll() override;
+    void Written(const std::string& key) override;
+    void Deleted(std::string_view key) override;
+    void DeletedAll() override;
     bool Flush() override;
 
 private:
@@ -83,7 +82,6 @@ private:
     std::filesystem::path path_;
     int busyTimeoutMs_;
     std::unique_ptr<SqliteStoreFile> file_;
-    StoredValues values_;
     int failedSaves_ = 0;
     // Set when the file could not be read at start; KeepHighest keys then stay at or above
     // the highest value the file has been seen to hold.

@@ -326,6 +326,8 @@ TEST_F(GameEndToEndTest, WithLevelTheLinesAnnounceOnlyTheLevelPlayed) {
     TerminalRun run({"--console", "--plain", "--level", "2", "--speed", "10", "--seed", "1", "--data-dir",
                      data().string()},
                     folder.path() / "log.txt");
+    ASSERT_TRUE(run.WaitFor("Press Enter to start.", 30)) << run.output;
+    run.Type("\r");
     ASSERT_TRUE(run.WaitFor("Round 1: ", 30)) << run.output;
     run.Type("\x1b");
     EXPECT_EQ(run.Exit(10), 0);
@@ -371,6 +373,8 @@ TEST_F(GameEndToEndTest, QuittingOnTheFinishPanelKeepsTheFinishedLevel) {
     {
         TerminalRun run({"--console", "--plain", "--speed", "20", "--seed", "1", "--data-dir", data().string()},
                         folder.path() / "log.txt");
+        ASSERT_TRUE(run.WaitFor("Press Enter to start.", 30)) << run.output;
+        run.Type("\r");
         ASSERT_TRUE(run.WaitFor("Press Enter for the next level", 60)) << run.output;
         EXPECT_EQ(Stored("currentLevel"), 2);
         run.Type("\x1b");
@@ -379,6 +383,8 @@ TEST_F(GameEndToEndTest, QuittingOnTheFinishPanelKeepsTheFinishedLevel) {
     }
     TerminalRun again({"--console", "--plain", "--speed", "20", "--seed", "1", "--data-dir", data().string()},
                       folder.path() / "log.txt");
+    ASSERT_TRUE(again.WaitFor("Press Enter to start.", 30)) << again.output;
+    again.Type("\r");
     ASSERT_TRUE(again.WaitFor("Round 1: ", 30)) << again.output;
     EXPECT_THAT(again.output, HasSubstr("Level 2: a tournament of 4"));
     again.Type("\x1b");
@@ -390,6 +396,8 @@ TEST_F(GameEndToEndTest, PlayingATournamentAgainStoresItsLevelAgain) {
     { SqliteStore(data() / "prefs.db").SetInt("currentLevel", 2); }
     TerminalRun run({"--console", "--plain", "--speed", "20", "--seed", "1", "--data-dir", data().string()},
                     folder.path() / "log.txt");
+    ASSERT_TRUE(run.WaitFor("Press Enter to start.", 30)) << run.output;
+    run.Type("\r");
     ASSERT_TRUE(run.WaitFor("R to play the tournament again", 120)) << run.output;
     EXPECT_EQ(Stored("currentLevel"), 3);
     // The panel's buttons take a tap only once they have popped in: R again until the replay starts.
@@ -480,6 +488,9 @@ TEST_F(GameEndToEndTest, TheEnginesLinesGoToTheLogFileAndOnlyWithVerboseToStderr
 
 TEST_F(GameEndToEndTest, ADumbTerminalGetsTheLines) {
     TerminalRun run({"--console", "--seed", "1", "--data-dir", data().string()}, folder.path() / "log.txt", "dumb");
+    // The lines wait for Enter too, so that whoever listens is ready for the first turn.
+    ASSERT_TRUE(run.WaitFor("Press Enter to start.", 30)) << run.output;
+    run.Type("\r");
     ASSERT_TRUE(run.WaitFor("has the bomb", 30)) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Zorbel: type a word that starts with the rule's letter"));
     EXPECT_THAT(run.output, Not(HasSubstr("\x1b["))) << "no screen drawing";

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 namespace zorbel {
@@ -19,19 +20,25 @@ using testing::ConsoleGame;
 using testing::ScriptedKeys;
 
 constexpr int kMinute = 60 * 60;
+// A seed whose first level has a computer mistype a word and put it right.
+constexpr std::uint64_t kSlipSeed = 1;
 
 struct Played {
     std::string out;
     int frames = 0;
 };
 
-// Plays with the plain transcript until the script's keys quit (or a minute of frames, then Esc).
+// Plays with the plain transcript until the script's keys quit (or a minute of frames, then Esc);
+// Enter on the start prompt comes before the script's first keys.
 Played PlayPlain(ConsoleGame& game, const std::function<std::string(int)>& script) {
     std::ostringstream out;
-    PlainConsole front(out, false);
+    PlainConsole front(out, game.options.autoplay);
     StopSignal stop;
     ScriptedKeys* source = nullptr;
-    ScriptedKeys keys([&](int frame) { return frame >= kMinute ? std::string("\x1b") : script(frame); });
+    ScriptedKeys keys([&](int frame) {
+        if (frame >= kMinute) return std::string("\x1b");
+        return frame == 0 && !game.options.autoplay ? "\r" + script(frame) : script(frame);
+    });
     source = &keys;
     ConsoleRunner runner(*game.session, game.options, stop, [source] { return source->now; });
     runner.Run(keys, front);
@@ -83,6 +90,61 @@ TEST(ConsoleRunnerTest, ArrowsAndFunctionKeysPlayOnAndALoneEscQuits) {
     // The Esc is told from a sequence's start by the quiet frame after it.
     EXPECT_EQ(run.frames, 122);
     EXPECT_THAT(run.out, HasSubstr("Bye."));
+}
+
+// As the whole screen does, the lines wait for Enter before the clock runs, so that a listener is
+// ready for the first turn; with the bot at the keys nobody needs to be, and nothing waits.
+TEST(ConsoleRunnerTest, ThePlainLinesWaitForEnterUnlessTheBotPlays) {
+    for (const bool bot : {false, true}) {
+        SCOPED_TRACE(bot ? "the bot plays" : "the player plays");
+        ConsoleGame game(1, 1, bot);
+        std::ostringstream out;
+        PlainConsole front(out, bot);
+        StopSignal stop;
+        double atEnter = -1;
+        ScriptedKeys keys([&](int frame) -> std::string {
+            if (frame == 300) return atEnter = game.session->world().clock().time(), "\r";
+            return frame == 400 ? "\x1b" : "";
+        });
+        ConsoleRunner(*game.session, game.options, stop, [&keys] { return keys.now; }).Run(keys, front);
+        const double waited = atEnter, ran = game.session->world().clock().time();
+        if (bot) {
+            EXPECT_THAT(out.str(), ::testing::Not(HasSubstr(PlainConsole::startPrompt)));
+            EXPECT_GT(waited, 4.5) << "five seconds of play before the Enter";
+        } else {
+            EXPECT_THAT(out.str(), HasSubstr(PlainConsole::startPrompt));
+            EXPECT_LT(waited, 0.1) << "five seconds at the prompt cost the game nothing";
+            EXPECT_GT(ran, waited + 1.5) << "after Enter the game runs";
+        }
+    }
+}
+
+// A computer's word is one line once it is played, not a line a letter; a slip it put right is
+// summed up in that line. The player's own letters are still told as they are typed.
+TEST(ConsoleRunnerTest, AComputersWordIsOneLineWithItsCorrectionSummedUp) {
+    ConsoleGame game(kSlipSeed, 1, true);
+    const Played run = PlayPlain(game, [&](int) { return game.session->finishPanelShown() ? "\x1b" : ""; });
+    std::istringstream lines(run.out);
+    int slips = 0, words = 0;
+    const std::regex played(R"re(  (\w+) (typed "(\w+)", fixed it, )?played "(\w+)" \(\+\d+ coins\))re");
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (line.starts_with("  YOU")) continue;
+        EXPECT_FALSE(line.starts_with("  ") && line.find(": ") != std::string::npos) << "a computer's letters: " << line;
+        if (!std::regex_match(line, m, played)) continue;
+        ++words;
+        if (!m[3].matched) continue;
+        ++slips;
+        const std::string typed = m[3], word = m[4];
+        ASSERT_EQ(typed.size(), word.size()) << line;
+        int differ = 0;
+        for (std::size_t i = 0; i < word.size(); ++i) differ += typed[i] != word[i];
+        EXPECT_EQ(differ, 1) << "one letter slipped: " << line;
+        EXPECT_EQ(typed[0], word[0]) << "never the rule's letter: " << line;
+    }
+    EXPECT_GT(words, 3) << run.out;
+    EXPECT_GE(slips, 1) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("  YOU: ")) << "the player's letters as they come";
 }
 
 TEST(ConsoleRunnerTest, KeysThatArriveInOneReadReachTheSeatInOrder) {

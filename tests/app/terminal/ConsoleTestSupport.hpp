@@ -55,11 +55,14 @@ private:
 /// The game as the program starts it, on the built-in scenes and a data folder of its own.
 class ConsoleGame {
 public:
-    /// From the stored `level` (the shipped build list's second level is a tournament of 4).
-    explicit ConsoleGame(std::uint64_t seed = 1, int level = 1, bool autoplay = false) {
+    /// From the stored `level` (the shipped build list's second level is a tournament of 4);
+    /// `adjust` changes the options before the session is made.
+    explicit ConsoleGame(std::uint64_t seed = 1, int level = 1, bool autoplay = false,
+                         const std::function<void(GameOptions&)>& adjust = {}) {
         options.dataDir = folder.path() / "data";
         options.seed = seed;
         options.autoplay = autoplay;
+        if (adjust) adjust(options);
         if (level != 1) {
             std::filesystem::create_directories(*options.dataDir);
             SqliteStore store(*options.dataDir / SqliteStore::kDefaultFileName);

@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#define NCURSES_NOMACROS  // the attribute names only, none of its function-like macros
+#include <curses.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -187,20 +189,10 @@ TEST_F(CursesConsoleTest, TheScreenAtMomentsOfATurn) {
         {"the player's turn with 5 s left",
          [&] { return holder() && !holder()->isAi && game.session->controller()->currentRound()->timer() <= 5.0f; },
          [&] {
-             const ZorbelRound& round = *game.session->controller()->currentRound();
-             char seconds[16];
-             std::snprintf(seconds, sizeof seconds, "%4.1f s", std::floor(round.timer() * 10) / 10);
+             // The bar and its seconds: TheSecondsAreCutToTenthsAndTheBarTurnsRedForTheLastQuarter.
              EXPECT_THAT(Row(2), HasSubstr("▶YOU 0"));
              EXPECT_THAT(Row(4), HasSubstr("Type a word starting with: " + Letter()));
-             EXPECT_TRUE(Row(5).ends_with(seconds)) << Row(5);
-             const std::string bar = Row(5);
-             int full = 0, empty = 0;
-             for (std::size_t pos = 0; pos < bar.size();) {
-                 const char32_t c = utf8::Next(bar, pos);
-                 full += c == U'█';
-                 empty += c == U'░';
-             }
-             EXPECT_EQ(full, std::lround(round.timer() / round.duration() * (full + empty))) << bar;
+             EXPECT_THAT(Row(5), HasSubstr(" s")) << Row(5);
              EXPECT_THAT(Row(8), HasSubstr("YOU │ " + Letter() + "_")) << "the pre-typed letter and the cursor";
              EXPECT_THAT(Row(10), HasSubstr("Enter submits"));
          },
@@ -241,41 +233,178 @@ TEST_F(CursesConsoleTest, TheScreenAtMomentsOfATurn) {
     EXPECT_THAT(screen.Text(), HasSubstr("YOU played \"" + typed + "\""));
 }
 
+// The player's first turn lasts 10 s, and nobody types. The seconds are cut to tenths, never
+// rounded up, and the bar is green over the first half of the turn, then yellow, then red in the
+// last quarter, where the seconds are drawn reversed as well. 77, 184 and 167 are the colours a
+// 256-colour terminal has nearest to the bar's green, yellow and red; at 80 columns the bar has
+// 71 cells.
+TEST_F(CursesConsoleTest, TheSecondsAreCutToTenthsAndTheBarTurnsRedForTheLastQuarter) {
+    struct Moment {
+        float left;  // at least this much time left, and less than 0.05 s more: rounding would show the next tenth
+        const char* seconds;
+        short colour;
+        int full;
+        bool reversed;
+        bool seen;
+    } moments[] = {{7.05f, " 7.0 s", 77, 50, false, false},
+                   {4.05f, " 4.0 s", 184, 29, false, false},
+                   {2.05f, " 2.0 s", 167, 15, true, false}};
+    int quitting = 0;
+    Play([&](int frame) -> std::string {
+        if (frame == 0) return "\r";
+        if (quitting) return frame == quitting + 2 ? "\r" : "";
+        const ZorbelRound* round = game.HumanTurn() ? game.session->controller()->currentRound() : nullptr;
+        for (Moment& m : moments) {
+            if (m.seen || !round || round->timer() < m.left || round->timer() >= m.left + 0.05f) continue;
+            m.seen = true;
+            SCOPED_TRACE(m.seconds);
+            const std::string bar = Row(5);
+            EXPECT_TRUE(bar.ends_with(m.seconds)) << bar;
+            int full = 0;
+            for (std::size_t pos = 0; pos < bar.size();) full += utf8::Next(bar, pos) == U'█';
+            EXPECT_EQ(full, m.full) << bar;
+            EXPECT_EQ(screen.ColourAt(5, 1), m.colour);
+            EXPECT_EQ(screen.ColourAt(5, 75), m.colour) << "the seconds in the bar's colour";
+            EXPECT_EQ(screen.Has(5, 75, A_REVERSE), m.reversed);
+        }
+        if (moments[2].seen || game.session->finishPanelShown()) {
+            quitting = frame;
+            return "\x1b";
+        }
+        return "";
+    });
+    for (const Moment& m : moments) EXPECT_TRUE(m.seen) << m.seconds;
+}
+
 TEST_F(CursesConsoleTest, CtrlUAndCtrlWKeepTheRulesLetterAndSayWhy) {
     for (const char* key : {"\x15", "\x17"}) {
         SCOPED_TRACE(key[0] == 0x15 ? "Ctrl-U" : "Ctrl-W");
         ConsoleGame fresh;
         std::swap(game.session, fresh.session);  // Row() and Letter() read the fixture's game
         int step = 0;
-        std::string bubble, hint, letter;
+        std::string bubble, hint, letter, passed;
         Play([&](int frame) -> std::string {
             if (frame == 0) return "\r";
-            if (step == 3) return frame % 3 == 0 ? "\x1b" : frame % 3 == 1 ? "" : "\r";
+            if (step == 4) return frame % 3 == 0 ? "\x1b" : frame % 3 == 1 ? "" : "\r";
+            // The turn has passed, within the notice's three seconds: the note about it has gone.
+            if (step == 3 && !game.HumanTurn() && game.session->controller()->currentPlayer()->isAi &&
+                game.session->controller()->currentState() == Zorbel::State::WaitingForInput) {
+                passed = Row(10);
+                ++step;
+            }
             if (!game.HumanTurn()) return "";
-            switch (step++) {
-                case 0: return Letter() + "ab";
-                case 1: return key;
-                case 2: bubble = Row(8); hint = Row(10); letter = Letter(); return "";
+            switch (step) {
+                case 0: ++step; return Letter() + "ab";
+                case 1: ++step; return key;
+                case 2: ++step; bubble = Row(8); hint = Row(10); letter = Letter(); return Word() + "\r";
             }
             return "";
         });
         std::swap(game.session, fresh.session);
-        ASSERT_EQ(step, 3);
+        ASSERT_EQ(step, 4);
         EXPECT_THAT(bubble, HasSubstr("YOU │ " + letter + "_"));
         EXPECT_THAT(hint, HasSubstr(letter + " stays: every word this turn starts with " + letter));
+        EXPECT_THAT(passed, Not(HasSubstr(" stays: "))) << "the note goes with the turn";
     }
+}
+
+// The bubble and the rule line speak of one seat in every frame: through each turn, through the
+// throw to the next seat (when the bubble still shows the word thrown) and at the catch.
+TEST_F(CursesConsoleTest, TheBubbleAndTheRuleLineChangeHolderTogether) {
+    ConsoleGame table(2, 1, true);
+    int compared = 0, thrown = 0, quitting = 0;
+    Play([&](int frame) -> std::string {
+        if (frame == 0) return "\r";
+        if (quitting) return frame == quitting + 2 ? "\r" : "";
+        const std::string bubble = Row(8), rule = Row(4);
+        const std::size_t edge = bubble.find(" │");
+        std::string ruled;
+        if (rule.find(" is typing") != std::string::npos) {
+            ruled = rule.substr(rule.find_first_not_of(' '));
+            ruled = ruled.substr(0, ruled.find(" is typing"));
+        } else if (rule.find("Type a word starting with") != std::string::npos) {
+            ruled = "YOU";
+        }
+        if (edge != std::string::npos && !ruled.empty()) {
+            const std::string named = bubble.substr(bubble.find_first_not_of(' '), edge - bubble.find_first_not_of(' '));
+            EXPECT_EQ(named, ruled) << "frame " << frame << "\n" << screen.Text();
+            ++compared;
+            thrown += Row(5).empty();  // no clock while the bomb flies
+        }
+        if (table.session->world().clock().time() > 40 || table.session->finishPanelShown()) {
+            quitting = frame;
+            return "\x1b";
+        }
+        return "";
+    }, &table);
+    EXPECT_GT(compared, 600);
+    EXPECT_GT(thrown, 10) << "the throws were seen";
+}
+
+// A narrow terminal gets shorter words, never cut ones; the transcript wraps; a wide one keeps
+// the letter beside the seats.
+TEST_F(CursesConsoleTest, NarrowAndWideTerminalsKeepEveryWordWhole) {
+    std::string status, help, seats;
+    int quitting = 0;
+    Play([&](int frame) -> std::string {
+        if (frame == 0) {
+            Resize(20, 60);
+            return "\r";
+        }
+        if (quitting) return frame == quitting + 2 ? "\r" : "";
+        if (status.empty() && game.HumanTurn()) {
+            status = Row(0), help = Row(10);
+            Resize(50, 200);
+        } else if (!status.empty() && seats.empty() && Row(2).find("Letter") != std::string::npos) {
+            seats = Row(2);
+            quitting = frame;
+            return "\x1b";
+        }
+        return "";
+    });
+    EXPECT_TRUE(status.starts_with(" Level 1 · table of 3 · Round 1, 10 s ")) << status;
+    EXPECT_TRUE(status.ends_with("   0 coins banked")) << status;
+    EXPECT_THAT(help, HasSubstr("Enter submits · Bksp deletes · Ctrl-U clears · Esc quits"));
+    EXPECT_LT(utf8::Length(seats.substr(0, seats.find("Letter"))), 40u) << seats;
+
+    // The recording's level says more than 58 columns hold.
+    ConsoleGame demo(1, 1, false, [](GameOptions& o) { o.demo = o.dev = true; });
+    std::string shown;
+    quitting = 0;
+    Play([&](int frame) -> std::string {
+        if (frame == 0) {
+            Resize(20, 60);
+            return "\r";
+        }
+        if (quitting) return frame == quitting + 2 ? "\r" : "";
+        if (frame == 120) {
+            shown = screen.Text();
+            quitting = frame;
+            return "\x1b";
+        }
+        return "";
+    }, &demo);
+    EXPECT_THAT(shown, HasSubstr(": a table game of 2, a new letter every turn, each\n   word starting with the last word's last letter\n"))
+        << shown;
 }
 
 TEST_F(CursesConsoleTest, EscAsksAndTheGameWaitsForTheAnswer) {
     double asked = -1, answered = -1;
-    std::string question, after;
+    std::string before, question, after;
+    std::vector<std::string> beforeRows, questionRows;
+    auto rows = [&] {
+        std::vector<std::string> all;
+        for (int y = 0; y < screen.rows(); ++y) all.push_back(Row(y));
+        return all;
+    };
     const int frames = Play([&](int frame) -> std::string {
         switch (frame) {
             case 0: return "\r";
-            case 100: return "\x1b";
+            case 100: beforeRows = rows(); return "\x1b";
             case 101: asked = now(); return "";
             case 400:
                 question = screen.Text();
+                questionRows = rows();
                 answered = now();
                 return "\x1b";  // no: play on
             case 401: return "";
@@ -285,6 +414,23 @@ TEST_F(CursesConsoleTest, EscAsksAndTheGameWaitsForTheAnswer) {
         return "";
     });
     EXPECT_THAT(question, HasSubstr(CursesConsole::quitQuestion));
+    // In a box of its own, centred, above the transcript, which stays as it was.
+    int at = -1;
+    for (int y = 0; y < static_cast<int>(questionRows.size()); ++y)
+        if (questionRows[static_cast<std::size_t>(y)].find(CursesConsole::quitQuestion) != std::string::npos) at = y;
+    ASSERT_GT(at, 1);
+    const std::string& asking = questionRows[static_cast<std::size_t>(at)];
+    const std::size_t first = asking.find("│"), second = asking.find("│", first + 1);
+    ASSERT_NE(second, std::string::npos) << asking;
+    const double left = static_cast<double>(utf8::Length(asking.substr(0, first)));
+    const double width = static_cast<double>(utf8::Length(asking.substr(first, second - first)) + 1);
+    EXPECT_NEAR(left, (80 - width) / 2, 1.0) << asking;
+    EXPECT_THAT(questionRows[static_cast<std::size_t>(at - 1)], HasSubstr("╭"));
+    EXPECT_THAT(questionRows[static_cast<std::size_t>(at + 1)], HasSubstr("(the game is paused)"));
+    EXPECT_THAT(questionRows[static_cast<std::size_t>(at + 2)], HasSubstr("╰"));
+    EXPECT_LT(at + 2, CursesConsole::transcriptTop - 1) << "clear of the transcript";
+    for (int y = CursesConsole::transcriptTop - 1; y < 24; ++y)
+        EXPECT_EQ(questionRows[static_cast<std::size_t>(y)], beforeRows[static_cast<std::size_t>(y)]) << "row " << y;
     EXPECT_EQ(answered, asked) << "the clock stands still while the question is up";
     EXPECT_THAT(after, Not(HasSubstr(CursesConsole::quitQuestion)));
     EXPECT_GT(now(), answered + 1.0) << "Esc again plays on";
@@ -302,7 +448,7 @@ TEST_F(CursesConsoleTest, AResizeRedrawsAndATooSmallTerminalAsksForRoomWithTheGa
             case 61: wide = Row(0); resize(15, 50); return "";
             case 62: shrunk = now(); return "";
             case 100: return "\x1b";
-            case 102: askedSmall = Row(1); return "\x1b";  // no
+            case 102: askedSmall = Row(2); return "\x1b";  // no
             case 300:
                 small = screen.Text();
                 grown = now();
@@ -317,7 +463,7 @@ TEST_F(CursesConsoleTest, AResizeRedrawsAndATooSmallTerminalAsksForRoomWithTheGa
     EXPECT_TRUE(wide.ends_with(" coins banked")) << wide;
     EXPECT_EQ(utf8::Length(wide), 99u) << wide;
     EXPECT_EQ(utf8::Length(back), 79u) << back;
-    EXPECT_THAT(small, HasSubstr("Make the terminal 60 x 20 or larger (now 50 x 15)"));
+    EXPECT_THAT(small, HasSubstr("Make the terminal 60 x 20 or larger (now 50 x 15)\nThe game is paused until then."));
     EXPECT_THAT(small, Not(HasSubstr("ZORBEL")));
     EXPECT_EQ(askedSmall, CursesConsole::quitQuestion) << "a question asked on the small screen is in view";
     EXPECT_THAT(small, Not(HasSubstr(CursesConsole::quitQuestion))) << "and answered";
@@ -338,6 +484,7 @@ TEST_F(CursesConsoleTest, ATournamentShowsTheSearchTheBracketAndTheResults) {
             return n;
         };
         std::vector<double> revealedAt;  // game time of each row count's first frame
+        std::deque<std::string> transcript;
         bool searching = false, matchMarked = false;
         std::string results, end;
         int quitting = 0;
@@ -362,7 +509,7 @@ TEST_F(CursesConsoleTest, ATournamentShowsTheSearchTheBracketAndTheResults) {
             }
             if (quitting && frame == quitting + 2) return "\r";
             return "";
-        }, &tournament, 10 * kMinute);
+        }, &tournament, 10 * kMinute, &transcript);
         ASSERT_EQ(revealedAt.size(), 4u) << "the player's row, then the three opponents'";
         for (std::size_t i = 2; i < revealedAt.size(); ++i)
             EXPECT_NEAR(revealedAt[i] - revealedAt[i - 1], 1.5 / 3, 2.0 / 60) << "row " << i;
@@ -371,6 +518,20 @@ TEST_F(CursesConsoleTest, ATournamentShowsTheSearchTheBracketAndTheResults) {
         if (bot) {
             EXPECT_THAT(results, HasSubstr("The next match comes in a moment"));
             EXPECT_THAT(results, HasSubstr(strike)) << "the semifinals' losers are struck through";
+            // The won match takes the opponent's coins, the ones its words earned in the match.
+            std::string opponent;
+            int earned = 0;
+            auto won = std::find(transcript.begin(), transcript.end(), "You won the match!");
+            ASSERT_NE(won, transcript.end());
+            for (auto line = transcript.begin(); line != won; ++line) {
+                if (line->ends_with(" has the bomb")) opponent = line->substr(0, line->find(" has the bomb"));
+                const std::size_t coins = line->find("\" (+");
+                if (!opponent.empty() && line->starts_with("  " + opponent + " ") && coins != std::string::npos)
+                    earned += std::stoi(line->substr(coins + 4));
+            }
+            ASSERT_FALSE(opponent.empty());
+            ASSERT_NE(won + 1, transcript.end());
+            EXPECT_EQ(*(won + 1), "YOU take " + opponent + "'s " + std::to_string(earned) + " coins");
         } else {
             EXPECT_EQ(results, "") << "no results after a lost match";
             EXPECT_THAT(end, HasSubstr("You made it to SEMIFINALS!"));

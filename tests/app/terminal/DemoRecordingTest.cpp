@@ -131,7 +131,7 @@ TEST_F(DemoRecordingTest, TheFourWordsPlayInOrderAndTheNextHolderRunsOutOfTime) 
 
 TEST_F(DemoRecordingTest, TheTerminalTellsTheRecordingAndTheNextLevelLeavesTheStoredOne) {
     std::ostringstream out;
-    PlainConsole front(out, false);
+    PlainConsole front(out, false, false);
     StopSignal stop;
     bool next = false;
     ScriptedKeys* source = nullptr;

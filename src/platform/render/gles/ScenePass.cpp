@@ -1,5 +1,7 @@
 #include "platform/render/gles/ScenePass.hpp"
 
+#include "platform/render/gles/VertexLayout.hpp"
+
 #include "platform/mesh/Mesh.hpp"
 #include "platform/mesh/ParticleVertex.hpp"
 
@@ -167,58 +169,40 @@ ScenePass::ScenePass()
       unlit_("unlit scene", kUnlitVertex, kUnlitFragment),
       shadow_("blob shadow", kShadowVertex, kShadowFragment),
       particles_("particles", kParticleVertex, kParticleFragment) {
-    glGenVertexArrays(1, &particleVao_);
-    glGenBuffers(1, &particleVbo_);
-    glGenBuffers(1, &particleIbo_);
-    glBindVertexArray(particleVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIbo_);
-    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), at(offsetof(ParticleVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), at(offsetof(ParticleVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ParticleVertex), at(offsetof(ParticleVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), at(offsetof(ParticleVertex, softness)));
+    particleVao_.Create();
+    particleVbo_.Create();
+    particleIbo_.Create();
+    glBindVertexArray(particleVao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_.id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIbo_.id());
+    SetVertexLayout(sizeof(ParticleVertex), {{0, 3, GL_FLOAT, GL_FALSE, offsetof(ParticleVertex, position)},
+                                             {1, 2, GL_FLOAT, GL_FALSE, offsetof(ParticleVertex, uv)},
+                                             {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(ParticleVertex, color)},
+                                             {3, 1, GL_FLOAT, GL_FALSE, offsetof(ParticleVertex, softness)}});
     glBindVertexArray(0);
 
-    glGenBuffers(1, &instanceVbo_);
+    instanceVbo_.Create();
     // The shadow's quad: a square of side 2 on the ground, its own coordinates the distance out.
     const glm::vec3 quad[6] = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
-    glGenVertexArrays(1, &quadVao_);
-    glGenBuffers(1, &quadVbo_);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    quadVao_.Create();
+    quadVbo_.Create();
+    glBindVertexArray(quadVao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_.id());
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    SetVertexLayout(sizeof(glm::vec3), {{0, 3, GL_FLOAT, GL_FALSE, 0}});
     glBindVertexArray(0);
 }
 
-ScenePass::~ScenePass() {
-    for (auto& [id, m] : meshes_) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ibo);
-    }
-    glDeleteBuffers(1, &instanceVbo_);
-    glDeleteBuffers(1, &particleVbo_);
-    glDeleteBuffers(1, &particleIbo_);
-    glDeleteVertexArrays(1, &particleVao_);
-    glDeleteBuffers(1, &quadVbo_);
-    glDeleteVertexArrays(1, &quadVao_);
-}
+ScenePass::~ScenePass() = default;
 
 ScenePass::GpuMesh& ScenePass::Upload(const Mesh& mesh) {
     GpuMesh& g = meshes_[mesh.id()];
     g.lastFrame = frame_;
-    if (g.vao && g.version == mesh.version()) return g;
-    if (!g.vao) {
-        glGenVertexArrays(1, &g.vao);
-        glGenBuffers(1, &g.vbo);
-        glGenBuffers(1, &g.ibo);
+    if (g.vao.id() && g.version == mesh.version()) return g;
+    if (!g.vao.id()) {
+        g.vao.Create();
+        g.vbo.Create();
+        g.ibo.Create();
     }
     std::vector<PackedVertex> packed(mesh.vertexCount());
     for (std::size_t i = 0; i < packed.size(); ++i) {
@@ -226,20 +210,16 @@ ScenePass::GpuMesh& ScenePass::Upload(const Mesh& mesh) {
         packed[i].normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
         packed[i].color = i < mesh.colors.size() ? mesh.colors[i] : Color32{};
     }
-    glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindVertexArray(g.vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
                  GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), at(offsetof(PackedVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), at(offsetof(PackedVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PackedVertex), at(offsetof(PackedVertex, color)));
+    SetVertexLayout(sizeof(PackedVertex), {{0, 3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position)},
+                                           {1, 3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, normal)},
+                                           {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(PackedVertex, color)}});
     glBindVertexArray(0);
     g.version = mesh.version();
     g.indexCount = static_cast<GLsizei>(mesh.indices.size());
@@ -249,27 +229,20 @@ ScenePass::GpuMesh& ScenePass::Upload(const Mesh& mesh) {
 void ScenePass::BindInstances(std::size_t first) {
     // The bound vertex array reads its per-copy attributes from the frame's instance buffer,
     // starting at this batch's first copy.
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const std::size_t base = first * sizeof(Instance);
-    auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
-    for (int column = 0; column < 4; ++column) {
-        const GLuint location = 3 + static_cast<GLuint>(column);
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              at(offsetof(Instance, model) + sizeof(glm::vec4) * column));
-        glVertexAttribDivisor(location, 1);
-    }
-    const std::size_t rest[2] = {offsetof(Instance, base), offsetof(Instance, shade)};
-    for (int i = 0; i < 2; ++i) {
-        const GLuint location = 7 + static_cast<GLuint>(i);
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(rest[i]));
-        glVertexAttribDivisor(location, 1);
-    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_.id());
+    constexpr std::size_t model = offsetof(Instance, model), column = sizeof(glm::vec4);
+    SetVertexLayout(sizeof(Instance),
+                    {{3, 4, GL_FLOAT, GL_FALSE, model},
+                     {4, 4, GL_FLOAT, GL_FALSE, model + column},
+                     {5, 4, GL_FLOAT, GL_FALSE, model + 2 * column},
+                     {6, 4, GL_FLOAT, GL_FALSE, model + 3 * column},
+                     {7, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, base)},
+                     {8, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, shade)}},
+                    first * sizeof(Instance), 1);
 }
 
 void ScenePass::StreamInstances(const SceneList& list) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_.id());
     const std::vector<Instance>& instances = list.instances();
     const std::size_t bytes = instances.size() * sizeof(Instance);
     if (bytes > instanceCapacity_) {
@@ -288,8 +261,8 @@ void ScenePass::DrawParticles(const SceneList& list, Stats& stats) {
         const auto base = static_cast<std::uint32_t>(particleIndices_.size() / 6 * 4);
         particleIndices_.insert(particleIndices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    glBindVertexArray(particleVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBindVertexArray(particleVao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_.id());
     const std::size_t bytes = vertices.size() * sizeof(ParticleVertex);
     if (bytes > particleCapacity_) {
         particleCapacity_ = bytes * 3 / 2;
@@ -335,7 +308,7 @@ ScenePass::Stats ScenePass::Draw(const SceneList& list) {
         const GLuint program = b.unlit ? unlit_.id() : lit_.id();
         if (program != current) glUseProgram(current = program);
         GpuMesh& g = Upload(*b.mesh);
-        glBindVertexArray(g.vao);
+        glBindVertexArray(g.vao.id());
         BindInstances(b.first);
         if (b.doubleSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
@@ -355,7 +328,7 @@ ScenePass::Stats ScenePass::Draw(const SceneList& list) {
         glDisable(GL_CULL_FACE);
         glUseProgram(shadow_.id());
         glUniformMatrix4fv(shadow_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glBindVertexArray(quadVao_);
+        glBindVertexArray(quadVao_.id());
         BindInstances(list.shadowFirst());
         glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(list.shadowCount()));
         ++stats.drawCalls;
@@ -373,9 +346,6 @@ ScenePass::Stats ScenePass::Draw(const SceneList& list) {
     // Meshes nobody drew for a while (a level unloaded) give their buffers back.
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame_ - it->second.lastFrame > kKeepUnusedFrames) {
-            glDeleteVertexArrays(1, &it->second.vao);
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteBuffers(1, &it->second.ibo);
             it = meshes_.erase(it);
         } else {
             ++it;

@@ -9,6 +9,7 @@
 // version and dropped once a mesh has not been drawn for a while. Particles
 // come last, every system's camera-facing quads in one draw.
 #include "platform/render/SceneList.hpp"
+#include "platform/render/gles/GlName.hpp"
 #include "platform/render/gles/GlProgram.hpp"
 
 #include <glm/mat4x4.hpp>
@@ -46,9 +47,9 @@ public:
 
 private:
     struct GpuMesh {
-        GLuint vao = 0;
-        GLuint vbo = 0;
-        GLuint ibo = 0;
+        GlVertexArray vao;
+        GlBuffer vbo;
+        GlBuffer ibo;
         std::uint32_t version = 0;
         GLsizei indexCount = 0;
         std::uint64_t lastFrame = 0;
@@ -63,16 +64,16 @@ private:
     GlProgram unlit_;
     GlProgram shadow_;
     GlProgram particles_;
-    GLuint particleVao_ = 0;
-    GLuint particleVbo_ = 0;
-    GLuint particleIbo_ = 0;
+    GlVertexArray particleVao_;
+    GlBuffer particleVbo_;
+    GlBuffer particleIbo_;
     std::size_t particleCapacity_ = 0;
     std::size_t particleIndexCount_ = 0;
     std::vector<std::uint32_t> particleIndices_;
-    GLuint instanceVbo_ = 0;
+    GlBuffer instanceVbo_;
     std::size_t instanceCapacity_ = 0;
-    GLuint quadVao_ = 0;
-    GLuint quadVbo_ = 0;
+    GlVertexArray quadVao_;
+    GlBuffer quadVbo_;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::uint64_t frame_ = 0;
 };

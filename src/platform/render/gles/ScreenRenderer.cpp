@@ -1,5 +1,7 @@
 #include "platform/render/gles/ScreenRenderer.hpp"
 
+#include "platform/render/gles/VertexLayout.hpp"
+
 #include <cstddef>
 
 namespace zorbel {
@@ -76,9 +78,9 @@ void main() {
 }
 )";
 
-void Bind2D(GLuint& texture) {
-    if (!texture) glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+void Bind2D(GlTexture& texture) {
+    texture.Create();
+    glBindTexture(GL_TEXTURE_2D, texture.id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -88,26 +90,18 @@ void Bind2D(GLuint& texture) {
 }  // namespace
 
 ScreenRenderer::ScreenRenderer() : program_("screen", kVertex, kFragment) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const GLsizei stride = sizeof(ScreenVertex);
-    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(ScreenVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(ScreenVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(ScreenVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(ScreenVertex, local)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(ScreenVertex, shape)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(ScreenVertex, fill)));
+    vao_.Create();
+    vbo_.Create();
+    ibo_.Create();
+    glBindVertexArray(vao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_.id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_.id());
+    SetVertexLayout(sizeof(ScreenVertex), {{0, 2, GL_FLOAT, GL_FALSE, offsetof(ScreenVertex, position)},
+                                           {1, 2, GL_FLOAT, GL_FALSE, offsetof(ScreenVertex, uv)},
+                                           {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(ScreenVertex, color)},
+                                           {3, 2, GL_FLOAT, GL_FALSE, offsetof(ScreenVertex, local)},
+                                           {4, 4, GL_FLOAT, GL_FALSE, offsetof(ScreenVertex, shape)},
+                                           {5, 4, GL_FLOAT, GL_FALSE, offsetof(ScreenVertex, fill)}});
     glBindVertexArray(0);
 
     // One white texel in each unit until the atlases come, so every kind of quad samples something.
@@ -119,13 +113,7 @@ ScreenRenderer::ScreenRenderer() : program_("screen", kVertex, kFragment) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 }
 
-ScreenRenderer::~ScreenRenderer() {
-    glDeleteTextures(1, &fontTexture_);
-    glDeleteTextures(1, &spriteTexture_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteBuffers(1, &ibo_);
-    glDeleteVertexArrays(1, &vao_);
-}
+ScreenRenderer::~ScreenRenderer() = default;
 
 void ScreenRenderer::Upload(const GlyphAtlas* glyphs, const SpriteSource* sprites) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -150,17 +138,17 @@ void ScreenRenderer::Upload(const GlyphAtlas* glyphs, const SpriteSource* sprite
 int ScreenRenderer::Draw(const ScreenBatch& batch, const GlyphAtlas* glyphs, const SpriteSource* sprites) {
     if (!valid() || batch.indices().empty()) return 0;
     Upload(glyphs, sprites);
-    glBindVertexArray(vao_);
+    glBindVertexArray(vao_.id());
     // The buffers grow to the largest frame and are then refilled in place.
     const std::size_t vbytes = batch.vertices().size() * sizeof(ScreenVertex);
     const std::size_t ibytes = batch.indices().size() * sizeof(std::uint32_t);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_.id());
     if (vbytes > vboCapacity_) {
         vboCapacity_ = vbytes * 3 / 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), batch.vertices().data());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_.id());
     if (ibytes > iboCapacity_) {
         iboCapacity_ = ibytes * 3 / 2;
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity_), nullptr, GL_DYNAMIC_DRAW);
@@ -175,10 +163,10 @@ int ScreenRenderer::Draw(const ScreenBatch& batch, const GlyphAtlas* glyphs, con
     glUseProgram(program_.id());
     glUniform2f(program_.Uniform("uViewport"), batch.frame().window.x, batch.frame().window.y);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_.id());
     glUniform1i(program_.Uniform("uFont"), 0);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+    glBindTexture(GL_TEXTURE_2D, spriteTexture_.id());
     glUniform1i(program_.Uniform("uSprites"), 1);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT, nullptr);
     glActiveTexture(GL_TEXTURE0);

@@ -2,6 +2,7 @@
 // Draws a ScreenBatch: the frame's whole screen layer goes into one vertex
 // buffer and one draw call, with the glyph atlas and the sprite atlas bound
 // side by side so that text, pictures and shapes need no switch between them.
+#include "platform/render/gles/GlName.hpp"
 #include "platform/render/gles/GlProgram.hpp"
 #include "platform/render/ScreenBatch.hpp"
 
@@ -22,11 +23,11 @@ private:
     void Upload(const GlyphAtlas* glyphs, const SpriteSource* sprites);
 
     GlProgram program_;
-    GLuint vao_ = 0;
-    GLuint vbo_ = 0;
-    GLuint ibo_ = 0;
-    GLuint fontTexture_ = 0;
-    GLuint spriteTexture_ = 0;
+    GlVertexArray vao_;
+    GlBuffer vbo_;
+    GlBuffer ibo_;
+    GlTexture fontTexture_;
+    GlTexture spriteTexture_;
     const void* fontUploaded_ = nullptr;
     const void* spritesUploaded_ = nullptr;
     std::uint32_t spritesVersion_ = 0;

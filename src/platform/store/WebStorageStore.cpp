@@ -60,7 +60,7 @@ WebStorageStore::WebStorageStore(WebStorage& storage, std::string itemName)
     StoredValues read;
     // An item whose damage could not be kept aside stays as it is: no Save writes over it.
     if (!ReadItem(read)) available_ = false;
-    values_ = std::move(read);
+    values() = std::move(read);
 }
 
 WebStorageStore::~WebStorageStore() {
@@ -114,27 +114,11 @@ bool WebStorageStore::KeepAside(const std::string& damaged, const std::string& w
     return true;
 }
 
-const StoredValue* WebStorageStore::Find(std::string_view key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
-}
+void WebStorageStore::Written(const std::string& key) { changed_.insert(key); }
 
-void WebStorageStore::Put(std::string_view key, StoredValue value) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-        it = values_.emplace(std::string(key), std::move(value)).first;
-    else
-        it->second = std::move(value);
-    changed_.insert(it->first);
-}
+void WebStorageStore::Deleted(std::string_view key) { changed_.emplace(key); }
 
-void WebStorageStore::Erase(std::string_view key) {
-    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
-    changed_.emplace(key);
-}
-
-void WebStorageStore::EraseAll() {
-    values_.clear();
+void WebStorageStore::DeletedAll() {
     changed_.clear();
     clearFirst_ = true;
 }
@@ -155,8 +139,8 @@ bool WebStorageStore::Flush() {
     available_ = true;
     if (clearFirst_) stored.clear();
     for (const std::string& key : changed_) {
-        auto ours = values_.find(key);
-        if (ours == values_.end()) {
+        auto ours = values().find(key);
+        if (ours == values().end()) {
             if (auto it = stored.find(key); it != stored.end()) stored.erase(it);
             continue;
         }
@@ -172,7 +156,7 @@ bool WebStorageStore::Flush() {
     }
     std::string error;
     if (!storage_.SetItem(itemName_, ToText(stored), error)) return SaveFailed(error);
-    values_ = std::move(stored);
+    values() = std::move(stored);
     changed_.clear();
     clearFirst_ = false;
     return true;

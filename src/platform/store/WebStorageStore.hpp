@@ -48,10 +48,9 @@ public:
     void KeepHighest(std::string_view key);
 
 protected:
-    const StoredValue* Find(std::string_view key) const override;
-    void Put(std::string_view key, StoredValue value) override;
-    void Erase(std::string_view key) override;
-    void EraseAll() override;
+    void Written(const std::string& key) override;
+    void Deleted(std::string_view key) override;
+    void DeletedAll() override;
     bool Flush() override;
 
 private:
@@ -63,7 +62,6 @@ private:
 
     WebStorage& storage_;
     std::string itemName_;
-    StoredValues values_;
     KeySet changed_;
     KeySet keepHighest_;
     bool clearFirst_ = false;

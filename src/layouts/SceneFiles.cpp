@@ -42,14 +42,25 @@ public:
                 // The innermost array failed on the element after those it has; an outer
                 // one is inside the element it began last.
                 const std::size_t index = innermost ? f.elements : f.elements - 1;
-                path += "[" + std::to_string(index) + "]";
+                // Appended a piece at a time: g++ 12 at -O2 warns falsely (-Wrestrict) on the
+                // temporaries of "[" + ... + "]".
+                path += '[';
+                path += std::to_string(index);
+                path += ']';
             } else if (f.inValue) {
-                path += (path.empty() ? "" : ".") + f.key;
+                if (!path.empty()) path += '.';
+                path += f.key;
             }
         }
         // 406: the lexer read a number that no double holds (1e400).
-        expected = e.id == 406 ? "a number within the range of a double, got " + token
-                               : std::string("JSON text (") + e.what() + ")";
+        if (e.id == 406) {
+            expected = "a number within the range of a double, got ";
+            expected += token;
+        } else {
+            expected = "JSON text (";
+            expected += e.what();
+            expected += ')';
+        }
         return false;
     }
 

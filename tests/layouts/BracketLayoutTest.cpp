@@ -140,7 +140,7 @@ protected:
         // The board behind caption and rows.
         const Rect board = OnCanvas(*screen()->rowHolder->parent()->gameObject().GetComponent<RectTransform>());
         EXPECT_TRUE(Inside(board, playArea)) << Describe(board);
-        if (below) EXPECT_FALSE(Overlap(board, *below)) << Describe(board) << " under it " << Describe(*below);
+        if (below) { EXPECT_FALSE(Overlap(board, *below)) << Describe(board) << " under it " << Describe(*below); }
         const std::vector<LookingForOpponentsRow*> rows = Rows();
         ASSERT_EQ(rows.size(), 16u);
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -148,10 +148,11 @@ protected:
             const Rect card = OnCanvas(*rows[i]->GetComponent<RectTransform>());
             EXPECT_TRUE(Inside(card, playArea)) << Describe(card);
             EXPECT_GE(card.height, 70) << "too thin for a flag 96 wide";
-            if (rows[i]->flag && rows[i]->flag->gameObject().activeInHierarchy())
+            if (rows[i]->flag && rows[i]->flag->gameObject().activeInHierarchy()) {
                 EXPECT_NEAR(Shown(*rows[i]->flag).width, 96, 4) << "the flag itself, not its cell";
+            }
             EXPECT_FALSE(Overlap(card, caption)) << Describe(card) << " caption " << Describe(caption);
-            if (below) EXPECT_FALSE(Overlap(card, *below)) << Describe(card) << " under it " << Describe(*below);
+            if (below) { EXPECT_FALSE(Overlap(card, *below)) << Describe(card) << " under it " << Describe(*below); }
             if (i + 1 < rows.size()) {
                 const Rect next = OnCanvas(*rows[i + 1]->GetComponent<RectTransform>());
                 EXPECT_FALSE(Overlap(card, next));

@@ -88,9 +88,10 @@ protected:
                 EXPECT_EQ(table->follow(), level.cameraFollowTarget.get()) << set.name;
                 EXPECT_EQ(table->lookAt(), level.cameraLookAtTarget.get()) << set.name;
             }
-            if (set.container)
+            if (set.container) {
                 EXPECT_EQ(set.container->activeSelf(), static_cast<int>(i) == cameras->currentCameraSetIndex)
                     << set.name;
+            }
         }
         EXPECT_GT(tableShots, 0);
         const CameraSet& current = cameras->cameraSets[static_cast<std::size_t>(cameras->currentCameraSetIndex)];

@@ -187,7 +187,7 @@ TEST_F(SoundWiringTest, EachMomentOfATableGameIsHeard) {
                 if (m.heard == std::string(SoundCueName(static_cast<SoundCue>(i)))) return static_cast<SoundCue>(i);
             return SoundCue::KeyTap;
         }();
-        if (m.gain > 0) EXPECT_FLOAT_EQ(heard.back().gain, Level(cue) * m.gain) << m.heard;
+        if (m.gain > 0) { EXPECT_FLOAT_EQ(heard.back().gain, Level(cue) * m.gain) << m.heard; }
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(TextDraw, AColourTagColoursExactlyItsCharactersAndWrittenColoursShow) {
         const int want = n[expected[c]];
         EXPECT_GT(want, 20);
         for (Hue other : {Hue::Red, Hue::Green, Hue::Blue})
-            if (other != expected[c]) EXPECT_LT(n[other], want / 20 + 1);
+            if (other != expected[c]) { EXPECT_LT(n[other], want / 20 + 1); }
     }
 }
 

@@ -53,12 +53,12 @@ struct TableEvent {
     /// The seat's index in the view's seats; -1 when the event has none.
     int seat = -1;
     /// The seat's name, kept with the event so that it outlives the seat.
-    std::string name;
+    std::string name{};
     bool human = false;
-    std::string text;
-    std::string mistyped;
+    std::string text{};
+    std::string mistyped{};
     /// CoinsTaken: the name of the seat the coins came from.
-    std::string other;
+    std::string other{};
     int number = 0;
     float seconds = 0;
 };

@@ -79,8 +79,9 @@ TEST(InputScriptTest, RefusesEveryLineItCannotReadNamingIt) {
             EXPECT_THAT(message, HasSubstr(c.why));
             // The line is quoted, but a terminal shown the message gets no control bytes.
             EXPECT_EQ(message.find('\x1b'), std::string::npos);
-            if (std::string_view(c.line).find('\x1b') == std::string_view::npos)
+            if (std::string_view(c.line).find('\x1b') == std::string_view::npos) {
                 EXPECT_THAT(message, HasSubstr(std::string("\"") + c.line + "\""));
+            }
         }
     }
 }

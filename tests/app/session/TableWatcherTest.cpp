@@ -39,7 +39,7 @@ Played PlayLevel(ConsoleGame& game) {
             EXPECT_FALSE(view.holderSeat()->out) << "frame " << n;
             EXPECT_EQ(view.holder, view.turnSeat);
         }
-        if (view.bubble) EXPECT_EQ(view.bubble->seat, view.holder) << "frame " << n;
+        if (view.bubble) { EXPECT_EQ(view.bubble->seat, view.holder) << "frame " << n; }
         if (view.turn) {
             EXPECT_TRUE(view.timer && view.timer->left <= view.timer->length) << "frame " << n;
         } else {
@@ -92,10 +92,10 @@ TEST(TableWatcherTest, TheEventsTellALevelInTheOrderItWasPlayed) {
         // The computers' scores in a tournament come partly from the matches tossed for; the
         // player's are all told.
         for (const TableView::Seat& seat : played.last.seats)
-            if (c.level == 1 || seat.human) EXPECT_EQ(seat.coins, coins[seat.name]) << seat.name;
+            if (c.level == 1 || seat.human) { EXPECT_EQ(seat.coins, coins[seat.name]) << seat.name; }
         if (c.level == 2) {
             EXPECT_GE(wins, 1) << "the bot wins its semifinal";
-            if (!played.last.finish.won) EXPECT_EQ(played.last.finish.roundReached, "FINAL");
+            if (!played.last.finish.won) { EXPECT_EQ(played.last.finish.roundReached, "FINAL"); }
         }
     }
 }

@@ -66,8 +66,8 @@ struct Turn {
     bool ai = false;
     double start = 0;   // the bomb reached the seat
     double firstLetter = -1;
-    std::vector<std::string> shown;  // every different text the seat showed, in order
-    std::string word;   // the word accepted for it
+    std::vector<std::string> shown{};  // every different text the seat showed, in order
+    std::string word{};  // the word accepted for it
 };
 
 TEST_F(DemoRecordingTest, TheFourWordsPlayInOrderAndTheNextHolderRunsOutOfTime) {

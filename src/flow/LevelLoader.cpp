@@ -33,10 +33,16 @@ void LevelLoader::Awake() {
     StartRoutine(WhileLoading(LoadCurrentLevel()));
 }
 
-int LevelLoader::currentLevelIndex() const {
+int LevelLoader::LevelIndex(int level, int levelCount) {
     if (levelCount <= 0) return 0;
-    return ((currentLevel - 1) % levelCount) + 1;
+    if (level < 1) level = 1;
+    if (level <= levelCount) return level;
+    // A player who has climbed every level goes on among the hardest, not back at the bottom.
+    const int replayed = levelCount < replayedLevelCount ? levelCount : replayedLevelCount;
+    return levelCount - replayed + 1 + (level - levelCount - 1) % replayed;
 }
+
+int LevelLoader::currentLevelIndex() const { return LevelIndex(currentLevel, levelCount); }
 
 int LevelLoader::NextLevelNumber() const {
     // The number only grows; at the top of the range it stays there rather than wrap.

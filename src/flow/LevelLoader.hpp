@@ -2,7 +2,8 @@
 // Keeps the player's level number, maps it to a level scene, loads that scene
 // next to the main scene, unloads the one before, and hands the new level to
 // the level wiring. The number only grows and survives restarts under
-// "currentLevel"; level N + 1 plays the first level scene again. One load runs
+// "currentLevel"; past the last of the N level scenes the last ten of them
+// come round in turn (with ten or fewer, all of them). One load runs
 // at a time: a request made while one runs (a second tap on NEXT LEVEL) is
 // dropped with a warning, as two would leave two level scenes loaded.
 //
@@ -60,7 +61,14 @@ public:
     /// The loaded level is to open (the opponent search or the seating).
     Event<> OnLevelReady;
 
-    /// ((currentLevel - 1) mod levelCount) + 1; 0 when the build has no level scene.
+    /// How many of the last level scenes come round again once the player has played them all.
+    static constexpr int replayedLevelCount = 10;
+    /// The build index that level number `level` plays with `levelCount` level scenes: the level
+    /// itself up to levelCount, then the last replayedLevelCount scenes in turn (all of them when
+    /// there are that many or fewer, which is the first scene again after the last); 0 without
+    /// level scenes. The development menu loads by build index and keeps its own rule.
+    static int LevelIndex(int level, int levelCount);
+    /// LevelIndex(currentLevel, levelCount).
     int currentLevelIndex() const;
     /// Adds one to the level number, writes it and flushes the store.
     void IncrementCurrentScene();

@@ -180,6 +180,38 @@ LevelAISettings GameSettings::ReadLevelAISettings(LayoutReader& level, bool isTo
     return v;
 }
 
+LevelTimerSettings GameSettings::ReadLevelTimerSettings(LayoutReader& level, float scaleMax) {
+    LevelTimerSettings t;
+    auto length = [&](const char* field, std::optional<float>& value) {
+        if (!level.Has(field)) return;
+        value = level.Float(field, 0.0f);
+        if (*value <= 0.0f || *value > scaleMax)
+            level.Fail(field, "a turn in seconds above 0 and at most the main scene's maxTimerDuration (" +
+                                  fmt::format("{}", scaleMax) + ", the timer bar's scale), got " +
+                                  fmt::format("{}", *value));
+    };
+    length("maxTimerDuration", t.maxTimerDuration);
+    length("minTimerDuration", t.minTimerDuration);
+    length("fixedTimerDuration", t.fixedTimerDuration);
+    if (level.Has("timerRoundDelta")) {
+        t.timerRoundDelta = level.Float("timerRoundDelta", 0.0f);
+        if (*t.timerRoundDelta < -scaleMax || *t.timerRoundDelta > scaleMax)
+            level.Fail("timerRoundDelta", "a change in seconds from -" + fmt::format("{}", scaleMax) + " to " +
+                                              fmt::format("{}", scaleMax) + ", got " +
+                                              fmt::format("{}", *t.timerRoundDelta));
+    }
+    if (t.minTimerDuration && t.maxTimerDuration && *t.minTimerDuration > *t.maxTimerDuration)
+        level.Fail("minTimerDuration", "a turn no longer than maxTimerDuration");
+    return t;
+}
+
+TurnLengths LevelTimerSettings::Over(const GameSettingsValues& main) const {
+    TurnLengths l{maxTimerDuration.value_or(main.maxTimerDuration), minTimerDuration.value_or(main.minTimerDuration),
+                  timerRoundDelta.value_or(main.timerRoundDelta), fixedTimerDuration.value_or(main.fixedTimerDuration)};
+    l.minTimerDuration = std::min(l.minTimerDuration, l.maxTimerDuration);
+    return l;
+}
+
 void GameSettings::Load(const nlohmann::json& object, const std::string& file, const std::string& path) {
     SetValues(Read(object, file, path));
 }

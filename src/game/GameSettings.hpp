@@ -52,6 +52,11 @@ struct LevelAISettings {
     bool empty() const { return !changeForWrongWord && aIRoundSettings.empty() && tournamentAISettings.empty(); }
 };
 
+/// The four values that set a game's turn lengths.
+struct TurnLengths {
+    float maxTimerDuration, minTimerDuration, timerRoundDelta, fixedTimerDuration;
+};
+
 /// The designer-set values, apart from the component so that a file can be
 /// read and checked whole before any of it takes effect.
 struct GameSettingsValues {
@@ -84,6 +89,19 @@ struct GameSettingsValues {
     float fixedTimerDuration = 6.0f;
 };
 
+/// A level's own turn lengths, in place of the main scene's while that level
+/// is played: later levels can give shorter turns than the first ones. Each
+/// value left out keeps the main scene's. The timer bar stays on the main
+/// scene's scale (its maxTimerDuration), so a shorter turn shows as a shorter bar.
+struct LevelTimerSettings {
+    std::optional<float> maxTimerDuration, minTimerDuration, timerRoundDelta, fixedTimerDuration;
+
+    bool empty() const { return !maxTimerDuration && !minTimerDuration && !timerRoundDelta && !fixedTimerDuration; }
+    /// The lengths this level plays with over the main scene's `main`; the shortest turn is
+    /// never longer than the longest, whichever file gave which.
+    TurnLengths Over(const GameSettingsValues& main) const;
+};
+
 class GameSettings : public Service<GameSettings, HapticDefault>, public GameSettingsValues, public HapticDefault {
 public:
     ~GameSettings() override;
@@ -110,6 +128,10 @@ public:
     /// scene's are; a table the level never reads (the tournament table of a table game, or the
     /// other way round) is refused. Call before the level reader's Finish().
     static LevelAISettings ReadLevelAISettings(LayoutReader& level, bool isTournament);
+    /// Reads a level file's own turn lengths (all optional), each held to the limits the main
+    /// scene's are; `scaleMax` is the main scene's maxTimerDuration, which no turn of the level may
+    /// pass (the timer bar is drawn on that scale). Call before the level reader's Finish().
+    static LevelTimerSettings ReadLevelTimerSettings(LayoutReader& level, float scaleMax);
 
     // Each reader below takes the level's own values, when it has any, in place of these.
 

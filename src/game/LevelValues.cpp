@@ -58,9 +58,38 @@ void CheckSeats(const LayoutReader& level, const LevelValues& v) {
                                                  : "equal to tournamentPlayerCount (" +
                                                        std::to_string(v.tournamentPlayerCount) + ")");
 }
+
+// Words longer than this are rare enough in the common-word list that a
+// level asking for them would leave letters nobody can answer.
+constexpr int kLongestMinimum = 6;
+
+void ReadMinimumWordLength(LayoutReader& level, LevelValues& v) {
+    if (!level.Has("minimumWordLength")) return;
+    v.minimumWordLength = level.Int("minimumWordLength", v.minimumWordLength);
+    if (v.minimumWordLength < MinimumWordLengthRule::defaultMinLength || v.minimumWordLength > kLongestMinimum)
+        level.Fail("minimumWordLength", "a length from " + std::to_string(MinimumWordLengthRule::defaultMinLength) +
+                                            " to " + std::to_string(kLongestMinimum) + ", got " +
+                                            std::to_string(v.minimumWordLength));
+}
+
+// A computer told to look for words shorter than the level takes would type
+// words the rules refuse; its table must look at least that long.
+void CheckAIWordLengths(const LayoutReader& level, const LevelValues& v) {
+    if (!v.aiSettings) return;
+    auto check = [&](const std::vector<AIRoundSettings>& table, const std::string& field) {
+        for (const AIRoundSettings& s : table)
+            if (s.minWordLength < v.minimumWordLength || s.maxWordLength < v.minimumWordLength)
+                level.Fail(field, "computer word lengths of at least the level's minimumWordLength (" +
+                                      std::to_string(v.minimumWordLength) + ")");
+    };
+    check(v.aiSettings->aIRoundSettings, "aIRoundSettings");
+    for (const TournamentAISettings& t : v.aiSettings->tournamentAISettings)
+        check(t.tournamentRoundSettings, "tournamentAISettings");
+}
 }  // namespace
 
-LevelValues LevelValues::Read(const nlohmann::json& object, const std::string& file, int playerStartDefaultIndex) {
+LevelValues LevelValues::Read(const nlohmann::json& object, const std::string& file, int playerStartDefaultIndex,
+                              float timerScale) {
     LayoutReader level(object, file);
     using V = LevelValues;
     V v;
@@ -75,7 +104,10 @@ LevelValues LevelValues::Read(const nlohmann::json& object, const std::string& f
     ReadArrangements(level, v);
     if (LevelAISettings ai = GameSettings::ReadLevelAISettings(level, v.isTournament); !ai.empty())
         v.aiSettings = std::make_shared<const LevelAISettings>(std::move(ai));
+    v.timer = GameSettings::ReadLevelTimerSettings(level, timerScale);
+    ReadMinimumWordLength(level, v);
     level.Finish();
+    CheckAIWordLengths(level, v);
     CheckCounts(level, v);
     PlayerRoster::CheckLevel(file, v.isTournament, v.tournamentPlayerCount, playerStartDefaultIndex);
     CheckSeats(level, v);
@@ -91,6 +123,8 @@ void LevelValues::Apply(Zorbel& controller) const {
     controller.fixedTimer = fixedTimer;
     controller.winnerStealsCoins = winnerStealsCoins;
     controller.aiSettings = aiSettings;
+    controller.timerSettings = timer;
+    controller.minimumWordLength = minimumWordLength;
     GameObject& object = controller.gameObject();
     if (circle.enabled) {
         auto& c = object.AddComponent<CirclePlayerArrangement>();

@@ -1,4 +1,7 @@
 #pragma once
+#include "game/GameSettings.hpp"
+#include "game/MinimumWordLengthRule.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -7,7 +10,6 @@
 namespace zorbel {
 
 class GameObject;
-struct LevelAISettings;
 class Zorbel;
 
 /// A level's designer values for its game controller and seat arrangements,
@@ -37,9 +39,15 @@ struct LevelValues {
     } line;
     /// The level's own computer-opponent values; null when the file gives none.
     std::shared_ptr<const LevelAISettings> aiSettings;
+    /// The level's own turn lengths; each one left out keeps the main scene's.
+    LevelTimerSettings timer;
+    /// The shortest word the level takes, from its players and its computers alike.
+    int minimumWordLength = MinimumWordLengthRule::defaultMinLength;
 
     /// Reads and checks a level object; throws LayoutError naming `file` and the field.
-    static LevelValues Read(const nlohmann::json& object, const std::string& file, int playerStartDefaultIndex = 1);
+    /// `timerScale` is the main scene's maxTimerDuration, the longest turn a level may give.
+    static LevelValues Read(const nlohmann::json& object, const std::string& file, int playerStartDefaultIndex = 1,
+                            float timerScale = GameSettingsValues{}.maxTimerDuration);
     /// Sets the controller's fields and adds the enabled arrangements to its object, circle first.
     void Apply(Zorbel& controller) const;
 };

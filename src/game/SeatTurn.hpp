@@ -33,6 +33,8 @@ public:
     virtual const LevelAISettings* levelAISettings() const = 0;
     /// The seat that holds the bomb or has just held it.
     virtual ZorbelSeat* currentPlayer() const = 0;
+    /// The shortest word the level takes: the floor of the computer's word lengths.
+    virtual int MinimumWordLength() const = 0;
 
 protected:
     ~SeatTurn() = default;

@@ -129,7 +129,8 @@ Routine Zorbel::StartGame() {
     Log::Info("StartGame!");
     ChangeRule();
     roundNumber_ = 1;
-    currentTimerLength_ = fixedTimer ? Settings().fixedTimerDuration : Settings().maxTimerDuration;
+    const TurnLengths lengths = turnLengths();
+    currentTimerLength_ = fixedTimer ? lengths.fixedTimerDuration : lengths.maxTimerDuration;
     if (const DemoOverrides* demo = world().services().Find<DemoOverrides>(); demo && demo->GetFixedTurnDuration() != -1)
         currentTimerLength_ = demo->GetFixedTurnDuration();
     currentRound_ = NewRound();
@@ -183,7 +184,7 @@ void Zorbel::ChangeRule() {
         Log::Error("{0}: no rule set to change", gameObject().name());
         return;
     }
-    rules->InitRules({std::make_shared<StartsWithLetterRule>(letter), std::make_shared<MinimumWordLengthRule>(MinimumWordLengthRule::defaultMinLength)});
+    rules->InitRules({std::make_shared<StartsWithLetterRule>(letter), std::make_shared<MinimumWordLengthRule>(minimumWordLength)});
     if (std::shared_ptr<WordRule> active = rules->GetActiveRule()) OnRuleChange.Raise(*active);
 }
 
@@ -332,7 +333,7 @@ void Zorbel::PickNextPlayer() {
 void Zorbel::GoToNextRound() {
     roundNumber_ += 1;
     if (!fixedTimer) {
-        const GameSettingsValues& s = Settings();
+        const TurnLengths s = turnLengths();
         currentTimerLength_ = std::clamp(currentTimerLength_ + s.timerRoundDelta, s.minTimerDuration, s.maxTimerDuration);
     }
     Log::Info("Start new round! duration={0}", currentTimerLength_);

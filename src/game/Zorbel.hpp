@@ -1,5 +1,6 @@
 #pragma once
 #include "game/GameSettings.hpp"
+#include "game/MinimumWordLengthRule.hpp"
 #include "game/SeatTurn.hpp"
 #include "game/ZorbelRound.hpp"
 #include "game/ZorbelSeat.hpp"
@@ -62,6 +63,10 @@ public:
     bool winnerStealsCoins = true;
     /// The level's own computer-opponent values; null, or empty tables, leave the main scene's.
     std::shared_ptr<const LevelAISettings> aiSettings;
+    /// The level's own turn lengths; each one left out keeps the main scene's.
+    LevelTimerSettings timerSettings;
+    /// The shortest word the level takes: the length rule every turn installs.
+    int minimumWordLength = MinimumWordLengthRule::defaultMinLength;
 
     // Set by the level wiring before InitDictionary.
     Ref<ZorbelDictionary> dictionary;
@@ -151,6 +156,9 @@ public:
     bool JudgeWord(const std::string& word, std::string& message) const override;
     ZorbelDictionary* dictionaries() const override { return dictionary.get(); }
     const LevelAISettings* levelAISettings() const override { return aiSettings.get(); }
+    int MinimumWordLength() const override { return minimumWordLength; }
+    /// The turn lengths this level plays with: its own where it gives them, else the main scene's.
+    TurnLengths turnLengths() const { return timerSettings.Over(GameSettings::Values()); }
     /// The last accepted word of this game; empty when there is none.
     std::string GetLastWord() const;
     /// The first seat arrangement on this object that is active and enabled; none if there is none.

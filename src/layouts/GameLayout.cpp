@@ -50,11 +50,13 @@ GameLayout GameLayout::Load(const SceneFiles& files) {
         MainSceneValues::Read(files.Parse(names.front()), files.FileName(names.front())));
     layout.levels_ = std::make_shared<std::vector<LevelLayout>>();
     const int humanIndex = layout.main_->gameSettings.playerStartDefaultIndex;
+    const float timerScale = layout.main_->gameSettings.maxTimerDuration;
     for (std::size_t i = 1; i < names.size(); ++i)
         layout.levels_->push_back(
-            LevelLayout::Read(files.Parse(names[i]), names[i], files.FileName(names[i]), humanIndex));
+            LevelLayout::Read(files.Parse(names[i]), names[i], files.FileName(names[i]), humanIndex, timerScale));
     if (!build.demo.empty()) {
-        LevelLayout demo = LevelLayout::Read(files.Parse(build.demo), build.demo, files.FileName(build.demo), humanIndex);
+        LevelLayout demo = LevelLayout::Read(files.Parse(build.demo), build.demo, files.FileName(build.demo), humanIndex,
+                                             timerScale);
         if (!demo.demo)
             throw LayoutError(files.FileName(build.demo), "cpiVideoController",
                               "the demo controller in the level named as \"demo\" (the field is missing)");

@@ -15,6 +15,11 @@
 #include "platform/ui/Text.hpp"
 #include "players/CPIVideoController.hpp"
 
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
 namespace zorbel {
 namespace {
 
@@ -39,10 +44,19 @@ LevelLayout::Demo ReadDemo(const nlohmann::json& object, const std::string& file
     return demo;
 }
 
+// The camera was placed for a ring of five seats; a wider ring moves it back
+// along the same line until the outer seats are as far in from the edges.
+float CameraDistanceScale(const LevelValues& v) {
+    if (!v.circle.enabled) return 1.0f;
+    const float framed = 1.5f * std::sin(glm::radians(80.0f));
+    const float half = glm::radians(std::min(v.circle.circleArc, 180.0f) / 2);
+    return std::max(1.0f, v.circle.centerOffset * std::sin(half) / framed);
+}
+
 }  // namespace
 
 LevelLayout LevelLayout::Read(const nlohmann::json& object, const std::string& name, const std::string& file,
-                              int playerStartDefaultIndex) {
+                              int playerStartDefaultIndex, float timerScale) {
     // A level that leaves out what kind of game it is would silently play the
     // controller's defaults, which is never what the designer meant.
     if (object.is_object())
@@ -51,7 +65,7 @@ LevelLayout LevelLayout::Read(const nlohmann::json& object, const std::string& n
                 throw LayoutError(file, field, "this field in every level file (it is missing)");
     LevelLayout level;
     level.name = name;
-    level.values = LevelValues::Read(WithoutDemo(object), file, playerStartDefaultIndex);
+    level.values = LevelValues::Read(WithoutDemo(object), file, playerStartDefaultIndex, timerScale);
     level.playerStartDefaultIndex = playerStartDefaultIndex;
     if (object.is_object() && object.contains(kDemoField)) level.demo = ReadDemo(object, file);
     return level;
@@ -81,7 +95,8 @@ void LevelLayout::Build(World& world, Scene&) const {
     piece.indicatorContainer = world.CreateObject("Pointer", &center.transform()).transform();
     container.player = world.CreateObject("Player", &root.transform()).transform();
     GameObject& follow = world.CreateObject("CameraFollowTarget", &root.transform());
-    follow.transform().SetLocalPosition({0, 4, -6});
+    const float back = CameraDistanceScale(values);
+    follow.transform().SetLocalPosition({0, 4 * back, -6 * back});
     container.cameraFollowTarget = follow.transform();
     GameObject& lookAt = world.CreateObject("CameraLookAtTarget", &root.transform());
     lookAt.transform().SetLocalPosition({0, 1, 0});

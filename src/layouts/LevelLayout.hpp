@@ -31,8 +31,9 @@ struct LevelLayout {
     std::optional<Demo> demo;
 
     /// Reads and checks a level file. Throws LayoutError naming `file`, the field and what was expected.
+    /// `timerScale` is the main scene's maxTimerDuration, the longest turn a level may give.
     static LevelLayout Read(const nlohmann::json& object, const std::string& name, const std::string& file,
-                            int playerStartDefaultIndex);
+                            int playerStartDefaultIndex, float timerScale);
     /// Builds the level's objects into the scene being loaded.
     void Build(World& world, Scene& scene) const;
 };

@@ -354,14 +354,17 @@ bool ZorbelPlayer::ChooseWord(std::string& word) {
     const int roundNumber = game->currentRound() ? game->currentRound()->number() : 0;
     const auto lengths =
         Settings()->GetWordLengthForAI(game->currentTournament(), roundNumber, game->levelAISettings());
-    int min = static_cast<int>(lengths.x);
-    const int max = static_cast<int>(lengths.y);
+    // The main scene's table serves every level; on a level that takes only longer words the
+    // computer looks no shorter than the level takes.
+    const int floor = game->MinimumWordLength();
+    int min = std::max(static_cast<int>(lengths.x), floor);
+    const int max = std::max(static_cast<int>(lengths.y), min);
     const char32_t letter = StartingChar();
     word = words->GetRandomWord(letter, min, max).value_or("");
     for (int tries = 0; (word.empty() || !game->IsValidWordThisRound(word)) && tries < 20; ++tries) {
         word = words->GetRandomWord(letter, min, max).value_or("");
         // Running out of words of the wanted length shortens the word rather than the turn.
-        if (word.empty() && --min == MinimumWordLengthRule::defaultMinLength) break;
+        if (word.empty() && --min <= floor) break;
     }
     if (!word.empty()) return true;
     std::string shownLetter;

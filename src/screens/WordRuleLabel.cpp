@@ -58,6 +58,9 @@ void WordRuleLabel::OnPlayerChanged(ZorbelPlayer& seat) {
         newText = FormatTyping(aiFormat, seat.nameLabel ? seat.nameLabel->text() : std::string());
     } else if (Zorbel* controller = zorbel.get(); controller && controller->rules) {
         if (std::shared_ptr<WordRule> rule = controller->rules->GetActiveRule()) newText = rule->GetDescription();
+        // The letter rule is the one described; a level that takes only longer words says so too.
+        if (controller->minimumWordLength > MinimumWordLengthRule::defaultMinLength)
+            newText += fmt::format("<size=70%>  ({0}+ letters)</size>", controller->minimumWordLength);
     }
     SetText(newText);
     Show();

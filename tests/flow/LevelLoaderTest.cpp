@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,45 @@ TEST_F(LevelLoaderTest, LevelsWrapOverTheScenesWhileTheNumberKeepsCounting) {
         EXPECT_EQ(store.GetInt(LevelLoader::currentLevelPPKey), step + 2);
         EXPECT_EQ(world.scenes().sceneCount(), 2);
     }
+}
+
+// Past the last level scene the last ten come round, so a player who has
+// climbed stays among the hard levels; ten scenes or fewer all come round.
+TEST(LevelLoaderIndexTest, PastTheLastSceneTheLastTenComeRound) {
+    struct Case {
+        int levelCount, level, buildIndex;
+    };
+    const Case cases[] = {
+        {3, 1, 1},   {3, 3, 3},   {3, 4, 1},    {3, 5, 2},   {10, 11, 1}, {10, 20, 10}, {12, 12, 12},
+        {12, 13, 3}, {12, 22, 12}, {12, 23, 3}, {30, 30, 30}, {30, 31, 21}, {30, 40, 30}, {30, 41, 21},
+        {30, 1, 1},  {0, 5, 0},   {30, std::numeric_limits<int>::max(), 27},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelLoader::LevelIndex(c.level, c.levelCount), c.buildIndex)
+            << c.level << " of " << c.levelCount;
+}
+
+TEST(LevelLoaderIndexTest, TheNextLevelAfterTheLastOfTwelveScenesLoadsTheThird) {
+    MemoryStore store;
+    store.SetInt(LevelLoader::currentLevelPPKey, 12);
+    World world;
+    world.UseStore(store);
+    std::vector<SceneBuild> build{{"Main", [](World& w, Scene&) {
+                                       auto& main = w.CreateObject("Main");
+                                       main.AddComponent<GameStates>();
+                                       main.AddComponent<ScoreManager>();
+                                       main.AddComponent<LevelLoader>().useUILoader = false;
+                                   }}};
+    for (int i = 1; i <= 12; ++i) build.push_back({"Level" + std::to_string(i), [](World&, Scene&) {}});
+    world.scenes().SetBuildList(std::move(build));
+    world.scenes().LoadScene(0);
+    world.Advance(1.0);
+    LevelLoader::LoadNextLevel();
+    world.Advance(1.0);
+    ASSERT_EQ(world.scenes().sceneCount(), 2);
+    EXPECT_EQ(world.scenes().GetSceneAt(1)->name(), "Level3");
+    EXPECT_EQ(LevelLoader::GetCurrentLevel(), 13);
+    EXPECT_EQ(store.GetInt(LevelLoader::currentLevelPPKey), 13);
 }
 
 TEST_F(LevelLoaderTest, NextLevelIsStoredAndFlushedBeforeItsSceneLoads) {

@@ -126,6 +126,38 @@ TEST(LevelValuesTest, ALevelsOwnOpponentValuesStandInForTheMainScenesOnThatLevel
     EXPECT_EQ(scored, 1);  // the winner of the match between two computer opponents
 }
 
+// A level's shortest word and turn lengths are its own where it gives them and
+// the main scene's (and the rule's named default) where it does not.
+TEST(LevelValuesTest, ALevelsShortestWordAndTurnLengthsStandInForTheMainScenes) {
+    World world;
+    GameSettings& main = world.CreateObject("settings").AddComponent<GameSettings>();
+    main.maxTimerDuration = 10;
+    main.minTimerDuration = 4;
+    main.timerRoundDelta = -1.5f;
+    main.fixedTimerDuration = 5;
+    const LevelValues own = LevelValues::Read(nlohmann::json::parse(R"({
+        "isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {},
+        "minimumWordLength": 4, "maxTimerDuration": 3, "fixedTimerDuration": 4.5 })"),
+                                              "level_own.json");
+    Zorbel& z = world.CreateObject("Level").AddComponent<Zorbel>();
+    own.Apply(z);
+    EXPECT_EQ(z.minimumWordLength, 4);
+    const TurnLengths lengths = z.turnLengths();
+    EXPECT_FLOAT_EQ(lengths.maxTimerDuration, 3);
+    // The main scene's shortest turn (4 s) is longer than this level's longest: the longest wins.
+    EXPECT_FLOAT_EQ(lengths.minTimerDuration, 3);
+    EXPECT_FLOAT_EQ(lengths.timerRoundDelta, -1.5f);
+    EXPECT_FLOAT_EQ(lengths.fixedTimerDuration, 4.5f);
+
+    const LevelValues plain = LevelValues::Read(Fixture("level_table5.json"), "level_table5.json");
+    Zorbel& p = world.CreateObject("Plain").AddComponent<Zorbel>();
+    plain.Apply(p);
+    EXPECT_EQ(p.minimumWordLength, MinimumWordLengthRule::defaultMinLength);
+    EXPECT_FLOAT_EQ(p.turnLengths().maxTimerDuration, 10);
+    EXPECT_FLOAT_EQ(p.turnLengths().minTimerDuration, 4);
+    EXPECT_FLOAT_EQ(p.turnLengths().fixedTimerDuration, 5);
+}
+
 TEST(LevelValuesTest, RefusesOpponentValuesTheLevelWouldNeverReadOrCouldNotActOn) {
     const std::string table = R"("isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {})";
     const std::string cup = R"("isTournament": true, "playerCount": 2, "tournamentPlayerCount": 4, "line": {})";
@@ -146,6 +178,20 @@ TEST(LevelValuesTest, RefusesOpponentValuesTheLevelWouldNeverReadOrCouldNotActOn
         {"{" + cup + R"(, "tournamentAISettings": []})", "tournamentAISettings"},
         {"{" + cup + R"(, "tournamentAISettings": [{ "mistakeChance": 0.5, "tournamentRoundSettings": [] }]})",
          "tournamentAISettings[0].tournamentRoundSettings"},
+        // Words of four letters or more, and a computer told to look for three.
+        {"{" + table + R"(, "minimumWordLength": 4, "aIRoundSettings": [)" + round + "]}", "aIRoundSettings"},
+        {"{" + cup + R"(, "minimumWordLength": 5, "tournamentAISettings": [{ "tournamentRoundSettings": [)" + round +
+             "]}]}",
+         "tournamentAISettings"},
+        {"{" + table + R"(, "minimumWordLength": 1})", "minimumWordLength"},
+        {"{" + table + R"(, "minimumWordLength": 7})", "minimumWordLength"},
+        {"{" + table + R"(, "minimumWordLength": "4"})", "minimumWordLength"},
+        // Turns longer than the timer bar's scale (the main scene's 10 s), empty, or upside down.
+        {"{" + table + R"(, "maxTimerDuration": 12})", "maxTimerDuration"},
+        {"{" + table + R"(, "fixedTimerDuration": 0})", "fixedTimerDuration"},
+        {"{" + table + R"(, "minTimerDuration": -1})", "minTimerDuration"},
+        {"{" + table + R"(, "maxTimerDuration": 6, "minTimerDuration": 7})", "minTimerDuration"},
+        {"{" + table + R"(, "timerRoundDelta": -40})", "timerRoundDelta"},
     };
     for (const Case& c : cases) {
         try {

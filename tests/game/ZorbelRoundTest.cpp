@@ -36,12 +36,23 @@ TEST_F(ZorbelRoundTest, TurnLengthsShrinkByRoundOrStayFixed) {
     struct Case {
         bool fixedTimer;
         std::vector<float> lengths;
+        LevelTimerSettings level{};
     };
-    for (const Case& c : {Case{false, {10, 8.5f, 7, 5.5f, 4, 4}}, Case{true, {6, 6, 6}}}) {
+    // A level's own lengths stand in for the main scene's; what it leaves out (here the
+    // change per round) stays the main scene's.
+    LevelTimerSettings shorter;
+    shorter.maxTimerDuration = 8;
+    shorter.minTimerDuration = 3;
+    LevelTimerSettings quickFixed;
+    quickFixed.fixedTimerDuration = 4.5f;
+    const Case cases[] = {Case{false, {10, 8.5f, 7, 5.5f, 4, 4}}, Case{true, {6, 6, 6}},
+                          Case{false, {8, 6.5f, 5, 3.5f, 3, 3}, shorter}, Case{true, {4.5f, 4.5f, 4.5f}, quickFixed}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.fixedTimer);
         LevelOptions o;
         o.participants = 2;
         o.fixedTimer = c.fixedTimer;
+        o.timer = c.level;
         Zorbel& z = StartLevel(o);
         std::vector<float> seen;
         ASSERT_TRUE(RunUntil([&] {

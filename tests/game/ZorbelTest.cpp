@@ -187,6 +187,24 @@ TEST_F(ZorbelTest, TheRulesLetterAloneIsTooShort) {
     EXPECT_EQ(message, "Word too short");
 }
 
+// A level that takes words of four letters or more refuses a three-letter word the player
+// submits, before the dictionary is asked, and keeps the bomb with the player.
+TEST_F(ZorbelTest, ALevelsOwnShortestWordIsTheLengthRule) {
+    LevelOptions o;
+    o.minimumWordLength = 4;
+    Zorbel& z = StartLevel(o);
+    ASSERT_TRUE(RunUntil([&] { return HumanHoldsBomb(); }));
+    std::string word, message;
+    utf8::Append(word, RuleLetter());
+    word += "zz";
+    EXPECT_FALSE(z.JudgeWord(word, message));
+    EXPECT_EQ(message, "Word too short");
+    word += "z";
+    EXPECT_FALSE(z.JudgeWord(word, message));
+    EXPECT_NE(message, "Word too short");
+    EXPECT_EQ(z.MinimumWordLength(), 4);
+}
+
 // Coins and score grow by the word's letters: "café" is five bytes and four letters.
 TEST_F(ZorbelTest, AWordEarnsOneCoinALetterWhateverItsBytes) {
     Zorbel& z = StartLevel();

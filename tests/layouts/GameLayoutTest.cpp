@@ -373,11 +373,14 @@ TEST_F(BuiltInScenesTest, TheKeyboardsKeysReachThePlayersSeatOnItsTurn) {
     EXPECT_TRUE(bubble->container->gameObject().activeInHierarchy());
 }
 
+// Two levels past the last, the second of the last ten plays: a player who has
+// climbed them all goes on among the hardest.
 TEST_F(BuiltInScenesTest, TheBuildListMapsLevelNumbersOntoTheLevelScenesInOrder) {
     const int count = static_cast<int>(layout.levels().size());
+    ASSERT_GT(count, 10);
     Boot(count + 2);
     ASSERT_NE(Wired(), nullptr);
-    EXPECT_EQ(Wired()->gameObject().scene()->name(), layout.levels()[1].name);
+    EXPECT_EQ(Wired()->gameObject().scene()->name(), layout.levels()[static_cast<std::size_t>(count - 10 + 1)].name);
     EXPECT_EQ(layout.sceneNames().front(), "main");
 }
 

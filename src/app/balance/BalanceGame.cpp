@@ -101,19 +101,39 @@ private:
     double duel_ = 0;
 };
 
-Zorbel* FindController(const World& world) {
-    auto* references = world.FindObjectOfType<SetLevelReferences>();
-    return references ? references->controller() : nullptr;
-}
+// The main scene's one level wiring, UI manager and keyboard, looked up once: a
+// search of every object three times a frame was most of a balance game's time.
+// Each reads as absent while its object is inactive, as the world's search does.
+class MainSceneParts {
+public:
+    explicit MainSceneParts(const World& world) : world_(world) {}
+    Zorbel* controller() {
+        auto* references = Active(references_);
+        return references ? references->controller() : nullptr;
+    }
+    UIManager* ui() { return Active(ui_); }
+    KeyboardController* keyboard() { return Active(keyboard_); }
 
-bool FinishShown(const World& world, const Zorbel& controller) {
-    auto* ui = world.FindObjectOfType<UIManager>();
+private:
+    template <class T>
+    T* Active(Ref<T>& cached) {
+        if (!cached)
+            if (T* found = world_.FindObjectOfType<T>(true)) cached = found;
+        return cached && cached->gameObject().activeInHierarchy() ? cached.get() : nullptr;
+    }
+
+    const World& world_;
+    Ref<SetLevelReferences> references_;
+    Ref<UIManager> ui_;
+    Ref<KeyboardController> keyboard_;
+};
+
+bool FinishShown(UIManager* ui, const Zorbel& controller) {
     return ui && ui->finishGameContainer && ui->finishGameContainer->activeInHierarchy() &&
            controller.currentState() != Zorbel::State::NotStarted;
 }
 
-Button* ResultsButton(const World& world) {
-    auto* ui = world.FindObjectOfType<UIManager>();
+Button* ResultsButton(UIManager* ui) {
     LookingForOpponents* screen = ui ? ui->lookingForOpponents.get() : nullptr;
     if (!screen || !screen->IsWaitingForContinue() || !screen->continueButton) return nullptr;
     return screen->continueButton->GetComponentInChildren<Button>();
@@ -130,6 +150,7 @@ BalanceGame::Record BalanceGame::Play(const std::vector<SceneBuild>& buildList, 
     Record record;
     record.level = level;
     record.game = game;
+    record.seed = seed;
     const std::uint64_t gameSeed = GameSeed(seed, level, game);
     MemoryStore store;
     store.SetInt(LevelLoader::currentLevelPPKey, level);
@@ -144,23 +165,24 @@ BalanceGame::Record BalanceGame::Play(const std::vector<SceneBuild>& buildList, 
     world.scenes().LoadScene(0);
     ModelPlayer player(PlayerModel(pace, Mix(gameSeed)), words);
     Observer observer;
+    MainSceneParts parts(world);
     std::optional<double> started;
     // Game time at which the round results began to wait for continue; negative while they do not.
     double resultsSince = -1;
     while (true) {
-        Zorbel* controller = FindController(world);
-        player.Update(world, controller, world.FindObjectOfType<KeyboardController>());
-        if (Button* results = ResultsButton(world)) {
+        Zorbel* controller = parts.controller();
+        player.Update(world, controller, parts.keyboard());
+        if (Button* results = ResultsButton(parts.ui())) {
             if (resultsSince < 0) resultsSince = world.clock().time();
             if (world.clock().time() - resultsSince >= kResultsPause && results->Click()) resultsSince = -1;
         }
         world.Step(kStep);
-        controller = FindController(world);
+        controller = parts.controller();
         if (!controller) continue;
         if (!started) started = world.clock().time();
         observer.Update(*controller, kStep, record);
         record.seconds = world.clock().time() - *started;
-        if (FinishShown(world, *controller)) {
+        if (FinishShown(parts.ui(), *controller)) {
             record.finished = true;
             ZorbelPlayer* human = AsPlayer(controller->actualPlayer());
             record.won = human && human->isActiveInGame();
@@ -179,7 +201,7 @@ BalanceGame::Record BalanceGame::Play(const std::vector<SceneBuild>& buildList, 
 std::string BalanceGame::Record::Serialize() const {
     std::ostringstream s;
     s.precision(17);
-    s << level << ' ' << game << ' ' << finished << ' ' << won << ' ' << seconds << ' ' << rounds << ' ' << coins << ' '
+    s << level << ' ' << game << ' ' << seed << ' ' << finished << ' ' << won << ' ' << seconds << ' ' << rounds << ' ' << coins << ' '
       << longestDuel << ' ' << turns << ' ' << blanks << ' ' << slips << ' ' << fails.size();
     for (const Fail& f : fails) s << ' ' << f.seat << ' ' << static_cast<std::uint32_t>(f.letter);
     return s.str();
@@ -189,7 +211,7 @@ BalanceGame::Record BalanceGame::Record::Parse(const std::string& line) {
     std::istringstream s(line);
     Record r;
     std::size_t count = 0;
-    s >> r.level >> r.game >> r.finished >> r.won >> r.seconds >> r.rounds >> r.coins >> r.longestDuel >> r.turns >>
+    s >> r.level >> r.game >> r.seed >> r.finished >> r.won >> r.seconds >> r.rounds >> r.coins >> r.longestDuel >> r.turns >>
         r.blanks >> r.slips >> count;
     for (std::size_t i = 0; s && i < count; ++i) {
         Fail f;

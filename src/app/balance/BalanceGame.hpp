@@ -29,6 +29,7 @@ public:
     struct Record {
         int level = 0;
         int game = 0;
+        std::uint64_t seed = 0;
         bool finished = false;
         bool won = false;
         double seconds = 0;

@@ -23,6 +23,7 @@ namespace zorbel {
 namespace {
 
 struct Task {
+    std::size_t seedIndex;
     int level;
     int game;
 };
@@ -75,7 +76,8 @@ bool WriteAll(int fd, const std::string& text) {
         const std::vector<SceneBuild> buildList = layout.BuildList();
         for (std::size_t i = first; i < tasks.size(); i += stride) {
             const BalanceGame::Record r =
-                BalanceGame::Play(buildList, words, plan.pace, plan.seed, tasks[i].level, tasks[i].game);
+                BalanceGame::Play(buildList, words, plan.pace, plan.seeds[tasks[i].seedIndex], tasks[i].level,
+                                  tasks[i].game);
             if (!WriteAll(fd, r.Serialize() + "\n")) {
                 status = 4;
                 break;
@@ -100,8 +102,9 @@ struct Worker {
 std::vector<BalanceGame::Record> BalanceRun::Play(const GameLayout& layout, const PlayerVocabulary& words,
                                                   const Plan& plan, const Progress& progress) {
     std::vector<Task> tasks;
-    for (int level : plan.levels)
-        for (int game = 0; game < plan.games; ++game) tasks.push_back({level, game});
+    for (std::size_t s = 0; s < plan.seeds.size(); ++s)
+        for (int level : plan.levels)
+            for (int game = 0; game < plan.games; ++game) tasks.push_back({s, level, game});
     const int total = static_cast<int>(tasks.size());
     const std::size_t jobs = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(plan.jobs, 1)), 1,
                                                      std::max<std::size_t>(tasks.size(), 1));
@@ -192,7 +195,11 @@ std::vector<BalanceGame::Record> BalanceRun::Play(const GameLayout& layout, cons
     }
     if (failure.empty() && static_cast<int>(records.size()) != total) failure = "some games were not played";
     if (!failure.empty()) throw std::runtime_error(failure);
-    std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+    auto seedIndex = [&plan](std::uint64_t seed) {
+        return std::find(plan.seeds.begin(), plan.seeds.end(), seed) - plan.seeds.begin();
+    };
+    std::sort(records.begin(), records.end(), [&](const auto& a, const auto& b) {
+        if (a.seed != b.seed) return seedIndex(a.seed) < seedIndex(b.seed);
         return a.level != b.level ? a.level < b.level : a.game < b.game;
     });
     return records;

@@ -22,14 +22,16 @@ public:
         std::vector<int> levels;
         int games = 100;
         PlayerModel::Pace pace = PlayerModel::Pace::Typical;
-        std::uint64_t seed = 1;
+        /// Every level is played `games` times on each seed.
+        std::vector<std::uint64_t> seeds{1};
         int jobs = 1;
     };
 
     /// Called in the parent after each finished game with the number done and the number planned.
     using Progress = std::function<void(int done, int total)>;
 
-    /// Plays every game of the plan; the records come back ordered by level, then game.
+    /// Plays every game of the plan; the records come back ordered by seed (in the plan's
+    /// order), then level, then game.
     /// Throws std::runtime_error when a worker could not be started or did not finish.
     static std::vector<BalanceGame::Record> Play(const GameLayout& layout, const PlayerVocabulary& words,
                                                  const Plan& plan, const Progress& progress = {});

@@ -1,5 +1,6 @@
 #include "app/balance/BalanceTable.hpp"
 
+#include "flow/LevelLoader.hpp"
 #include "words/Utf8.hpp"
 
 #include <algorithm>
@@ -18,9 +19,11 @@ std::string Fixed(double v, int decimals = 1) {
 
 std::string Percent(double share) { return Fixed(100 * share, 1) + "%"; }
 
+// Widths in letters, not bytes: the ± of a standard error is two bytes.
 std::string Pad(std::string s, std::size_t width, bool left = false) {
-    if (s.size() >= width) return s;
-    return left ? s + std::string(width - s.size(), ' ') : std::string(width - s.size(), ' ') + s;
+    const std::size_t letters = utf8::Length(s);
+    if (letters >= width) return s;
+    return left ? s + std::string(width - letters, ' ') : std::string(width - letters, ' ') + s;
 }
 
 std::string LetterText(char32_t c) {
@@ -43,6 +46,12 @@ std::vector<std::string> SeatOrder(const BalanceTable::Level& level) {
 
 }  // namespace
 
+double BalanceTable::Level::winRateError() const {
+    if (games < 2) return 0;
+    const double p = winRate();
+    return std::sqrt(p * (1 - p) / games);
+}
+
 double BalanceTable::Quantile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -55,11 +64,15 @@ double BalanceTable::Quantile(std::vector<double> values, double p) {
 BalanceTable::BalanceTable(const std::vector<BalanceGame::Record>& records, const std::vector<std::string>& levelScenes) {
     std::map<int, std::vector<const BalanceGame::Record*>> byLevel;
     for (const auto& r : records) byLevel[r.level].push_back(&r);
+    if (!records.empty() && std::all_of(records.begin(), records.end(),
+                                        [&](const auto& r) { return r.seed == records.front().seed; }))
+        seed_ = records.front().seed;
     for (const auto& [number, games] : byLevel) {
         Level l;
         l.level = number;
         if (!levelScenes.empty())
-            l.scene = levelScenes[static_cast<std::size_t>(number - 1) % levelScenes.size()];
+            l.scene = levelScenes[static_cast<std::size_t>(
+                LevelLoader::LevelIndex(number, static_cast<int>(levelScenes.size())) - 1)];
         std::vector<double> seconds, rounds, coins, duels;
         double blanks = 0, slips = 0;
         for (const BalanceGame::Record* r : games) {
@@ -88,12 +101,13 @@ BalanceTable::BalanceTable(const std::vector<BalanceGame::Record>& records, cons
 }
 
 void BalanceTable::Print(std::ostream& out) const {
-    out << "level  scene            games   length s: median   p90   rounds: median  p90   won     coins   "
-           "longest duel s: median  p90\n";
+    out << "level  scene                     games   length s: median   p90   rounds: median  p90   won   (s.e.)  "
+           "coins   longest duel s: median  p90\n";
     for (const Level& l : levels_) {
-        out << Pad(std::to_string(l.level), 5) << "  " << Pad(l.scene, 16, true) << Pad(std::to_string(l.games), 6)
+        out << Pad(std::to_string(l.level), 5) << "  " << Pad(l.scene, 25, true) << Pad(std::to_string(l.games), 6)
             << Pad(Fixed(l.medianSeconds), 20) << Pad(Fixed(l.p90Seconds), 7) << Pad(Fixed(l.medianRounds), 16)
-            << Pad(Fixed(l.p90Rounds), 5) << Pad(Percent(l.winRate()), 8) << Pad(Fixed(l.medianCoins, 0), 8)
+            << Pad(Fixed(l.p90Rounds), 5) << Pad(Percent(l.winRate()), 8) << Pad("±" + Fixed(100 * l.winRateError()), 7)
+            << Pad(Fixed(l.medianCoins, 0), 7)
             << Pad(Fixed(l.medianDuel), 24) << Pad(Fixed(l.p90Duel), 6);
         if (l.unfinished) out << "  (" << l.unfinished << " did not end)";
         out << "\n";
@@ -119,53 +133,54 @@ void BalanceTable::Print(std::ostream& out) const {
     }
 }
 
-void BalanceTable::PrintCsv(std::ostream& out) const {
+void BalanceTable::PrintCsv(std::ostream& out, const std::vector<BalanceTable>& tables) {
     out << "level,scene,games,unfinished,median_s,p90_s,median_rounds,p90_rounds,win_rate,median_coins,"
-           "median_longest_duel_s,p90_longest_duel_s,blanks_per_game,slips_per_game\n";
-    for (const Level& l : levels_)
-        out << l.level << "," << l.scene << "," << l.games << "," << l.unfinished << "," << Fixed(l.medianSeconds, 2)
-            << "," << Fixed(l.p90Seconds, 2) << "," << Fixed(l.medianRounds, 1) << "," << Fixed(l.p90Rounds, 1) << ","
-            << Fixed(l.winRate(), 4) << "," << Fixed(l.medianCoins, 1) << "," << Fixed(l.medianDuel, 2) << ","
-            << Fixed(l.p90Duel, 2) << "," << Fixed(l.blanksPerGame, 3) << "," << Fixed(l.slipsPerGame, 3) << "\n";
-    out << "\nlevel,scene,seat,letter,blow_ups\n";
-    for (const Level& l : levels_)
-        for (const std::string& seat : SeatOrder(l))
-            for (const auto& [c, n] : l.fails.at(seat))
-                out << l.level << "," << l.scene << "," << seat << "," << LetterText(c) << "," << n << "\n";
+           "median_longest_duel_s,p90_longest_duel_s,blanks_per_game,slips_per_game,win_rate_se,seed\n";
+    for (const BalanceTable& t : tables)
+        for (const Level& l : t.levels_)
+            out << l.level << "," << l.scene << "," << l.games << "," << l.unfinished << "," << Fixed(l.medianSeconds, 2)
+                << "," << Fixed(l.p90Seconds, 2) << "," << Fixed(l.medianRounds, 1) << "," << Fixed(l.p90Rounds, 1)
+                << "," << Fixed(l.winRate(), 4) << "," << Fixed(l.medianCoins, 1) << "," << Fixed(l.medianDuel, 2)
+                << "," << Fixed(l.p90Duel, 2) << "," << Fixed(l.blanksPerGame, 3) << "," << Fixed(l.slipsPerGame, 3)
+                << "," << Fixed(l.winRateError(), 4) << "," << t.seed_ << "\n";
+    out << "\nlevel,scene,seat,letter,blow_ups,seed\n";
+    for (const BalanceTable& t : tables)
+        for (const Level& l : t.levels_)
+            for (const std::string& seat : SeatOrder(l))
+                for (const auto& [c, n] : l.fails.at(seat))
+                    out << l.level << "," << l.scene << "," << seat << "," << LetterText(c) << "," << n << ","
+                        << t.seed_ << "\n";
 }
 
 std::vector<BalanceTable::Verdict> BalanceTable::Check() const {
     std::vector<Verdict> v;
     if (levels_.empty()) return {{"at least one level played", false}};
+    auto within = [](double rate, double lo, double hi) { return rate >= lo - 1e-9 && rate <= hi + 1e-9; };
     const Level* before = nullptr;
     for (const Level& l : levels_) {
         const std::string name = "level " + std::to_string(l.level) + " (" + l.scene + "): ";
+        const std::string won = Percent(l.winRate()) + " (s.e. " + Fixed(100 * l.winRateError()) + ")";
         v.push_back({name + "every game ends", l.unfinished == 0});
         v.push_back({name + "median length " + Fixed(l.medianSeconds) + " s within " + Fixed(minMedianSeconds, 0) +
                          "-" + Fixed(maxMedianSeconds, 0) + " s",
                      l.medianSeconds >= minMedianSeconds && l.medianSeconds <= maxMedianSeconds});
         v.push_back({name + "90th percentile " + Fixed(l.p90Seconds) + " s at most " + Fixed(maxP90Seconds, 0) + " s",
                      l.p90Seconds <= maxP90Seconds});
-        v.push_back({name + "win rate " + Percent(l.winRate()) + " within " + Percent(anyLevelMinWin) + "-" +
-                         Percent(anyLevelMaxWin),
-                     l.winRate() >= anyLevelMinWin && l.winRate() <= anyLevelMaxWin});
+        double lo = anyLevelMinWin, hi = anyLevelMaxWin;
+        if (l.level == 1) lo = firstLevelMinWin, hi = firstLevelMaxWin;
+        if (l.level >= plateauFrom) lo = plateauMinWin, hi = plateauMaxWin;
+        v.push_back({name + "win rate " + won + " within " + Percent(lo) + "-" + Percent(hi),
+                     within(l.winRate(), lo, hi)});
         v.push_back({name + "90th percentile of the longest duel " + Fixed(l.p90Duel) + " s at most " +
                          Fixed(maxP90Duel, 0) + " s",
                      l.p90Duel <= maxP90Duel});
-        if (before)
-            v.push_back({name + "win rate " + Percent(l.winRate()) + " at most 10 points above level " +
-                             std::to_string(before->level) + "'s " + Percent(before->winRate()),
+        if (before && before->level == l.level - 1)
+            v.push_back({name + "win rate " + won + " at most " + Fixed(100 * maxEasierThanBefore, 0) +
+                             " points above level " + std::to_string(before->level) + "'s " +
+                             Percent(before->winRate()),
                          l.winRate() <= before->winRate() + maxEasierThanBefore + 1e-9});
         before = &l;
     }
-    const Level& first = levels_.front();
-    const Level& last = levels_.back();
-    v.push_back({"first level's win rate " + Percent(first.winRate()) + " within " + Percent(firstLevelMinWin) + "-" +
-                     Percent(firstLevelMaxWin),
-                 first.winRate() >= firstLevelMinWin && first.winRate() <= firstLevelMaxWin});
-    v.push_back({"last level's win rate " + Percent(last.winRate()) + " within " + Percent(lastLevelMinWin) + "-" +
-                     Percent(lastLevelMaxWin),
-                 last.winRate() >= lastLevelMinWin && last.winRate() <= lastLevelMaxWin});
     return v;
 }
 

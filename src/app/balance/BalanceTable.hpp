@@ -2,6 +2,7 @@
 #include "app/balance/BalanceGame.hpp"
 
 #include <iosfwd>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
         std::map<std::string, std::map<char32_t, int>> fails;
 
         double winRate() const { return games ? wins / games : 0; }
+        /// The standard error of the win rate: how far it would move, typically, on another seed.
+        double winRateError() const;
     };
 
     /// One target and whether the table meets it.
@@ -45,9 +48,13 @@ public:
     const std::vector<Level>& levels() const { return levels_; }
 
     void Print(std::ostream& out) const;
-    void PrintCsv(std::ostream& out) const;
+    /// The tables of a run as CSV, every row ending in its seed: a line per level and seed, then
+    /// a line per level, seat and letter of the blow-ups.
+    static void PrintCsv(std::ostream& out, const std::vector<BalanceTable>& tables);
+    /// The run's seed; 0 when the records came from several or none.
+    std::uint64_t seed() const { return seed_; }
 
-    /// The targets for a typical player, level by level and along the run.
+    /// The targets for a typical player, level by level and from each level to the next.
     std::vector<Verdict> Check() const;
     /// Prints the verdicts; true when all are met.
     static bool PrintVerdicts(const std::vector<Verdict>& verdicts, std::ostream& out);
@@ -55,16 +62,19 @@ public:
     /// The p-th quantile (0 to 1) of the values, by linear interpolation; 0 for none.
     static double Quantile(std::vector<double> values, double p);
 
-    /// Limits the checks hold the levels to.
+    /// Limits the checks hold the levels to, by the level's number: level 1 is won most
+    /// often, and from plateauFrom on every level is won about as often as the next.
     static constexpr double minMedianSeconds = 60, maxMedianSeconds = 180, maxP90Seconds = 300;
     static constexpr double firstLevelMinWin = 0.70, firstLevelMaxWin = 0.90;
-    static constexpr double lastLevelMinWin = 0.30, lastLevelMaxWin = 0.50;
+    static constexpr int plateauFrom = 15;
+    static constexpr double plateauMinWin = 0.30, plateauMaxWin = 0.45;
     static constexpr double anyLevelMinWin = 0.20, anyLevelMaxWin = 0.95;
-    static constexpr double maxEasierThanBefore = 0.10;
+    static constexpr double maxEasierThanBefore = 0.08;
     static constexpr double maxP90Duel = 120;
 
 private:
     std::vector<Level> levels_;
+    std::uint64_t seed_ = 0;
 };
 
 }  // namespace zorbel

@@ -11,6 +11,8 @@
 #include "words/Utf8.hpp"
 #include "words/ZorbelDictionary.hpp"
 
+#include <algorithm>
+
 namespace zorbel {
 
 void AutoplayBot::Update(GameSession& session) {
@@ -61,7 +63,8 @@ std::string AutoplayBot::ChooseWord(GameSession& session, Zorbel& controller, ch
             first = letters[static_cast<std::size_t>(rng_.Next(0, static_cast<int>(letters.size())))];
             if (first == letter) continue;
         }
-        std::optional<std::string> word = dictionary->GetRandomWord(first, 3, 8);
+        std::optional<std::string> word =
+            dictionary->GetRandomWord(first, std::max(3, controller.minimumWordLength), 8);
         if (word && (otherLetter || controller.IsValidWordThisRound(*word))) return *word;
     }
     return {};

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.hpp"
 #include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
+#include "words/Utf8.hpp"
 
 #include <optional>
 
@@ -33,9 +34,13 @@ void ModelPlayer::Update(World& world, Zorbel* controller, KeyboardController* k
 
 void ModelPlayer::Plan(Zorbel& controller, double from) {
     ++turns_;
-    const PlayerModel::Turn turn = model_.PlanTurn(RuleLetter(controller), words_, [&controller](const std::string& w) {
-        return !controller.IsValidWordThisRound(w);
-    });
+    // A word that comes to mind and will not do, played already or shorter than the level takes,
+    // is dropped at the cost of another moment's thought.
+    const std::size_t shortest = static_cast<std::size_t>(controller.minimumWordLength);
+    const PlayerModel::Turn turn =
+        model_.PlanTurn(RuleLetter(controller), words_, [&controller, shortest](const std::string& w) {
+            return utf8::Length(w) < shortest || !controller.IsValidWordThisRound(w);
+        });
     blanks_ += turn.blank;
     slips_ += turn.slips;
     for (const PlayerModel::Keystroke& k : turn.keys) seat_.Queue(from + k.at, Label(k));

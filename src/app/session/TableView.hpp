@@ -6,6 +6,7 @@
 // TableWatcher), never from what the game's screen layer draws, so that the
 // terminal, the plain lines and the browser show the same game the same way
 // and each words it in its own voice.
+#include "game/MinimumWordLengthRule.hpp"
 #include "platform/core/Color.hpp"
 
 #include <optional>
@@ -77,6 +78,8 @@ struct TableView {
         bool newLetterEachTurn = false;
         /// Each word starts with the last word's last letter instead of a drawn one.
         bool lastLetterRule = false;
+        /// The shortest word the level takes.
+        int minimumWordLength = MinimumWordLengthRule::defaultMinLength;
     };
     struct Seat {
         std::string name;

@@ -166,6 +166,7 @@ void TableWatcher::ReadLevel(GameSession& session, Zorbel& z) {
     level.fixedTimer = z.fixedTimer;
     level.newLetterEachTurn = z.changeRuleAfterEachPlayer;
     level.lastLetterRule = !z.useRandomLetter;
+    level.minimumWordLength = z.minimumWordLength;
     const ZorbelTournament* t = z.isTournament ? z.currentTournament() : nullptr;
     view_.roundLabel = t ? t->GetRoundLabel().value_or("") : "";
     view_.round = z.roundNumber();

@@ -1,6 +1,7 @@
 #include "app/terminal/ConsoleReporter.hpp"
 
 #include "app/session/TableView.hpp"
+#include "game/MinimumWordLengthRule.hpp"
 #include "platform/core/Printable.hpp"
 
 #include <cmath>
@@ -17,6 +18,8 @@ std::string Describe(const TableView::Level& level) {
     if (level.fixedTimer) text += ", every turn the same length";
     if (level.newLetterEachTurn) text += ", a new letter every turn";
     if (level.lastLetterRule) text += ", each word starting with the last word's last letter";
+    if (level.minimumWordLength > MinimumWordLengthRule::defaultMinLength)
+        text += ", words of " + std::to_string(level.minimumWordLength) + " letters or more";
     return text;
 }
 

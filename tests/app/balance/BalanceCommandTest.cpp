@@ -45,7 +45,7 @@ TEST(BalanceCommandTest, TwentyGamesGiveTheSameTableForTheSameSeedWithAnyNumberO
     ASSERT_EQ(other.code, kExitOk) << other.err;
     EXPECT_THAT(other.out, HasSubstr("level,scene,games,unfinished,median_s"));
     EXPECT_THAT(other.out, HasSubstr("\n1,table-3,2,"));
-    EXPECT_THAT(other.out, HasSubstr("\nlevel,scene,seat,letter,blow_ups\n"));
+    EXPECT_THAT(other.out, HasSubstr("\nlevel,scene,seat,letter,blow_ups,seed\n"));
 }
 
 TEST(BalanceCommandTest, RefusesABadCommandLine) {

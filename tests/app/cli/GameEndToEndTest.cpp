@@ -348,7 +348,8 @@ TEST_F(GameEndToEndTest, TheLevelOptionPlaysOnFromThatLevelAndNeverWritesTheStor
         int stored, level, levels;
         std::vector<int> indices;
     };
-    const Case cases[] = {{20, 5, 2, {5, 6, 7}}, {4, 1, 1, {1, 2}}, {3, 8, 1, {1, 2}}};
+    // Past the last of the 30 levels the last ten come round: level 31 plays the 21st scene.
+    const Case cases[] = {{20, 5, 2, {5, 6, 7}}, {4, 1, 1, {1, 2}}, {3, 31, 1, {21, 22}}};
     for (const Case& c : cases) {
         SCOPED_TRACE("stored " + std::to_string(c.stored) + ", --level " + std::to_string(c.level));
         std::filesystem::remove_all(data());

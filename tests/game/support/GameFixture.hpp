@@ -48,6 +48,9 @@ struct LevelOptions {
     bool fixedTimer = false;
     bool useRandomLetter = true;
     bool changeRuleAfterEachPlayer = false;
+    /// The level's own turn lengths and shortest word, as a level file gives them.
+    LevelTimerSettings timer{};
+    int minimumWordLength = MinimumWordLengthRule::defaultMinLength;
     std::uint64_t seed = 1;
     /// The main scene's UI manager with a finish panel and a keyboard slide, answering the screens.
     bool screenLayer = false;
@@ -128,6 +131,8 @@ protected:
         controller->fixedTimer = o.fixedTimer;
         controller->useRandomLetter = o.useRandomLetter;
         controller->changeRuleAfterEachPlayer = o.changeRuleAfterEachPlayer;
+        controller->timerSettings = o.timer;
+        controller->minimumWordLength = o.minimumWordLength;
         controller->playeContainer = world.CreateObject("Seats", &level.transform()).transform();
         controller->bombStartingContainer = world.CreateObject("BombStart", &level.transform()).transform();
         controller->bomb = world.CreateObject("Bomb", &level.transform());

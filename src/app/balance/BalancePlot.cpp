@@ -9,11 +9,11 @@
 namespace zorbel {
 namespace {
 
-constexpr double kWidth = 900, kHeight = 640;
+constexpr double kWidth = 900, kHeight = 660;
 constexpr double kLeft = 70, kRight = 20;
 // The two panels, top and bottom edges in pixels.
 constexpr double kWinTop = 60, kWinBottom = 350;
-constexpr double kLengthTop = 420, kLengthBottom = 590;
+constexpr double kLengthTop = 430, kLengthBottom = 595;
 constexpr double kLongest = 360;
 
 std::string Num(double v) {
@@ -140,11 +140,11 @@ void BalancePlot::Write(std::ostream& out, const std::vector<BalanceTable>& tabl
     Polyline(out, mean, "#1b3f8f", 2.5, 1);
     for (const auto& [x, y] : mean)
         out << "<circle cx=\"" << Num(x) << "\" cy=\"" << Num(y) << "\" r=\"3.5\" fill=\"#1b3f8f\"/>\n";
-    Text(out, kLeft, kWinBottom + 36,
-         several ? "bold: all seeds together, with one standard error either side; thin: each seed. Green: the "
-                   "targets of level 1 and of the plateau; dashed: every level's limits."
-                 : "The win rate with one standard error either side. Green: the targets of level 1 and of the "
-                   "plateau; dashed: every level's limits.",
+    Text(out, kLeft, kWinBottom + 34,
+         several ? "Bold: all seeds together, with one standard error either side; thin: each seed."
+                 : "The win rate, with one standard error either side.",
+         "start", 11);
+    Text(out, kLeft, kWinBottom + 48, "Green: the targets of level 1 and of the plateau; dashed: every level's limits.",
          "start", 11);
 
     // The length panel: median (mean over the seeds) and the longest 90th percentile of any seed.
@@ -159,9 +159,8 @@ void BalancePlot::Write(std::ostream& out, const std::vector<BalanceTable>& tabl
          "4 4");
     Polyline(out, median, "#e08a1e", 2.5, 1);
     Polyline(out, p90, "#c0392b", 1.5, 1, "6 3");
-    Text(out, kLeft, kLengthBottom + 36,
-         "orange: median length (band: its target); red dashed: the 90th percentile, the highest of the seeds "
-         "(line: its limit)",
+    Text(out, kLeft, kLengthBottom + 34, "Orange: the median length (band: its target).", "start", 11);
+    Text(out, kLeft, kLengthBottom + 48, "Red dashed: the 90th percentile, the highest of the seeds (line: its limit).",
          "start", 11);
     out << "</svg>\n";
 }

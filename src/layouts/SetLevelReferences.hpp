@@ -15,6 +15,7 @@ class KeyboardInput;
 class RoundStartLabel;
 class SpeechBubble;
 class StartGameCountdown;
+class TurnReview;
 class TurnSuggestions;
 class UILevelProgressBar;
 class WordRuleLabel;
@@ -32,6 +33,7 @@ public:
     Ref<RoundStartLabel> roundStartLabel;
     Ref<StartGameCountdown> startGameCountdown;
     Ref<TurnSuggestions> turnSuggestions;
+    Ref<TurnReview> turnReview;
 
     /// Wires the level that has just loaded; called in the frame its load is done.
     void LoadReferences();

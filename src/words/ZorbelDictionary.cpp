@@ -84,7 +84,12 @@ void ZorbelDictionary::ChooseLanguage() {
     language_ = found ? found : &languages[0];
 }
 
-void ZorbelDictionary::Start() {
+void ZorbelDictionary::Start() { Reload(); }
+
+void ZorbelDictionary::Reload() {
+    wordDictionary_.reset();
+    wordList_.reset();
+    loadFailures_.clear();
     ChooseLanguage();
     InitFullDictionary();
     InitWordList();

@@ -109,6 +109,11 @@ public:
     /// any other character.
     char32_t GetRandomAdjacentLetter(char32_t c) const;
 
+    /// Loads the chosen language's files in place of those loaded (the player chose another);
+    /// what the start step does, again. Callers holding the old dictionary or list must not
+    /// keep them past this call.
+    void Reload();
+
     /// True once the start step has loaded both files.
     bool Loaded() const { return wordDictionary_ != nullptr && wordList_ != nullptr; }
     /// What the start step could not copy or load, in the order it happened.

@@ -150,6 +150,15 @@ struct TableView {
         std::string winner;
         /// The level can be played again at once (a tournament's end).
         bool again = false;
+        /// The turns the player lost in the level, oldest first, with common words that would
+        /// have worked.
+        struct LostTurn {
+            char32_t letter = 0;
+            /// What was typed, lower case; empty when time ran out on nothing.
+            std::string typed;
+            std::vector<std::string> words;
+        };
+        std::vector<LostTurn> lostTurns;
     };
 
     /// False between levels, when there is no table to show.

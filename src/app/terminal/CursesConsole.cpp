@@ -439,6 +439,10 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
         result = "You lost the level.";
     }
     Centre(y, result, A_BOLD);
+    // The review goes above the result where nothing is free below it (under the bracket).
+    const int reviewRow = y + 2 < LINES ? y + 2 : y - 1;
+    for (const TableView::Finish::LostTurn& lost : finish.lostTurns)
+        Centre(reviewRow, Fit({ConsoleReporter::Review(lost), "Lost turn on " + Letter(lost.letter)}, COLS));
     if (autoplay_)
         Centre(y + 1, "The next level comes in a moment" + dot + "Esc quits");
     else if (finish.again)

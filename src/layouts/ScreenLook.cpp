@@ -249,22 +249,22 @@ void StylePanels(GameObject& canvas) {
     Place(Find(canvas, "SettingsButton"), {400, 870});
     if (GameObject* menu = Find(canvas, "SettingsMenu")) {
         Paint(*menu, {0.08f, 0.04f, 0.2f, 0.75f}, "");
-        // Every entry in one column that fits the reference height (the quit button, hidden while
-        // the menu is up, keeps its place); the labels shrink to the buttons under large text.
+        // Every entry in one column that fits the reference height, the quit button (hidden while
+        // the menu is up) last so that it leaves no gap; the labels shrink to the buttons under large text.
         float y = 760;
         for (const char* name : {"SoundButton", "VibrationButton", "MoreTimeButton", "ReducedMotionButton",
-                                 "LargeTextButton", "ColourSafeButton", "BritishButton", "StatsButton", "QuitButton",
-                                 "CloseButton"}) {
+                                 "LargeTextButton", "ColourSafeButton", "BritishButton", "StatsButton", "CloseButton",
+                                 "QuitButton"}) {
             GameObject* b = Find(*menu, name);
             const std::string_view n(name);
             StyleButton(b, n == "CloseButton" ? kAction : n == "StatsButton" ? kGo : kKeyboardBack, {700, 132}, 50);
             if (b) Type(Find(*b, "Label"), 50, {1, 1, 1, 1}, 600);
             Place(b, {0, y});
-            y -= n == "StatsButton" ? 158 : 166;
+            y -= n == "BritishButton" ? 186 : 166;
         }
     }
     if (GameObject* stats = Find(canvas, "StatsPanel")) {
-        Paint(*stats, {0.08f, 0.04f, 0.2f, 0.92f}, "");
+        Paint(*stats, {0.08f, 0.04f, 0.2f, 0.98f}, "");
         Place(Find(*stats, "Title"), {0, 520});
         Type(Find(*stats, "Title"), 96, kGold, 900);
         float y = 300;

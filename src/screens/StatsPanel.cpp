@@ -34,7 +34,7 @@ std::vector<std::string> StatsPanel::Lines(const PlayerStats::Lifetime& life) {
         utf8::Append(letter, utf8::ToUpper(life.lostByLetter[i].first));
         letters += (i ? ", " : "") + letter + " " + std::to_string(life.lostByLetter[i].second);
     }
-    lines.push_back("Turns lost on: " + (letters.empty() ? std::string("none yet") : letters));
+    lines.push_back("Turns lost by letter: " + (letters.empty() ? std::string("none yet") : letters));
     return lines;
 }
 

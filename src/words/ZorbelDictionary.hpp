@@ -94,6 +94,12 @@ public:
     /// pass it in lower case). `possibles` becomes a new list: empty when the word list
     /// knows the word, else the full dictionary's possible base words of this lookup.
     bool CheckWord(std::string_view word, std::vector<std::string>& possibles);
+    /// Where a language whose word files are not built in comes from (the browser fetches the
+    /// second language when it is chosen): asked with the language at each load that chose it,
+    /// while the first language plays; whoever answers puts the files where builtIn finds them
+    /// and calls Reload. Unset, such a choice plays the first language with a warning.
+    std::function<void(const Language&)> fetchLanguage;
+
     /// Up to `max` known words near `word`, best first (WordDictionary::Suggest, the word
     /// list's words ranked as common), and with `startingWith` only those that start with
     /// that letter. Empty when the full dictionary did not load.

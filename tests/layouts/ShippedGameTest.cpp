@@ -20,7 +20,12 @@
 #include "players/SpeechBubble.hpp"
 #include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"
-#include "screens/ScoreLabel.hpp"
+#include "flow/CurrencyLabel.hpp"
+#include "flow/CurrencyStorage.hpp"
+#include "layouts/MainSceneBuilder.hpp"
+#include "players/CoinChest.hpp"
+#include "screens/PlayerCoinsLabel.hpp"
+#include "screens/StartScreen.hpp"
 #include "screens/UIManager.hpp"
 #include "words/Utf8.hpp"
 #include "words/WordListTestSupport.hpp"
@@ -80,6 +85,16 @@ protected:
     void Press(const std::string& key) { world.FindObjectOfType<KeyboardController>()->PressKey(key); }
     SpeechBubble& Bubble() const { return *references()->speechBubble; }
     std::string BubbleText() const { return Bubble().inputLabel->text(); }
+
+    // The point of the canvas (from its bottom left, as the pointer takes it) at the centre of `element`.
+    glm::vec2 CanvasPoint(const GameObject& element) const {
+        const auto* rect = element.GetComponent<RectTransform>();
+        const Transform* root = &element.transform();
+        while (root->parent()) root = root->parent();
+        const Rect canvas = root->gameObject().GetComponent<RectTransform>()->rect();
+        const glm::vec3 centre = element.transform().TransformPoint(glm::vec3(rect->rect().center(), 0));
+        return glm::vec2(centre - root->position()) - canvas.min();
+    }
 
     Button* FindButton(const std::string& name) const {
         for (Button* b : world.FindObjectsOfType<Button>(true))
@@ -177,13 +192,99 @@ TEST_F(ShippedGameTest, ASecondTapOnNextLevelDuringTheLoadIsIgnored) {
     EXPECT_EQ(world.scenes().sceneCount(), 2);
 }
 
-TEST_F(ShippedGameTest, TheScoreLabelShowsTheLevelScoreFromTheStart) {
-    Boot();
-    ASSERT_TRUE(RunUntil([this] { return world.FindObjectOfType<ScoreLabel>() != nullptr; }, 2));
+// The HUD says what its numbers are: LEVEL and the level's number, and the player's own coins by
+// a coin, following the player's chest as the coins land in it.
+TEST_F(ShippedGameTest, TheHudShowsTheLevelAndThePlayersOwnCoinsLive) {
+    Boot(2);
+    auto* coins = world.FindObjectOfType<PlayerCoinsLabel>();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_TRUE(RunUntil([this] { return HumanHolds(); }, 60));
+    GameObject* panel = world.FindObjectOfType<UIManager>()->inGameContainer.get();
+    ASSERT_TRUE(panel->activeInHierarchy());
+    const Transform* level = panel->transform().Find("LevelProgress");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Find("Caption")->gameObject().GetComponent<Text>()->text(), "LEVEL");
+    EXPECT_EQ(level->Find("Level")->gameObject().GetComponent<Text>()->text(), "2");
+    EXPECT_TRUE(coins->transform().Find("Coin")->gameObject().activeInHierarchy());
+    EXPECT_EQ(coins->label->text(), "0");
+    // An accepted word's coins, as the controller counts them into the chest: the label follows
+    // the chest's own count as the coins land, and never runs ahead of it.
+    ZorbelPlayer* human = Human();
+    human->AddCoins(4);
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        world.Step(1.0 / 60);
+        EXPECT_EQ(coins->label->text(), std::to_string(human->coinToChestAnimator->coinCount)) << "frame " << frame;
+    }
+    EXPECT_EQ(coins->label->text(), "4");
+}
+
+// With a player at the window the level waits behind the start screen: nothing is seated and no
+// clock runs until a tap anywhere on it (the play button's is the same: GameStates' start).
+TEST_F(ShippedGameTest, TheStartScreenHoldsTheLevelUntilThePlayerTapsIt) {
+    store.SetInt(CurrencyStorage::currencyPPKey, 35);
+    world.services().Own<StartOnTap>();
+    Boot(3);
+    world.Advance(10);
+    auto* ui = world.FindObjectOfType<UIManager>();
+    auto* screen = world.FindObjectOfType<StartScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(ui->startContainer->activeInHierarchy());
+    EXPECT_FALSE(ui->inGameContainer->activeInHierarchy());
+    EXPECT_EQ(screen->levelLabel->text(), "LEVEL 3");
+    auto* balance = world.FindObjectOfType<CurrencyLabel>();
+    ASSERT_NE(balance, nullptr);
+    EXPECT_TRUE(balance->gameObject().activeInHierarchy());
+    EXPECT_EQ(balance->currencyLabel->text(), "35");
+    EXPECT_TRUE(ui->settingsMenuButton->activeInHierarchy());
+    EXPECT_TRUE(references()->waitingForStart());
+    EXPECT_TRUE(controller()->players().empty()) << "nobody is seated behind the start screen";
+    EXPECT_EQ(controller()->currentState(), Zorbel::State::NotStarted);
+    // Each button of the screen takes a tap at its centre: nothing lies over them.
+    PointerInput pointer(world);
+    for (const char* name : {"TapToStart", "SettingsButton"}) {
+        Button* button = FindButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        const GameObject* hit = pointer.ElementAt(CanvasPoint(button->gameObject()));
+        ASSERT_NE(hit, nullptr) << name;
+        EXPECT_TRUE(hit == &button->gameObject() || hit->transform().IsChildOf(button->transform())) << name;
+    }
+    // A tap on the screen away from its buttons, above the card.
+    pointer.Press(1, {540, 1720});
+    pointer.Release(1, {540, 1720});
     world.Step(1.0 / 60);
-    ScoreLabel* label = world.FindObjectOfType<ScoreLabel>();
-    ASSERT_NE(label->scoreLabel.get(), nullptr);
-    EXPECT_EQ(label->scoreLabel->text(), "0");
+    EXPECT_FALSE(ui->startContainer->activeInHierarchy());
+    EXPECT_TRUE(ui->inGameContainer->activeInHierarchy());
+    EXPECT_FALSE(references()->waitingForStart());
+    ASSERT_TRUE(RunUntil([this] { return Holder() != nullptr; }, 10));
+    EXPECT_EQ(static_cast<int>(controller()->players().size()), controller()->playerCount);
+}
+
+// Another screen's button goes in the start screen's row, beside the ones there, centred under the
+// play button, and runs its own action.
+TEST_F(ShippedGameTest, ButtonsPutInTheStartScreensRowStandSideBySideAndTakeTheirTaps) {
+    world.services().Own<StartOnTap>();
+    Boot();
+    int stats = 0, daily = 0;
+    Button* a = MainSceneBuilder::AddStartButton(world, "StatsButton", "STATS", [&stats] { ++stats; });
+    Button* b = MainSceneBuilder::AddStartButton(world, "DailyButton", "TODAY", [&daily] { ++daily; });
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    world.Advance(1);
+    const glm::vec2 pa = CanvasPoint(a->gameObject()), pb = CanvasPoint(b->gameObject());
+    const glm::vec2 play = CanvasPoint(FindButton("TapToStart")->gameObject());
+    EXPECT_NEAR(pa.y, pb.y, 0.5f);
+    EXPECT_LT(pa.x, pb.x);
+    EXPECT_NEAR((pa.x + pb.x) / 2, play.x, 0.5f) << "the row is centred under the play button";
+    EXPECT_LT(pa.y, play.y - 150) << "under the play button, clear of it";
+    PointerInput pointer(world);
+    pointer.Press(1, pb);
+    pointer.Release(1, pb);
+    EXPECT_EQ(daily, 1);
+    EXPECT_EQ(stats, 0);
+    EXPECT_TRUE(references()->waitingForStart()) << "the row's buttons do not start the level";
+    ASSERT_TRUE(FindButton("TapToStart")->Click());
+    world.Step(1.0 / 60);
+    EXPECT_FALSE(references()->waitingForStart());
 }
 
 TEST_F(ShippedGameTest, KeysTypedDuringAComputersTurnReachNoSeat) {

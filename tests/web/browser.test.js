@@ -214,10 +214,12 @@ describe("the picture", () => {
 });
 
 // The page's options for a reference screenshot: its .input file's first line is the command
-// that takes it, and the page plays the same options (a script of taps it cannot).
+// that takes it, and the page plays the same options (a script of taps it cannot). The one tap it
+// may hold is the start screen's as soon as it is up, which a held frame (?at=) passes by itself.
 function pageOptionsOf(name) {
   const input = fs.readFileSync(path.join(ROOT, "docs", "screenshots", name + ".input"), "utf8").split("\n");
-  assert.ok(input.slice(1).every((l) => l.trim() === "" || l.trim().startsWith("#")), `${name}.input taps`);
+  const passesStart = (l) => /^0\.05 tap TapToStart\b/.test(l.trim());
+  assert.ok(input.slice(1).every((l) => l.trim() === "" || l.trim().startsWith("#") || passesStart(l)), `${name}.input taps`);
   const args = input[0].replace(/^# zorbel /, "").trim().split(/\s+/);
   const options = new URLSearchParams();
   for (let i = 0; i < args.length; ++i) {

@@ -82,6 +82,9 @@ describe("playing by touch", () => {
     const page = await freshPage();
     try {
       await open(page, "?seed=3");
+      // The level waits on its start screen for the player's tap, which also lets the page play sound.
+      const start = await until(page, (q) => q.startButton, "the start screen's play button");
+      await page.touchscreen.tap(...start.startButton);
       const turn = await until(page, (q) => q.humanToMove && q.letter && q.keys.Enter?.[1] < 960,
                                "the player's turn with the keyboard up", 90000);
       const word = commonWords().find((w) => w.startsWith(turn.letter) && !turn.words.includes(w));
@@ -107,11 +110,12 @@ describe("progress", () => {
   test("a bot plays a level to its end, and a reload goes on at the next level with the balance kept", async () => {
     const page = await freshPage();
     try {
-      // No part of the game changes the balance; a player's 35 coins must survive all the same.
+      // A player's 35 coins survive, with what a won level banks on top.
       await store(page, "zorbel.prefs", JSON.stringify({ inGameCurrency: 35 }));
       await open(page, "?autoplay=1&seed=3&speed=40&levels=1");
       const done = await until(page, (q) => q.over && q.levelsFinished === 1, "the bot to finish a level", 120000);
       assert.equal(done.level, 2);
+      assert.ok(done.balance >= 35, `balance ${done.balance}`);
       assert.equal((await prefs(page)).currentLevel, 2);
       // The analytics calls of the level, as JSON lines in the page's storage.
       const events = (await page.evaluate(() => localStorage.getItem("zorbel.analytics"))).trim().split("\n")
@@ -122,7 +126,7 @@ describe("progress", () => {
       await page.reload({ waitUntil: "load" });
       const resumed = await until(page, (q) => q.playing, "the stored level");
       assert.equal(resumed.level, 2);
-      assert.equal(resumed.balance, 35);
+      assert.equal(resumed.balance, done.balance);
       assert.deepEqual(page.errors, []);
     } finally {
       await page.closeAll();

@@ -151,7 +151,7 @@ void BuildFinishBalance(World& w, GameObject& finish) {
     shown.holder = holder.transform();
     Text& amount = AddCoinPill(w, holder.transform(), "Pill");
     shown.balance = amount.gameObject().AddComponent<ScoreLerp>();
-    shown.balance->lerpTime = 3;
+    shown.balance->lerpTime = 5;
     shown.gainLabel = AddText(w, holder.transform(), "Gain");
 }
 

@@ -129,6 +129,7 @@ GameObject& BuildStartPanel(World& w, GameObject& canvas, UIManager& ui) {
     card.AddComponent<RectTransform>();
     AddText(w, card.transform(), "Title").SetText("ZORBEL");
     screen.levelLabel = AddText(w, card.transform(), "Level");
+    screen.kindLabel = AddText(w, card.transform(), "Kind");
     Text& balance = AddCoinPill(w, card.transform(), "Balance");
     balance.gameObject().transform().parent()->gameObject().AddComponent<CurrencyLabel>().currencyLabel = balance;
     GameObject& play = w.CreateObject("PlayHolder", &start.transform());

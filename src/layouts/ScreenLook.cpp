@@ -178,7 +178,7 @@ void StyleStart(GameObject& canvas) {
     if (GameObject* touch = Find(*start, "TouchArea")) {
         // Past the play area too, so a landscape window's sides take the tap and dim with it.
         Rect(*touch).SetSize({8000, 8000});
-        Paint(*touch, Color(glm::vec3(kDim), 0.45f), "");
+        Paint(*touch, Color(1, 1, 1, 0.18f), "");
     }
     if (GameObject* card = Find(*start, "Card")) {
         Place(card, {0, 330}, {820, 620});
@@ -190,9 +190,11 @@ void StyleStart(GameObject& canvas) {
             Lift(*title, {0, -8});
             title->GetComponent<Shadow>()->SetEffectColor(Color(glm::vec3(kInk), 0.8f));
         }
-        Place(Find(*card, "Level"), {0, 20});
+        Place(Find(*card, "Level"), {0, 40});
         Type(Find(*card, "Level"), 104, {1, 1, 1, 1}, 780);
-        StyleCoinPill(Find(*card, "Balance"), {0, -170}, {360, 104}, 58);
+        Place(Find(*card, "Kind"), {0, -50});
+        Type(Find(*card, "Kind"), 40, {1, 1, 1, 0.7f}, 760);
+        StyleCoinPill(Find(*card, "Balance"), {0, -185}, {360, 104}, 58);
     }
     Place(Find(*start, "PlayHolder"), {0, -300}, {1, 1});
     StyleButton(Find(*start, "PlayHolder/TapToStart"), kGo, {640, 176}, 70);

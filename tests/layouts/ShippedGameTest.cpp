@@ -267,6 +267,7 @@ TEST_F(ShippedGameTest, TheStartScreenHoldsTheLevelUntilThePlayerTapsIt) {
     EXPECT_TRUE(ui->startContainer->activeInHierarchy());
     EXPECT_FALSE(ui->inGameContainer->activeInHierarchy());
     EXPECT_EQ(screen->levelLabel->text(), "LEVEL 3");
+    EXPECT_EQ(screen->kindLabel->text(), "A TABLE OF 4");
     auto* balance = world.FindObjectOfType<CurrencyLabel>();
     ASSERT_NE(balance, nullptr);
     EXPECT_TRUE(balance->gameObject().activeInHierarchy());

@@ -137,6 +137,27 @@ TEST_F(PlayForEveryoneTest, TheMenuHoldsEveryEntryOnThePhonesScreenWithLargeText
     }
 }
 
+// The figures open from the settings menu and from the start screen alike.
+TEST_F(PlayForEveryoneTest, TheStatsPanelOpensFromTheStartScreenAndTheMenu) {
+    PlayerStats::RecordWord(store, "zebra", 2.25);
+    PlayerStats::RecordLostTurn(store, U'q');
+    world.services().Own<StartOnTap>();  // the level waits on its start screen, as the program's does
+    Boot();
+    for (const char* opener : {"StartStatsButton", "StatsButton"}) {
+        if (std::string_view(opener) == "StatsButton") Tap("SettingsButton");
+        Tap(opener);
+        GameObject* panel = FindButton("StatsCloseButton") ? &FindButton("StatsCloseButton")->transform().parent()->gameObject() : nullptr;
+        ASSERT_TRUE(panel && panel->activeInHierarchy()) << opener;
+        std::string shown;
+        for (const Text* t : panel->GetComponentsInChildren<Text>()) shown += t->text() + "\n";
+        EXPECT_THAT(shown, HasSubstr("Words played: 1")) << opener;
+        EXPECT_THAT(shown, HasSubstr("Fastest word: ZEBRA in 2.2 s")) << opener;
+        EXPECT_THAT(shown, HasSubstr("Turns lost by letter: Q 1")) << opener;
+        Tap("StatsCloseButton");
+        EXPECT_FALSE(panel->activeSelf());
+    }
+}
+
 TEST_F(PlayForEveryoneTest, EachSwitchIsStoredAndShowsItsCheckWhileOn) {
     Boot();
     Tap("SettingsButton");

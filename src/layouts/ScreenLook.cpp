@@ -206,15 +206,15 @@ void StyleHud(GameObject& canvas) {
     if (!panel) return;
     // Top down: level and coins, the timer bar, the rule line, the round's announcement; the
     // seats' names float in the scene just below.
-    Place(Find(*panel, "RuleLabel"), {0, 682});
+    Place(Find(*panel, "RuleLabel"), {0, 655});
     Type(Find(*panel, "RuleLabel/Container/Rule"), 58, {1, 1, 1, 1});
     // The round stays up all round as a small chip under the timer bar: it tells the round and
     // its turn time without repeating the rule line's announcement as a second headline.
-    Place(Find(*panel, "RoundStartLabel"), {0, 758});
+    Place(Find(*panel, "RoundStartLabel"), {0, 764});
     if (GameObject* chip = Find(*panel, "RoundStartLabel/Chip")) {
-        Rect(*chip).SetSize({250, 46});
+        Rect(*chip).SetSize({240, 40});
         Paint(*chip, kTrack, "pill").SetRaycastTarget(false);
-        Type(Find(*chip, "Text"), 30, {1, 1, 1, 0.95f}, 230);
+        Type(Find(*chip, "Text"), 28, {1, 1, 1, 0.95f}, 220);
     }
     Place(Find(*panel, "StartGameCountdown"), {0, 250});
     Type(Find(*panel, "StartGameCountdown/Scale/Count"), 240, {1, 1, 1, 1});

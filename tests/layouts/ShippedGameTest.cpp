@@ -558,6 +558,9 @@ TEST_F(ShippedGameTest, TheRoundChipStandsUnderTheTimerBarAndGoesWithTheGame) {
     const Transform* bar = panel->transform().Find("BombTimer/Bar");
     const Transform* rule = panel->transform().Find("RuleLabel");
     ASSERT_TRUE(chip && bar && rule);
+    ASSERT_TRUE(RunUntil([this] { return controller()->currentRound() != nullptr; }, 10));
+    world.Advance(0.5);
+    EXPECT_FALSE(chip->gameObject().activeInHierarchy()) << "the rule line announces the round meanwhile";
     ASSERT_TRUE(RunUntil([this] { return Holder() != nullptr; }, 10));
     EXPECT_TRUE(chip->gameObject().activeInHierarchy());
     EXPECT_EQ(chip->Find("Text")->gameObject().GetComponent<Text>()->text(), "ROUND 1 \u00b7 10 s");

@@ -7,6 +7,7 @@
 #include "players/CustomInput.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "screens/CoinToChestAnimator.hpp"
+#include "screens/PlayerCoinsLabel.hpp"
 #include "screens/UIManager.hpp"
 
 namespace zorbel {
@@ -24,7 +25,8 @@ void ConnectLevelLoader(LevelLoader& loader, UIManager* ui, SetLevelReferences* 
     }
     if (references) {
         loader.OnLevelLoaded.Subscribe(references->token(), [references] { references->LoadReferences(); });
-        loader.OnLevelReady.Subscribe(references->token(), [references] { references->AfterLevelLoad(); });
+        loader.OnLevelReady.Subscribe(references->token(), [references] { references->OpenWhenStarted(); });
+
     }
 }
 
@@ -41,8 +43,13 @@ void ConnectController(Zorbel& controller, World& world) {
         controller.OnKeyboardEnabledChange.Subscribe(screens, [ui](bool enabled) { ui->SetKeyBoardEnabled(enabled); });
         controller.OnShowFinishPanel.Subscribe(screens, [ui] { ui->ShowPanel(UIManager::Panel::Finish); });
     }
-    // Whether or not there are screens to show it, the finish panel's moment is the level's end.
-    controller.OnShowFinishPanel.Subscribe(controller.token(), [] { LevelLoader::StoreFinishedLevel(); });
+    // Whether or not there are screens to show it, the finish panel's moment is the level's end:
+    // the level it goes on to is stored, and what it won is banked.
+    controller.OnShowFinishPanel.Subscribe(controller.token(), [] {
+        LevelLoader::StoreFinishedLevel();
+        LevelLoader::BankFinishedLevel();
+    });
+    if (auto* coins = world.FindObjectOfType<PlayerCoinsLabel>(true)) coins->zorbel = controller;
     controller.OnGameEnd.Subscribe(controller.token(), [] {
         if (CustomInput* input = CustomInput::Instance()) input->DisableInput();
     });

@@ -3,6 +3,7 @@
 #include "layouts/ScreenLook.hpp"
 
 #include "flow/ApplicationSettings.hpp"
+#include "flow/CurrencyLabel.hpp"
 #include "flow/CurrencyStorage.hpp"
 #include "flow/GameStates.hpp"
 #include "flow/Haptics.hpp"
@@ -44,10 +45,16 @@
 #include "screens/CameraSwitcher.hpp"
 #include "screens/FinishMenu.hpp"
 #include "screens/LevelOutcome.hpp"
+#include "screens/StatsPanel.hpp"
+#include "screens/TurnReview.hpp"
 #include "screens/TurnSuggestions.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
-#include "screens/ScoreLabel.hpp"
+#include "screens/FinishBalance.hpp"
+#include "screens/PlayerCoinsLabel.hpp"
+#include "screens/ScoreLerp.hpp"
+#include "screens/StartScreen.hpp"
+#include "screens/SwipeToStart.hpp"
 #include "screens/TournamentEndScreen.hpp"
 #include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
@@ -75,24 +82,55 @@ Button& AddButton(World& w, Transform& parent, const char* name, const char* lab
     return button;
 }
 
+// A switch of the menu: a button with its check mark, shown while the switch is on.
+Ref<GameObject> AddSwitch(World& w, Transform& menu, const char* name, const char* label, std::function<void()> onClick) {
+    Button& button = AddButton(w, menu, name, label, std::move(onClick));
+    return w.CreateObject("Check", &button.transform());
+}
+
+Text& AddText(World& w, Transform& parent, const char* name);
+
+void BuildStatsPanel(World& w, GameObject& canvas, SettingsMenu& settings) {
+    GameObject& panel = Panel(w, canvas.transform(), "StatsPanel", false);
+    auto& stats = panel.AddComponent<StatsPanel>();
+    AddText(w, panel.transform(), "Title").SetText("YOUR STATS");
+    stats.wordsLabel = AddText(w, panel.transform(), "Words");
+    stats.longestLabel = AddText(w, panel.transform(), "Longest");
+    stats.fastestLabel = AddText(w, panel.transform(), "Fastest");
+    stats.lettersLabel = AddText(w, panel.transform(), "Letters");
+    Ref<StatsPanel> s(stats);
+    AddButton(w, panel.transform(), "StatsCloseButton", "CLOSE", [s] { if (s) s->Close(); });
+    settings.statsPanel = panel;
+}
+
 void BuildSettingsMenu(World& w, GameObject& canvas, UIManager& ui) {
     Ref<UIManager> manager(ui);
     GameObject& menu = Panel(w, canvas.transform(), "SettingsMenu", false);
     auto& settings = menu.AddComponent<SettingsMenu>();
     Ref<SettingsMenu> s(settings);
-    Button& sound = AddButton(w, menu.transform(), "SoundButton", "SOUND", [s] { if (s) s->ToggleSound(); });
-    settings.soundCheck = w.CreateObject("Check", &sound.transform());
-    Button& vibration = AddButton(w, menu.transform(), "VibrationButton", "VIBRATION",
-                                  [s] { if (s) s->ToggleVibration(); });
-    settings.vibrationCheck = w.CreateObject("Check", &vibration.transform());
-    settings.quitButton = AddButton(w, menu.transform(), "QuitButton", "QUIT", [s] { if (s) s->QuitApplication(); })
-                              .gameObject();
-    AddButton(w, menu.transform(), "CloseButton", "CLOSE", [s] { if (s) s->CloseSettingsMenu(); });
+    Transform& m = menu.transform();
+    settings.soundCheck = AddSwitch(w, m, "SoundButton", "SOUND", [s] { if (s) s->ToggleSound(); });
+    settings.vibrationCheck = AddSwitch(w, m, "VibrationButton", "VIBRATION", [s] { if (s) s->ToggleVibration(); });
+    using Access = SettingsManager::Access;
+    const std::pair<const char*, const char*> access[] = {{"MoreTimeButton", "MORE TIME"},
+                                                          {"ReducedMotionButton", "REDUCED MOTION"},
+                                                          {"LargeTextButton", "LARGE TEXT"},
+                                                          {"ColourSafeButton", "COLOUR-SAFE SEATS"}};
+    for (std::size_t i = 0; i < settings.accessChecks.size(); ++i) {
+        const Access a = SettingsManager::accessSwitches[i].access;
+        settings.accessChecks[i] = AddSwitch(w, m, access[i].first, access[i].second, [s, a] { if (s) s->ToggleAccess(a); });
+    }
+    settings.britishCheck = AddSwitch(w, m, "BritishButton", "ENGLISH (UK)", [s] { if (s) s->ToggleBritishEnglish(); });
+    AddButton(w, m, "StatsButton", "STATS", [s] { if (s) s->OpenStats(); });
+    settings.quitButton = AddButton(w, m, "QuitButton", "QUIT", [s] { if (s) s->QuitApplication(); }).gameObject();
+    AddButton(w, m, "CloseButton", "CLOSE", [s] { if (s) s->CloseSettingsMenu(); });
     ui.settingsMenu = menu;
     ui.settingsMenuButton =
         AddButton(w, canvas.transform(), "SettingsButton", "SETTINGS",
                   [manager] { if (manager) manager->ToggleSettingsMenu(true); })
             .gameObject();
+    // Over the menu, so that its close button is the one under the player's finger.
+    BuildStatsPanel(w, canvas, settings);
 }
 
 Text& AddText(World& w, Transform& parent, const char* name) {
@@ -101,12 +139,59 @@ Text& AddText(World& w, Transform& parent, const char* name) {
     return object.AddComponent<Text>();
 }
 
+// A coin and a number on a pill: the stored balance on the start screen and the finish panel.
+Text& AddCoinPill(World& w, Transform& parent, const char* name) {
+    GameObject& pill = w.CreateObject(name, &parent);
+    pill.AddComponent<RectTransform>();
+    GameObject& coin = w.CreateObject("Coin", &pill.transform());
+    coin.AddComponent<RectTransform>();
+    w.CreateObject("Face", &coin.transform()).AddComponent<RectTransform>();
+    return AddText(w, pill.transform(), "Amount");
+}
+
+// The level waits behind this panel for the player's tap: anywhere on it (the touch area) or on
+// its play button. Its row takes the buttons of further screens (MainSceneBuilder::AddStartButton).
+GameObject& BuildStartPanel(World& w, GameObject& canvas, UIManager& ui) {
+    Ref<UIManager> manager(ui);
+    GameObject& start = Panel(w, canvas.transform(), "StartPanel", false);
+    auto& screen = start.AddComponent<StartScreen>();
+    GameObject& touch = w.CreateObject("TouchArea", &start.transform());
+    touch.AddComponent<RectTransform>();
+    touch.AddComponent<SwipeToStart>().uiManager = ui;
+    GameObject& card = w.CreateObject("Card", &start.transform());
+    card.AddComponent<RectTransform>();
+    AddText(w, card.transform(), "Title").SetText("ZORBEL");
+    screen.levelLabel = AddText(w, card.transform(), "Level");
+    screen.kindLabel = AddText(w, card.transform(), "Kind");
+    Text& balance = AddCoinPill(w, card.transform(), "Balance");
+    balance.gameObject().transform().parent()->gameObject().AddComponent<CurrencyLabel>().currencyLabel = balance;
+    GameObject& play = w.CreateObject("PlayHolder", &start.transform());
+    play.AddComponent<RectTransform>();
+    AddButton(w, play.transform(), "TapToStart", "TAP TO PLAY", [manager] { if (manager) manager->TapToStartPressed(); });
+    screen.playButton = play.transform();
+    GameObject& row = w.CreateObject("Buttons", &start.transform());
+    row.AddComponent<RectTransform>();
+    screen.buttonRow = row.transform();
+    return start;
+}
+
+// The balance under the level's score: the coins a won level banks go in once its score has counted.
+void BuildFinishBalance(World& w, GameObject& finish) {
+    GameObject& object = w.CreateObject("Balance", &finish.transform());
+    object.AddComponent<RectTransform>();
+    auto& shown = object.AddComponent<FinishBalance>();
+    GameObject& holder = w.CreateObject("Holder", &object.transform());
+    holder.AddComponent<RectTransform>();
+    shown.holder = holder.transform();
+    Text& amount = AddCoinPill(w, holder.transform(), "Pill");
+    shown.balance = amount.gameObject().AddComponent<ScoreLerp>();
+    shown.balance->lerpTime = 5;
+    shown.gainLabel = AddText(w, holder.transform(), "Gain");
+}
+
 void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     ui.loader = Panel(w, canvas.transform(), "Loader", false);
-    GameObject& start = Panel(w, canvas.transform(), "StartPanel", false);
-    Ref<UIManager> manager(ui);
-    AddButton(w, start.transform(), "TapToStart", "TAP TO START", [manager] { if (manager) manager->TapToStartPressed(); });
-    ui.startContainer = start;
+    ui.startContainer = BuildStartPanel(w, canvas, ui);
     ui.inGameContainer = Panel(w, canvas.transform(), "InGamePanel", false);
     GameObject& finish = Panel(w, canvas.transform(), "FinishPanel", false);
     auto& menu = finish.AddComponent<FinishMenu>();
@@ -122,10 +207,13 @@ void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     AddText(w, told.lostContainer->transform(), "Title").SetText("BOOM! YOU LOST");
     told.suggestionLabel = AddText(w, outcome.transform(), "DidYouMean");
     told.suggestionLabel->gameObject().SetActive(false);
+    told.reviewLabel = AddText(w, outcome.transform(), "Review");
+    told.reviewLabel->gameObject().SetActive(false);
     GameObject& next = w.CreateObject("NextLevelHolder", &finish.transform());
     menu.nextLevelButtonHolder = next.transform();
     Ref<FinishMenu> finishMenu(menu);
     AddButton(w, next.transform(), "NextLevelButton", "NEXT LEVEL", [finishMenu] { if (finishMenu) finishMenu->GoToNextLevel(); });
+    BuildFinishBalance(w, finish);
     ui.finishGameContainer = finish;
     GameObject& debug = Panel(w, canvas.transform(), "DebugLevels", false);
     debug.AddComponent<LevelLoaderDebugMenu>().container = debug.transform();
@@ -161,9 +249,15 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     rule.label = AddText(w, ruleContainer.transform(), "Rule");
     references.wordRuleLabel = rule;
 
+    // A chip of its own under the timer bar, not a second headline under the rule line.
     GameObject& roundObject = w.CreateObject("RoundStartLabel", &panel);
     auto& round = roundObject.AddComponent<RoundStartLabel>();
-    round.label = AddText(w, roundObject.transform(), "Text");
+    round.format = "ROUND {0} \u00b7 {1} s";
+    GameObject& chip = w.CreateObject("Chip", &roundObject.transform());
+    chip.AddComponent<RectTransform>();
+    chip.SetActive(false);
+    round.chip = chip;
+    round.label = AddText(w, chip.transform(), "Text");
     references.roundStartLabel = round;
 
     GameObject& countdownObject = w.CreateObject("StartGameCountdown", &panel);
@@ -187,8 +281,15 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     progress.fill = w.CreateObject("Fill", &level.transform()).AddComponent<Image>();
     progress.levelLabel = AddText(w, level.transform(), "Level");
     references.uiLevelProgressBar = progress;
-    GameObject& score = w.CreateObject("ScoreLabel", &panel);
-    score.AddComponent<ScoreLabel>().scoreLabel = AddText(w, score.transform(), "Score");
+    // The level score only moves when a game is won, so the HUD shows the player's own coins
+    // instead, live; the level score counts up on the finish panel.
+    GameObject& coins = w.CreateObject("PlayerCoins", &panel);
+    coins.AddComponent<RectTransform>();
+    GameObject& coin = w.CreateObject("Coin", &coins.transform());
+    coin.AddComponent<RectTransform>();
+    w.CreateObject("Face", &coin.transform()).AddComponent<RectTransform>();
+    coins.AddComponent<PlayerCoinsLabel>().label = AddText(w, coins.transform(), "Amount");
+    AddText(w, level.transform(), "Caption").SetText("LEVEL");
 }
 
 Prefab BracketRow() {
@@ -248,8 +349,8 @@ void BuildBracketScreens(World& w, GameObject& canvas, UIManager& ui) {
     endScreen.winContainer = w.CreateObject("Won", &end.transform());
     endScreen.loseContainer = w.CreateObject("Lost", &end.transform());
     endScreen.loseLabel = AddText(w, endScreen.loseContainer->transform(), "MadeItTo");
-    // The finish menu's own score, which counts up on the same panel: one score on the screen.
-    if (auto* menu = ui.finishGameContainer->GetComponent<FinishMenu>()) endScreen.scoreLabel = menu->scoreLabel;
+    // No score label of its own: the finish menu's score counts up on the same panel, and the end
+    // screen writing the final value into that label first made a won tournament's score count twice.
     endScreen.lookingForOpponents = screen;
     GameObject& holder = w.CreateObject("ContinueHolder", &end.transform());
     endScreen.continueButton = holder.transform();
@@ -267,13 +368,18 @@ void BuildSpeechBubble(World& w, GameObject& canvas, KeyboardInput& input, SetLe
     // What the bubble hides and shows is a child: the bubble itself stays awake between games.
     GameObject& body = w.CreateObject("Container", &root.transform());
     bubble.container = body.AddComponent<RectTransform>();
+    // The box is the part that shrinks between rounds, so no empty box is left up; the pointer
+    // under it shrinks with it.
     GameObject& scale = w.CreateObject("Scale", &body.transform());
+    scale.AddComponent<RectTransform>();
     bubble.scaleContainer = scale.transform();
+    GameObject& pointerRow = w.CreateObject("PointerRow", &scale.transform());
+    // Over the pointer, so that only the pointer's point shows above the box's edge.
+    w.CreateObject("Box", &scale.transform()).AddComponent<RectTransform>();
     bubble.inputLabel = AddText(w, scale.transform(), "Word");
     GameObject& length = w.CreateObject("WordLength", &scale.transform());
     bubble.wordLengthContainer = length;
     bubble.wordLengthLabel = AddText(w, length.transform(), "Count");
-    GameObject& pointerRow = w.CreateObject("PointerRow", &body.transform());
     bubble.playerIndicatorContainer = pointerRow.AddComponent<RectTransform>();
     bubble.playerIndicator = w.CreateObject("Pointer", &pointerRow.transform()).AddComponent<RectTransform>();
     input.speechBubble = bubble;
@@ -294,7 +400,9 @@ void BuildColorSwitchers(const MainSceneValues& values, GameObject& services, Se
     if (!bubble || !bubble->container || !bubble->inputLabel || !bubble->wordLengthContainer ||
         !bubble->wordLengthLabel)
         return;
-    GameObject& box = bubble->container->gameObject();
+    Transform* boxAt = bubble->scaleContainer ? bubble->scaleContainer->Find("Box") : nullptr;
+    if (!boxAt) return;
+    GameObject& box = boxAt->gameObject();
     // The bubble floats over the player's seat next to the keys and takes no taps itself, so a
     // tap on a key it overlaps reaches the key.
     box.AddComponent<Image>().SetRaycastTarget(false);
@@ -303,6 +411,11 @@ void BuildColorSwitchers(const MainSceneValues& values, GameObject& services, Se
     auto& switcher = bubble->gameObject().AddComponent<UIColorSwitcher>();
     switcher.objectsToSwitch = {box, bubble->inputLabel->gameObject(), bubble->wordLengthLabel->gameObject()};
     switcher.forceToFill = {bubble->wordLengthContainer};
+    // The pointer is the box's tail, in the seat's own strong colour, as the badge is.
+    if (bubble->playerIndicator) {
+        bubble->playerIndicator->gameObject().AddComponent<Image>().SetRaycastTarget(false);
+        switcher.forceToFill.push_back(bubble->playerIndicator->gameObject());
+    }
     bubble->colorSwitcher = switcher;
 }
 
@@ -355,6 +468,15 @@ ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObj
 
 }  // namespace
 
+Button* MainSceneBuilder::AddStartButton(World& world, const char* name, const char* label,
+                                         std::function<void()> onClick) {
+    StartScreen* screen = world.FindObjectOfType<StartScreen>(true);
+    if (!screen || !screen->buttonRow) return nullptr;
+    Button& button = AddButton(world, *screen->buttonRow, name, label, std::move(onClick));
+    ScreenLook::StyleStartRowButton(button.gameObject());
+    return &button;
+}
+
 void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&) {
     values.ApplyNames();
     GameObject& services = world.CreateObject("Services");
@@ -374,6 +496,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     references.keyboardInput = input;
     references.zorbelDictionary = dictionary;
     references.turnSuggestions = services.AddComponent<TurnSuggestions>();
+    references.turnReview = services.AddComponent<TurnReview>();
     BuildHud(world, ui, references);
     BuildSpeechBubble(world, canvas, input, references);
     BuildColorSwitchers(values, services, references);
@@ -386,6 +509,10 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
                            ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr,
                            references.startGameCountdown.get());
     ScreenLook::Apply(world, canvas);
+    // The lifetime figures from the start screen too, over which their panel opens.
+    if (SettingsMenu* settings = ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr)
+        AddStartButton(world, "StartStatsButton", "STATS", [s = Ref<SettingsMenu>(*settings)] { if (s) s->OpenStats(); });
+    SettingsMenu::ApplyTextScale(world);
 }
 
 }  // namespace zorbel

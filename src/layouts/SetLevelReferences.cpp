@@ -3,9 +3,11 @@
 #include "layouts/LevelConnections.hpp"
 #include "layouts/LevelContainer.hpp"
 #include "layouts/SoundConnections.hpp"
+#include "flow/GameStates.hpp"
 #include "screens/BombTimer.hpp"
 #include "screens/RoundStartLabel.hpp"
 #include "screens/StartGameCountdown.hpp"
+#include "screens/TurnReview.hpp"
 #include "screens/TurnSuggestions.hpp"
 #include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
@@ -20,6 +22,8 @@
 #include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
 #include "words/ZorbelDictionary.hpp"
+
+#include <utility>
 
 namespace zorbel {
 
@@ -55,6 +59,7 @@ void SetLevelReferences::LoadReferences() {
     zorbel->dictionary = zorbelDictionary.get();
     zorbel->InitDictionary();
     if (turnSuggestions) turnSuggestions->Follow(*zorbel, zorbelDictionary.get());
+    if (turnReview) turnReview->Follow(*zorbel, zorbelDictionary.get());
     if (wordRuleLabel) wordRuleLabel->Init(*zorbel);
     cameraSetName_ = CameraSetFor(zorbel->playerCount, CPIVideoController::isEnabled());
     CameraSwitcher::SetCameraSet(cameraSetName_);
@@ -65,7 +70,27 @@ void SetLevelReferences::LoadReferences() {
     if (roundStartLabel) roundStartLabel->zorbel = zorbel;
 }
 
+void SetLevelReferences::OpenWhenStarted() {
+    auto* ui = world().FindObjectOfType<UIManager>();
+    GameStates* states = GameStates::Instance();
+    if (world().services().Find<StartOnTap>() && states && ui && ui->startContainer &&
+        ui->startContainer->activeInHierarchy()) {
+        // The start screen's tap starts the game (as the start panel's button and touch area do).
+        waitingForStart_ = true;
+        startTapped_ = states->OnGameStart.Subscribe([this] { OnGameStarted(); });
+        return;
+    }
+    AfterLevelLoad();
+}
+
+void SetLevelReferences::OnGameStarted() {
+    if (!std::exchange(waitingForStart_, false)) return;
+    AfterLevelLoad();
+}
+
 void SetLevelReferences::AfterLevelLoad() {
+    waitingForStart_ = false;
+    startTapped_.Disconnect();
     if (auto* ui = world().FindObjectOfType<UIManager>()) ui->ShowPanel(UIManager::Panel::InGame);
     Zorbel* zorbel = controller_.get();
     if (!zorbel) return;

@@ -1,5 +1,6 @@
 #include "app/session/GameOptions.hpp"
 
+#include "flow/SettingsManager.hpp"
 #include "platform/core/Printable.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -28,13 +29,14 @@ constexpr std::string_view kUsage =
     "  --plain           with --console: one line per event instead of the screen, for\n"
     "                    screen readers and pipes (the default when stdout is not a\n"
     "                    terminal or TERM is dumb); Enter starts, Esc quits at once\n"
-    "  --window          play in a window: mouse, touch and keyboard; F11 full screen,\n"
+    "  --window          play in a window: mouse, touch and keyboard; each level waits\n"
+    "                    on its start screen for a tap (or Enter); F11 full screen,\n"
     "                    Esc or closing the window saves and quits\n"
     "  --headless        run without a screen on a fixed 1/60 s clock, as fast as it goes\n"
     "\n"
     "Options:\n"
     "  --level N         start at level N and play on from it (N+1, N+2, ...); the\n"
-    "                    stored level is neither read nor changed\n"
+    "                    stored level is neither read nor changed, and no coins banked\n"
     "  --offscreen       the window without a display (SDL's offscreen driver)\n"
     "  --screenshot FILE write the frame at game time --at to FILE (PNG) and stop;\n"
     "                    runs offscreen on a fixed clock with a data folder of its own\n"
@@ -42,13 +44,15 @@ constexpr std::string_view kUsage =
     "  --at SECONDS      the game time of --screenshot (default 5)\n"
     "  --input FILE      play the lines of FILE (- for standard input, read to its\n"
     "                    end first) at their game times, in every front end:\n"
-    "                      SECONDS tap NAME   the button of that name (SettingsButton)\n"
+    "                      SECONDS tap NAME   the button of that name (SettingsButton;\n"
+    "                                         TapToStart passes the start screen)\n"
     "                      SECONDS tap X Y    a point of the 1080x1920 frame, from the\n"
     "                                         top left\n"
     "                      SECONDS keys TEXT  letters, <enter>, <delete>\n"
     "                    and # comments; a line it cannot read stops the run before\n"
     "                    the game starts, naming the line\n"
-    "  --autoplay        a bot types for your seat (real words, and now and then a miss),\n"
+    "  --autoplay        a bot types for your seat (real words, and now and then a miss)\n"
+    "                    and passes the start screen,\n"
     "                    on a data folder of its own unless --data-dir is given, so\n"
     "                    your level and coins stay as they are\n"
     "  --speed X         run X times faster than real time (X from 0.01 to 10000)\n"
@@ -57,6 +61,15 @@ constexpr std::string_view kUsage =
     "  --data-dir DIR    keep the word files, stored values and analytics in DIR\n"
     "  --words LANG      judge words in en-US (American English) or en-GB (British\n"
     "                    English), and keep that choice for later runs\n"
+    "  --more-time       every turn 1.5 times as long, for slow typing or assistive\n"
+    "                    input\n"
+    "  --reduced-motion  no camera moves; the bomb and the coins shrink and grow in\n"
+    "                    place instead of flying (the window)\n"
+    "  --large-text      the window's type 1.25 times as large\n"
+    "  --colour-safe     seat colours told apart under the common colour-vision\n"
+    "                    deficiencies\n"
+    "                    Each of these four is kept for later runs, as the settings\n"
+    "                    menu keeps it; --more-time=off (and so on) turns one off\n"
     "  --scenes-dir DIR  read the scene files (build.json, main.json, levels) from DIR\n"
     "  --dev             run as a development build (its development-only behaviour)\n"
     "  --demo            play the scripted two-seat recording once on the demo level\n"
@@ -158,6 +171,14 @@ bool TakesValue(std::string_view option) {
            option == "--input" || option == "--words";
 }
 
+// The index of a player's switch among SettingsManager::accessSwitches; -1 for another option.
+int AccessIndex(std::string_view option) {
+    for (std::size_t i = 0; i < SettingsManager::accessSwitches.size(); ++i)
+        if (option.size() > 2 && option.substr(0, 2) == "--" && option.substr(2) == SettingsManager::accessSwitches[i].option)
+            return static_cast<int>(i);
+    return -1;
+}
+
 // A negative number is a value (to be refused as one); anything else that starts with a dash is an option.
 bool LooksLikeOption(std::string_view arg) {
     return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
@@ -198,6 +219,13 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
                 value = args[++i];
             }
             ok = TakeValue(a, value, o, err);
+        } else if (const int access = AccessIndex(a); access >= 0) {
+            if (!inlineValue || value == "on") o.access[static_cast<std::size_t>(access)] = true;
+            else if (value == "off") o.access[static_cast<std::size_t>(access)] = false;
+            else {
+                err << "zorbel: " << a << " takes on or off, not '" << Printable(value) << "'\n";
+                ok = false;
+            }
         } else if (inlineValue) {
             err << "zorbel: " << Printable(a) << " takes no value\n";
             ok = false;

@@ -153,6 +153,18 @@ struct TableView {
         std::string winner;
         /// The level can be played again at once (a tournament's end).
         bool again = false;
+        /// The coins the level's end added to the stored balance: a won level's score, 0 otherwise
+        /// (and for a level picked with --level, which banks nothing).
+        int banked = 0;
+        /// The turns the player lost in the level, oldest first, with common words that would
+        /// have worked.
+        struct LostTurn {
+            char32_t letter = 0;
+            /// What was typed, lower case; empty when time ran out on nothing.
+            std::string typed;
+            std::vector<std::string> words;
+        };
+        std::vector<LostTurn> lostTurns;
     };
 
     /// False between levels, when there is no table to show.
@@ -163,7 +175,7 @@ struct TableView {
     /// The round of the game at the table, from 1; 0 before the first.
     int round = 0;
     float turnLength = 0;
-    /// The stored coin balance, which a level's coins do not change.
+    /// The stored coin balance; a won level's score goes in as its finish shows.
     int coinsBanked = 0;
     std::vector<Seat> seats;
     /// The seat that holds the bomb (or has just thrown it); -1 when none does.

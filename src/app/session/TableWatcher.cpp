@@ -3,6 +3,7 @@
 #include "app/session/GameSession.hpp"
 #include "app/session/TableQueries.hpp"
 #include "flow/CurrencyStorage.hpp"
+#include "flow/LevelLoader.hpp"
 #include "flow/ScoreManager.hpp"
 #include "game/PlayerDetails.hpp"
 #include "game/WordRule.hpp"
@@ -16,6 +17,7 @@
 #include "screens/LookingForOpponents.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
 #include "screens/StartGameCountdown.hpp"
+#include "screens/TurnReview.hpp"
 #include "screens/TurnSuggestions.hpp"
 #include "screens/UIManager.hpp"
 #include "words/Utf8.hpp"
@@ -50,14 +52,20 @@ std::string Shown(const ZorbelPlayer& seat) {
     return shown + Upper(d.letters);
 }
 
+// The turn's length as the round runs it (more time included), before the first round the level's.
+float TurnLength(const Zorbel& z) {
+    return z.currentRound() ? z.currentRound()->duration() : z.currentTimerLength();
+}
+
 }  // namespace
 
 const TableView& TableWatcher::Update(GameSession& session) {
     view_.events.clear();
-    view_.coinsBanked = CurrencyStorage::GetCurrentAmount();
-    view_.humanColour = UIColors::GetDefault().fillColor;
     Zorbel* z = session.controller();
     if (z && controller_.get() != z) Follow(session, *z);
+    // After Follow, which starts a new level's view afresh: its first frame shows the balance too.
+    view_.coinsBanked = CurrencyStorage::GetCurrentAmount();
+    view_.humanColour = UIColors::GetDefault().fillColor;
     if (!z) {
         // Between levels there is no table; what the last one raised is still told.
         TableView between;
@@ -110,7 +118,7 @@ void TableWatcher::Listen(Zorbel& z) {
     }));
     connections_.push_back(z.OnRoundStarted.Subscribe([this, c = Ref<Zorbel>(z)] {
         if (c)
-            pending_.push_back({.kind = Kind::RoundStarted, .number = c->roundNumber(), .seconds = c->currentTimerLength()});
+            pending_.push_back({.kind = Kind::RoundStarted, .number = c->roundNumber(), .seconds = TurnLength(*c)});
     }));
     connections_.push_back(z.OnPlayerChange.Subscribe([this](ZorbelSeat& seat) {
         throwing_ = false;
@@ -170,7 +178,7 @@ void TableWatcher::ReadLevel(GameSession& session, Zorbel& z) {
     const ZorbelTournament* t = z.isTournament ? z.currentTournament() : nullptr;
     view_.roundLabel = t ? t->GetRoundLabel().value_or("") : "";
     view_.round = z.roundNumber();
-    view_.turnLength = z.currentTimerLength();
+    view_.turnLength = TurnLength(z);
 }
 
 void TableWatcher::ReadSeats(Zorbel& z) {
@@ -277,6 +285,8 @@ void TableWatcher::ReadFinish(GameSession& session, Zorbel& z) {
     finish.won = ScoreManager::GetLevelWon();
     finish.score = ScoreManager::GetScoreAsInt();
     finish.again = t != nullptr;
+    const LevelLoader* loader = LevelLoader::Instance();
+    finish.banked = loader ? loader->coinsBanked() : 0;
     finish.roundReached = !finish.won && t ? t->GetRoundLabel() : std::nullopt;
     if (finish.roundReached && winner_.empty()) {
         // The rest of the bracket is played out on a generator of the view's own, from the run's
@@ -286,6 +296,10 @@ void TableWatcher::ReadFinish(GameSession& session, Zorbel& z) {
         if (const PlayerDetailsPtr winner = t->PlayOutWinner(rng)) winner_ = winner->name;
     }
     finish.winner = finish.roundReached ? winner_ : "";
+    finish.lostTurns.clear();
+    if (const auto* review = session.world().FindObjectOfType<TurnReview>())
+        for (const TurnReview::LostTurn& lost : review->lostTurns())
+            finish.lostTurns.push_back({lost.letter, lost.typed, lost.words});
 }
 
 }  // namespace zorbel

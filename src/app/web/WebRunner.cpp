@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
+#include "words/ZorbelDictionary.hpp"
 
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
@@ -157,6 +158,8 @@ std::string WebRunner::Query() const {
     q["audio"] = audio_ ? audio_->name() : "none";
     // Frames the page's audio has pulled from the mixer: none until the first tap lets it start.
     q["framesMixed"] = audio_ ? audio_->mixer().framesMixed() : 0;
+    // The language words are judged in now: a second one is fetched before it is played.
+    if (ZorbelDictionary* words = session_.dictionary()) q["language"] = std::string(words->loadedLanguage().code);
     Zorbel* controller = session_.controller();
     q["playing"] = controller != nullptr;
     if (controller) {
@@ -180,6 +183,10 @@ std::string WebRunner::Query() const {
     if (Button* next = session_.finishPanelShown() ? session_.nextLevelButton() : nullptr)
         if (auto* rect = next->GetComponent<RectTransform>(); rect && canvas_ && renderer_)
             q["nextButton"] = CssCentre(*rect, renderer_->screen().frame(), canvas_->cssSize(), canvas_->drawableSize());
+    // The start screen's play button while a level waits for its tap.
+    if (Button* start = session_.startButton())
+        if (auto* rect = start->GetComponent<RectTransform>(); rect && canvas_ && renderer_)
+            q["startButton"] = CssCentre(*rect, renderer_->screen().frame(), canvas_->cssSize(), canvas_->drawableSize());
     return q.dump();
 }
 

@@ -18,9 +18,14 @@ namespace zorbel {
 void StartScreen::OnEnable() {
     Update();
     // The level is loaded and wired behind the screen by the time it shows.
-    if (const Zorbel* level = world().FindObjectOfType<Zorbel>(); level && kindLabel)
-        kindLabel->SetText(fmt::format(fmt::runtime(level->isTournament ? tournamentFormat : tableFormat),
-                                       level->isTournament ? level->tournamentPlayerCount : level->playerCount));
+    if (const Zorbel* level = world().FindObjectOfType<Zorbel>(); level && kindLabel) {
+        std::string kind = fmt::format(fmt::runtime(level->isTournament ? tournamentFormat : tableFormat),
+                                       level->isTournament ? level->tournamentPlayerCount : level->playerCount);
+        // A level that takes only longer words says so before the first turn, not at the first refusal.
+        if (level->minimumWordLength > MinimumWordLengthRule::defaultMinLength)
+            kind += fmt::format(fmt::runtime(longWordsFormat), level->minimumWordLength);
+        kindLabel->SetText(kind);
+    }
     if (!playButton) return;
     playButton->SetLocalScale(glm::vec3(1));
     if (breathe_.IsActive()) breathe_.Kill();

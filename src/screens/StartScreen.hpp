@@ -26,6 +26,8 @@ public:
     Ref<Text> kindLabel;
     std::string tableFormat = "A TABLE OF {0}";
     std::string tournamentFormat = "A TOURNAMENT OF {0}";
+    /// Added on a level whose shortest word is longer than the rule's default.
+    std::string longWordsFormat = ", WORDS OF {0}+";
     /// The play button's holder, which breathes (scales up and down) while the screen is up.
     Ref<Transform> playButton;
     /// The row of further buttons; its active children stand side by side, `rowSpacing` apart.

@@ -4,6 +4,7 @@
 
 #include "flow/ApplicationSettings.hpp"
 #include "flow/CurrencyStorage.hpp"
+#include "flow/DailyTable.hpp"
 #include "flow/GameStates.hpp"
 #include "flow/Haptics.hpp"
 #include "flow/LevelLoader.hpp"
@@ -125,7 +126,16 @@ void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     GameObject& next = w.CreateObject("NextLevelHolder", &finish.transform());
     menu.nextLevelButtonHolder = next.transform();
     Ref<FinishMenu> finishMenu(menu);
-    AddButton(w, next.transform(), "NextLevelButton", "NEXT LEVEL", [finishMenu] { if (finishMenu) finishMenu->GoToNextLevel(); });
+    // A day's table has no next level: its one level comes round again, for practice.
+    const char* nextLabel = w.services().Find<DailyTable>() ? "PLAY AGAIN" : "NEXT LEVEL";
+    Button& nextButton = AddButton(w, next.transform(), "NextLevelButton", nextLabel,
+                                   [finishMenu] { if (finishMenu) finishMenu->GoToNextLevel(); });
+    // In the next-level button's holder, after it, so that it pops in with it and the panel's
+    // first button stays the next-level one.
+    told.nextLevelButton = nextButton.GetComponent<RectTransform>();
+    told.tryAgainButton = AddButton(w, next.transform(), "TryAgainButton", "TRY AGAIN", [] { LevelOutcome::TryAgain(); })
+                              .gameObject();
+    told.tryAgainButton->SetActive(false);
     ui.finishGameContainer = finish;
     GameObject& debug = Panel(w, canvas.transform(), "DebugLevels", false);
     debug.AddComponent<LevelLoaderDebugMenu>().container = debug.transform();

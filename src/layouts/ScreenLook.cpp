@@ -9,6 +9,7 @@
 #include "platform/ui/Shadow.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/VerticalList.hpp"
+#include "screens/LevelOutcome.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -238,6 +239,12 @@ void StylePanels(GameObject& canvas) {
         // Below the speech bubble, which stays up over the table with the game's last word.
         Place(Find(*finish, "NextLevelHolder"), {0, -600});
         StyleButton(Find(*finish, "NextLevelHolder/NextLevelButton"), kGo, {560, 150}, 60);
+        // After a lost table the two stand side by side, TRY AGAIN on the left, 20 apart and 20
+        // in from the edges: the lost player's second chance first, going on where it always is.
+        StyleButton(Find(*finish, "NextLevelHolder/TryAgainButton"), kAction, {460, 150}, 56);
+        Place(Find(*finish, "NextLevelHolder/TryAgainButton"), {-290, 0});
+        if (GameObject* outcome = Find(*finish, "Outcome"))
+            if (auto* told = outcome->GetComponent<LevelOutcome>()) told->nextLevelBesideX = 240;
     }
     StyleButton(Find(canvas, "SettingsButton"), kTrack, {220, 84}, 30);
     Place(Find(canvas, "SettingsButton"), {400, 870});

@@ -18,6 +18,9 @@ class UIManager;
 class Zorbel;
 class ZorbelDictionary;
 
+/// The day of the local clock, as the player's calendar shows it.
+CalendarDay LocalToday();
+
 /// One run of the game with the services it is given: the player's stored
 /// values (SQLite in the data folder on the desktop, the page's storage in the
 /// browser) and the analytics calls, and its own seeded random source,
@@ -55,6 +58,11 @@ public:
     ZorbelDictionary* dictionary() const;
     /// The level number the loader holds now.
     int currentLevel() const;
+    /// The day's table of a --daily run; null in any other run.
+    DailyTable* daily() const;
+    /// A --daily run's line to copy: today's result as the store keeps it, without a word;
+    /// empty before today's game has begun, and in any other run.
+    std::string DailyLine() const;
     /// True when the run plays the scripted recording rather than the player's levels.
     bool demo() const { return demo_; }
     /// What the fronts call the level playing: "Level 4", or "The demo" for the recording.
@@ -69,8 +77,8 @@ public:
     Button* nextLevelButton() const;
     /// The round results' continue button while the results wait for it; null otherwise.
     Button* roundResultsButton() const;
-    /// The tournament end's button that plays the same level again, once a tournament level has
-    /// ended; null at the end of a table game and while a level plays.
+    /// The finish panel's button that plays the same level again: a tournament's PLAY AGAIN, a lost
+    /// table game's TRY AGAIN; null after a won table game and while a level plays.
     Button* playAgainButton() const;
     /// The dictionary service's failure to load its files, as one message; empty when it loaded.
     std::string dictionaryFailure() const;

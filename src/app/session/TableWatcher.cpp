@@ -1,6 +1,7 @@
 #include "app/session/TableWatcher.hpp"
 
 #include "app/session/GameSession.hpp"
+#include "flow/DailyTable.hpp"
 #include "app/session/TableQueries.hpp"
 #include "flow/CurrencyStorage.hpp"
 #include "flow/ScoreManager.hpp"
@@ -166,6 +167,7 @@ void TableWatcher::ReadLevel(GameSession& session, Zorbel& z) {
     level.fixedTimer = z.fixedTimer;
     level.newLetterEachTurn = z.changeRuleAfterEachPlayer;
     level.lastLetterRule = !z.useRandomLetter;
+    level.daily = session.daily() != nullptr;
     const ZorbelTournament* t = z.isTournament ? z.currentTournament() : nullptr;
     view_.roundLabel = t ? t->GetRoundLabel().value_or("") : "";
     view_.round = z.roundNumber();
@@ -275,7 +277,7 @@ void TableWatcher::ReadFinish(GameSession& session, Zorbel& z) {
     const ZorbelTournament* t = z.currentTournament();
     finish.won = ScoreManager::GetLevelWon();
     finish.score = ScoreManager::GetScoreAsInt();
-    finish.again = t != nullptr;
+    finish.again = session.playAgainButton() != nullptr;
     finish.roundReached = !finish.won && t ? t->GetRoundLabel() : std::nullopt;
     if (finish.roundReached && winner_.empty()) {
         // The rest of the bracket is played out on a generator of the view's own, from the run's
@@ -285,6 +287,9 @@ void TableWatcher::ReadFinish(GameSession& session, Zorbel& z) {
         if (const PlayerDetailsPtr winner = t->PlayOutWinner(rng)) winner_ = winner->name;
     }
     finish.winner = finish.roundReached ? winner_ : "";
+    const DailyTable* daily = session.daily();
+    finish.dailyCounted = daily && daily->counted();
+    finish.dailyLine = session.DailyLine();
 }
 
 }  // namespace zorbel

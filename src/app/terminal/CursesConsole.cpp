@@ -439,10 +439,21 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
         result = "You lost the level.";
     }
     Centre(y, result, A_BOLD);
+    if (view.level.daily) {
+        // The line to copy keeps its blocks where the terminal can draw them.
+        std::string line = finish.dailyLine;
+        if (!LocaleIsUtf8())
+            for (std::size_t at; (at = line.find("\u25A0")) != std::string::npos;) line.replace(at, 3, "#");
+        Centre(y + 1, line.empty() ? std::string("Practice: today's table still counts when you play it") : line);
+        Centre(y + 2, std::string(finish.dailyCounted ? "Counted" : "Practice") + dot +
+                          (autoplay_ ? "again in a moment" : "Enter: again for practice") + dot + "Esc quits");
+        return;
+    }
     if (autoplay_)
         Centre(y + 1, "The next level comes in a moment" + dot + "Esc quits");
     else if (finish.again)
-        Centre(y + 1, "Enter: next level" + dot + "R: play it again" + dot + "Esc quits");
+        Centre(y + 1, "Enter: next level" + dot + (view.level.tournament ? "R: play it again" : "R: try again") + dot +
+                          "Esc quits");
     else
         Centre(y + 1, "Press Enter for the next level" + dot + "Esc quits");
 }

@@ -27,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -416,6 +417,46 @@ TEST_F(GameEndToEndTest, PlayingATournamentAgainStoresItsLevelAgain) {
     EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 2."));
 }
 
+// A lost table game offers TRY AGAIN: R replays level 1, which the finish panel had left for level 2,
+// storing level 1 again before the replay loads, with opponents the first game did not have.
+TEST_F(GameEndToEndTest, TryingALostTableAgainStoresItsLevelAgainAndDealsNewOpponents) {
+    TerminalRun run({"--console", "--plain", "--speed", "20", "--seed", "1", "--data-dir", data().string()},
+                    folder.path() / "log.txt");
+    ASSERT_TRUE(run.WaitFor("Press Enter to start.", 30)) << run.output;
+    run.Type("\r");
+    ASSERT_TRUE(run.WaitFor("R to try again", 120)) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("You lost the level."));
+    EXPECT_EQ(Stored("currentLevel"), 2);
+    const std::string first = run.output;
+    const auto replayed = [](const std::string& shown) {
+        const auto at = shown.find("Level 1: a table game of 3");
+        return at != std::string::npos && shown.find("Level 1: a table game of 3", at + 1) != std::string::npos;
+    };
+    for (int tries = 0; tries < 30 && !replayed(run.output); ++tries) {
+        run.Type("r");
+        run.WaitFor(replayed, 1);
+    }
+    ASSERT_TRUE(replayed(run.output)) << run.output;
+    EXPECT_EQ(Stored("currentLevel"), 1);
+    ASSERT_TRUE(run.WaitFor([&](const std::string&) { return run.output.find("has the bomb", first.size()) != std::string::npos; }, 30))
+        << run.output;
+    // The names of the seats that held the bomb in each game: the retry's are not the first game's.
+    const auto holders = [](const std::string& text) {
+        std::set<std::string> names;
+        for (std::size_t at = text.find(" has the bomb"); at != std::string::npos; at = text.find(" has the bomb", at + 1))
+            names.insert(text.substr(text.rfind('\n', at) + 1, at - text.rfind('\n', at) - 1));
+        return names;
+    };
+    const std::set<std::string> before = holders(first);
+    const std::set<std::string> after = holders(run.output.substr(first.size()));
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    for (const std::string& name : after) EXPECT_EQ(before.count(name), 0u) << name << " sat at both tables";
+    run.Type("\x1b");
+    EXPECT_EQ(run.Exit(10), 0);
+    EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 1."));
+}
+
 // The bot used to play on the player's own data folder and move the stored level on each run.
 TEST_F(GameEndToEndTest, TheBotPlaysOnAFolderOfItsOwnUnlessOneIsGiven) {
     const std::filesystem::path home = folder.path() / "home";
@@ -614,6 +655,38 @@ TEST_F(GameEndToEndTest, RefusesBadOptionsWithUsageStatus) {
         EXPECT_THAT(r.err, HasSubstr(c[0]));
     }
     EXPECT_THAT(Play({"--headless", "--speed", "1e-3"}, 20).err, HasSubstr("a number from 0.01 to 10000"));
+}
+
+TEST_F(GameEndToEndTest, TheDailyTablePlaysInEveryFrontEndAndRefusesABadDate) {
+    const Outcome bad = Play({"--daily", "--date", "2026-02-30", "--headless", "--data-dir", data().string()}, 20);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_THAT(bad.err, HasSubstr("--date needs a day as YYYY-MM-DD"));
+    const Outcome alone = Play({"--date", "2026-12-30", "--headless", "--data-dir", data().string()}, 20);
+    EXPECT_EQ(alone.code, 2);
+    EXPECT_THAT(alone.err, HasSubstr("add --daily"));
+    EXPECT_EQ(Play({"--daily", "--level", "3", "--headless", "--data-dir", data().string()}, 20).code, 2);
+    EXPECT_THAT(Play({"--help"}, 20).out, HasSubstr("--daily"));
+
+    const Outcome headless = Play({"--daily", "--date", "2026-12-30", "--headless", "--autoplay", "--levels", "1",
+                                   "--data-dir", data().string()});
+    ASSERT_EQ(headless.code, 0) << headless.err;
+    EXPECT_THAT(headless.out, HasSubstr("Finished 1 game(s) of 2026-12-30's table"));
+    EXPECT_EQ(Stored("currentLevel"), -1) << "the day's table never writes the player's level";
+
+    // A script of nothing keeps the lines going once standard input has ended; the bot plays.
+    const std::filesystem::path script = folder.path() / "none.input";
+    std::ofstream(script) << "# the bot plays\n";
+    const Outcome lines = Play({"--daily", "--date", "2026-12-30", "--console", "--plain", "--autoplay", "--speed",
+                                "10000", "--levels", "1", "--input", script.string(), "--data-dir", data().string()});
+    ASSERT_EQ(lines.code, 0) << lines.err;
+    EXPECT_THAT(lines.out, HasSubstr("The table of 2026-12-30: a table game of 4, a new letter every turn"));
+    EXPECT_THAT(lines.out, HasSubstr("That was practice; the record stands."));
+    EXPECT_THAT(lines.out, HasSubstr("Bye. Today's"));
+
+    const std::filesystem::path shot = folder.path() / "daily.png";
+    const Outcome window = Play({"--daily", "--date", "2026-12-30", "--screenshot", shot.string(), "--at", "3"}, 120);
+    ASSERT_EQ(window.code, 0) << window.err;
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 // At the top of the int range the level number stops growing, so counting levels as the

@@ -175,7 +175,8 @@ std::filesystem::path Files::KeepAside(const std::filesystem::path& path, std::s
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::string aside = path.string() + ".corrupt-" + stamp;
-        if (attempt > 1) aside += "-" + std::to_string(attempt);
+        // A piece at a time: g++ 12 warns falsely (-Wrestrict) on "-" + std::to_string(...).
+        if (attempt > 1) aside.append(1, '-').append(std::to_string(attempt));
         // link() refuses a name that is taken, so a file kept aside by another run survives.
         if (::link(path.c_str(), aside.c_str()) != 0) {
             if (errno == EEXIST) continue;

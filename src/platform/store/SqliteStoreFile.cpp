@@ -339,7 +339,8 @@ std::filesystem::path SqliteStoreFile::KeepAside(const std::filesystem::path& pa
     const std::string stamp = UtcStamp();
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::string aside = path.string() + ".corrupt-" + stamp;
-        if (attempt > 1) aside += "-" + std::to_string(attempt);
+        // A piece at a time: g++ 12 warns falsely (-Wrestrict) on "-" + std::to_string(...).
+        if (attempt > 1) aside.append(1, '-').append(std::to_string(attempt));
         if (AnyExists(aside)) continue;
         const int moved = MoveWithoutReplacing(path.string(), aside);
         if (moved == EEXIST) continue;

@@ -94,8 +94,9 @@ void ConsoleReporter::TellBracket(const TableView& view, int round) {
 
 void ConsoleReporter::TellFinish(const TableView& view, bool promptNext) {
     const TableView::Finish& finish = view.finish;
-    if (finish.won) Tell("You won the level! Score: " + std::to_string(finish.score), true);
-    else Tell("You lost the level.", true);
+    const char* what = view.level.daily ? "table" : "level";
+    if (finish.won) Tell(std::string("You won the ") + what + "! Score: " + std::to_string(finish.score), true);
+    else Tell(std::string("You lost the ") + what + ".", true);
     if (view.level.daily) {
         Tell(finish.dailyCounted ? "That was today's game for the record." : "That was practice; the record stands.");
         if (!finish.dailyLine.empty()) Tell("Today's result, to copy: " + finish.dailyLine, true);

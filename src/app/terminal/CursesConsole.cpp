@@ -428,7 +428,8 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
     const TableView::Finish& finish = view.finish;
     std::string result;
     if (finish.won) {
-        result = "You won the level! Score: " + std::to_string(finish.score);
+        result = std::string(view.level.daily ? "You won the table! Score: " : "You won the level! Score: ") +
+                 std::to_string(finish.score);
     } else if (finish.roundReached) {
         const std::string reached = "You made it to " + *finish.roundReached + "!";
         result = finish.winner.empty() ? reached
@@ -436,7 +437,7 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
                                               reached + dot + finish.winner + " won it", reached},
                                              COLS);
     } else {
-        result = "You lost the level.";
+        result = view.level.daily ? "You lost the table." : "You lost the level.";
     }
     Centre(y, result, A_BOLD);
     if (view.level.daily) {

@@ -680,6 +680,22 @@ TEST_F(GameEndToEndTest, TheDailyTablePlaysInEveryFrontEndAndRefusesABadDate) {
                                 "10000", "--levels", "1", "--input", script.string(), "--data-dir", data().string()});
     ASSERT_EQ(lines.code, 0) << lines.err;
     EXPECT_THAT(lines.out, HasSubstr("The table of 2026-12-30: a table game of 4, a new letter every turn"));
+    // Another seed plays another game at the same table: the letters come in the same order.
+    const Outcome reseeded = Play({"--daily", "--date", "2026-12-30", "--console", "--plain", "--autoplay", "--speed",
+                                   "10000", "--levels", "1", "--seed", "77", "--input", script.string(), "--data-dir",
+                                   data().string()});
+    ASSERT_EQ(reseeded.code, 0) << reseeded.err;
+    const auto rules = [](const std::string& text) {
+        std::vector<std::string> letters;
+        for (std::size_t at = text.find("\nRule: "); at != std::string::npos; at = text.find("\nRule: ", at + 1))
+            letters.push_back(text.substr(at + 1, text.find('\n', at + 1) - at - 1));
+        return letters;
+    };
+    std::vector<std::string> a = rules(lines.out), b = rules(reseeded.out);
+    ASSERT_GE(std::min(a.size(), b.size()), 3u) << lines.out;
+    a.resize(std::min(a.size(), b.size()));
+    b.resize(a.size());
+    EXPECT_EQ(a, b);
     EXPECT_THAT(lines.out, HasSubstr("That was practice; the record stands."));
     EXPECT_THAT(lines.out, HasSubstr("Bye. Today's"));
 

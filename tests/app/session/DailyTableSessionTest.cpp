@@ -69,6 +69,12 @@ TEST(DailyTableSessionTest, TheSameDayDealsTheSameTableWhateverTheSeedAndTheFram
         ConsoleGame other(c.seed, 1, false, Daily("2026-12-31"));
         EXPECT_EQ(DealtTable(*other.session, c.frame), deal);
     }
+    // A player who judges words in British English sits at the same table.
+    ConsoleGame british(6, 1, false, [](GameOptions& o) {
+        Daily("2026-12-31")(o);
+        o.words = "en-GB";
+    });
+    EXPECT_EQ(DealtTable(*british.session, 1.0 / 60), deal);
     // Another day is another table.
     ConsoleGame tomorrow(1, 1, false, Daily("2027-01-01"));
     const Deal next = DealtTable(*tomorrow.session, 1.0 / 60);

@@ -133,6 +133,31 @@ TEST(DailyTableSessionTest, TheGameThatCountsIsKeptAndItsLineNamesNoWord) {
         << "the day's table leaves the player's level alone";
 }
 
+// The record is the first game begun today, from its first moment: quit at once, it is a loss, and
+// the next run that day plays for practice.
+TEST(DailyTableSessionTest, AGameQuitAsSoonAsItBeganIsTodaysLossAndTheNextRunIsPractice) {
+    ConsoleGame game(1, 1, false, Daily("2026-12-31"));
+    DealtTable(*game.session, 1.0 / 60);
+    const DailyTable::Record quit = DailyTable::ReadRecord(game.session->store());
+    ASSERT_TRUE(quit.day);
+    EXPECT_EQ(*quit.day, *CalendarDay::Parse("2026-12-31"));
+    EXPECT_FALSE(quit.won);
+    EXPECT_EQ(quit.turns, 0);
+    EXPECT_EQ(quit.streak, 1);
+    EXPECT_EQ(game.session->Goodbye(), "Bye. Today's result, to copy: " + DailyTable::ShareLine(quit));
+
+    // The same folder later that day, as a restarted program would open it.
+    game.session.reset();
+    game.services = std::make_unique<DataFolderServices>(game.options);
+    game.session = std::make_unique<GameSession>(game.options, *game.layout, game.services->store(),
+                                                 game.services->analytics());
+    game.session->Start();
+    DealtTable(*game.session, 1.0 / 60);
+    ASSERT_NE(game.session->daily(), nullptr);
+    EXPECT_FALSE(game.session->daily()->counted());
+    EXPECT_EQ(DailyTable::ReadRecord(game.session->store()).streak, 1);
+}
+
 // Played again the same day, the table is dealt as it was, and the record stands.
 TEST(DailyTableSessionTest, PracticeDealsTheSameTableAgainAndLeavesTheRecord) {
     ConsoleGame game(5, 1, true, Daily("2026-12-31"));

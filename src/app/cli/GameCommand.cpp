@@ -49,6 +49,9 @@ std::optional<GameLayout> LoadLayout(const GameOptions& options, std::ostream& e
         if (options.demo && !layout.demo())
             throw LayoutError(files.FileName(GameLayout::buildListName), "demo",
                               "the name of the demo level that --demo plays (the field is missing)");
+        if (options.daily && !layout.daily())
+            throw LayoutError(files.FileName(GameLayout::buildListName), "daily",
+                              "the name of the day's table that --daily plays (the field is missing)");
         return layout;
     } catch (const LayoutError& e) {
         err << "zorbel: the game cannot start on its scene files:\n  " << e.what() << "\n";

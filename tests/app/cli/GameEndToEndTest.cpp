@@ -666,6 +666,13 @@ TEST_F(GameEndToEndTest, TheDailyTablePlaysInEveryFrontEndAndRefusesABadDate) {
     EXPECT_THAT(alone.err, HasSubstr("add --daily"));
     EXPECT_EQ(Play({"--daily", "--level", "3", "--headless", "--data-dir", data().string()}, 20).code, 2);
     EXPECT_THAT(Play({"--help"}, 20).out, HasSubstr("--daily"));
+    // Scene files of their own that name no day's table stop the run before it starts.
+    const std::filesystem::path scenes = folder.path() / "scenes";
+    std::filesystem::copy("resources/scenes", scenes);
+    std::ofstream(scenes / "build.json") << R"({"scenes": ["main", "table-3"]})";
+    const Outcome noTable = Play({"--daily", "--headless", "--scenes-dir", scenes.string(), "--data-dir", data().string()}, 20);
+    EXPECT_EQ(noTable.code, 3);
+    EXPECT_THAT(noTable.err, HasSubstr("daily"));
 
     const Outcome headless = Play({"--daily", "--date", "2026-12-30", "--headless", "--autoplay", "--levels", "1",
                                    "--data-dir", data().string()});

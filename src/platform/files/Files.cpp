@@ -167,12 +167,17 @@ int Files::OpenForAppending(const std::filesystem::path& path, std::string& prob
     return -1;
 }
 
-std::filesystem::path Files::KeepAside(const std::filesystem::path& path, std::string& error) {
+std::string Files::KeepAsideStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    return stamp;
+}
+
+std::filesystem::path Files::KeepAside(const std::filesystem::path& path, std::string& error) {
+    const std::string stamp = KeepAsideStamp();
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::string aside = path.string() + ".corrupt-" + stamp;
         // A piece at a time: g++ 12 warns falsely (-Wrestrict) on "-" + std::to_string(...).

@@ -12,6 +12,7 @@
 #include "players/CustomInput.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "screens/CoinToChestAnimator.hpp"
+#include "screens/PlayerCoinsLabel.hpp"
 #include "screens/UIManager.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
@@ -62,7 +63,8 @@ void ConnectLevelLoader(LevelLoader& loader, UIManager* ui, SetLevelReferences* 
     }
     if (references) {
         loader.OnLevelLoaded.Subscribe(references->token(), [references] { references->LoadReferences(); });
-        loader.OnLevelReady.Subscribe(references->token(), [references] { references->AfterLevelLoad(); });
+        loader.OnLevelReady.Subscribe(references->token(), [references] { references->OpenWhenStarted(); });
+
     }
 }
 
@@ -80,8 +82,13 @@ void ConnectController(Zorbel& controller, World& world) {
         controller.OnShowFinishPanel.Subscribe(screens, [ui] { ui->ShowPanel(UIManager::Panel::Finish); });
     }
     ConnectDailyTable(controller, world);
-    // Whether or not there are screens to show it, the finish panel's moment is the level's end.
-    controller.OnShowFinishPanel.Subscribe(controller.token(), [] { LevelLoader::StoreFinishedLevel(); });
+    // Whether or not there are screens to show it, the finish panel's moment is the level's end:
+    // the level it goes on to is stored, and what it won is banked.
+    controller.OnShowFinishPanel.Subscribe(controller.token(), [] {
+        LevelLoader::StoreFinishedLevel();
+        LevelLoader::BankFinishedLevel();
+    });
+    if (auto* coins = world.FindObjectOfType<PlayerCoinsLabel>(true)) coins->zorbel = controller;
     controller.OnGameEnd.Subscribe(controller.token(), [] {
         if (CustomInput* input = CustomInput::Instance()) input->DisableInput();
     });

@@ -153,6 +153,9 @@ struct TableView {
         /// The level can be played again at once: a tournament's end (PLAY AGAIN), a lost table
         /// game (TRY AGAIN). The level says which.
         bool again = false;
+        /// The coins the level's end added to the stored balance: a won level's score, 0 otherwise
+        /// (and for a level picked with --level, which banks nothing).
+        int banked = 0;
         /// A day's table: this game was the day's first and is the record; otherwise it was practice.
         bool dailyCounted = false;
         /// A day's table: today's result as a line to copy, without a word; empty while today's
@@ -168,7 +171,7 @@ struct TableView {
     /// The round of the game at the table, from 1; 0 before the first.
     int round = 0;
     float turnLength = 0;
-    /// The stored coin balance, which a level's coins do not change.
+    /// The stored coin balance; a won level's score goes in as its finish shows.
     int coinsBanked = 0;
     std::vector<Seat> seats;
     /// The seat that holds the bomb (or has just thrown it); -1 when none does.

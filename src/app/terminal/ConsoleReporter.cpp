@@ -97,6 +97,8 @@ void ConsoleReporter::TellFinish(const TableView& view, bool promptNext) {
     const char* what = view.level.daily ? "table" : "level";
     if (finish.won) Tell(std::string("You won the ") + what + "! Score: " + std::to_string(finish.score), true);
     else Tell(std::string("You lost the ") + what + ".", true);
+    if (finish.banked > 0)
+        Tell("Banked " + std::to_string(finish.banked) + " coins: " + std::to_string(view.coinsBanked) + " in all.");
     if (view.level.daily) {
         Tell(finish.dailyCounted ? "That was today's game for the record." : "That was practice; the record stands.");
         if (!finish.dailyLine.empty()) Tell("Today's result, to copy: " + finish.dailyLine, true);

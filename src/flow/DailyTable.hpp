@@ -35,6 +35,13 @@ struct CalendarDay {
     bool operator==(const CalendarDay&) const = default;
 };
 
+/// Put in the world, before the main scene is built, by a front end that can turn its run into
+/// today's table: the start screen then offers TODAY'S TABLE, whose tap sets `asked`, and the
+/// front end starts the day's table in place of the run between two frames.
+struct DailyTableOffer {
+    bool asked = false;
+};
+
 /// Owned by the world of a daily run (World::services().Own), found there by the pieces that
 /// deal the table and keep its record; no other run has one.
 class DailyTable {

@@ -263,7 +263,10 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     coin.AddComponent<RectTransform>();
     w.CreateObject("Face", &coin.transform()).AddComponent<RectTransform>();
     coins.AddComponent<PlayerCoinsLabel>().label = AddText(w, coins.transform(), "Amount");
-    AddText(w, level.transform(), "Caption").SetText("LEVEL");
+    Text& caption = AddText(w, level.transform(), "Caption");
+    caption.SetText("LEVEL");
+    // The day's table is no level: its pill says TODAY (or the day) on its own.
+    caption.gameObject().SetActive(!w.services().Find<DailyTable>());
 }
 
 Prefab BracketRow() {
@@ -442,6 +445,20 @@ ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObj
 
 }  // namespace
 
+namespace {
+
+// The start screen's way into today's table, where the front end can take the run there.
+void OfferDailyTable(World& world) {
+    DailyTableOffer* offer = world.services().Find<DailyTableOffer>();
+    if (!offer || world.services().Find<DailyTable>()) return;
+    Button* button =
+        MainSceneBuilder::AddStartButton(world, "DailyButton", "TODAY'S TABLE", [offer] { offer->asked = true; });
+    // Wider than the row's usual button: its label is two words long.
+    if (auto* rect = button ? button->GetComponent<RectTransform>() : nullptr) rect->SetSize({440, rect->size().y});
+}
+
+}  // namespace
+
 Button* MainSceneBuilder::AddStartButton(World& world, const char* name, const char* label,
                                          std::function<void()> onClick) {
     StartScreen* screen = world.FindObjectOfType<StartScreen>(true);
@@ -481,6 +498,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     ConnectMainSceneSounds(world, world.FindObjectOfType<KeyboardController>(true),
                            ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr,
                            references.startGameCountdown.get());
+    OfferDailyTable(world);
     ScreenLook::Apply(world, canvas);
 }
 

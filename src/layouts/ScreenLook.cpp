@@ -242,7 +242,8 @@ void StyleHud(GameObject& canvas) {
         // "LEVEL" small and the number large, read as one: LEVEL 3.
         Place(Find(*level, "Caption"), {-34, -2});
         Type(Find(*level, "Caption"), 34, {1, 1, 1, 0.85f});
-        Place(Find(*level, "Level"), {70, 0});
+        const GameObject* caption = Find(*level, "Caption");
+        Place(Find(*level, "Level"), {caption && caption->activeSelf() ? 70.0f : 0.0f, 0});
     }
     if (GameObject* coins = Find(*panel, "PlayerCoins")) {
         Place(coins, {-390, 870}, {240, 84});

@@ -69,6 +69,15 @@ void GameSession::PlayInput(InputScript script) {
 
 void GameSession::WaitForStartTap() { world_.services().Own<StartOnTap>(); }
 
+void GameSession::OfferDailyTable() {
+    if (!demo_ && !daily()) world_.services().Own<DailyTableOffer>();
+}
+
+bool GameSession::dailyTableAsked() const {
+    const DailyTableOffer* offer = world_.services().Find<DailyTableOffer>();
+    return offer && offer->asked;
+}
+
 Button* GameSession::startButton() const {
     auto* references = world_.FindObjectOfType<SetLevelReferences>();
     UIManager* manager = ui();

@@ -45,6 +45,11 @@ public:
     /// True when a front end that draws the start screen should leave it to the player: nobody
     /// passes it for them but the bot (--autoplay) and the recording (--demo).
     static bool PlayerTapsStart(const GameOptions& options) { return !options.autoplay && !options.demo; }
+    /// Before Start, in a run of the player's levels: the start screen offers TODAY'S TABLE, which
+    /// the front end answers (dailyTableAsked) by starting a --daily session in this one's place.
+    void OfferDailyTable();
+    /// The player tapped TODAY'S TABLE on the start screen.
+    bool dailyTableAsked() const;
     /// The start screen's play button while a level waits for it; null otherwise.
     Button* startButton() const;
     /// Plays the script's lines into the game at their times, from the front end's next frame on.

@@ -3,6 +3,7 @@
 // scene files the game must refuse.
 #include "ProgramRun.hpp"
 #include "VtScreen.hpp"
+#include "flow/DailyTable.hpp"
 #include "platform/files/FolderLock.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "words/WordListTestSupport.hpp"
@@ -709,6 +710,19 @@ TEST_F(GameEndToEndTest, TheDailyTablePlaysInEveryFrontEndAndRefusesABadDate) {
     EXPECT_THAT(lines.out, HasSubstr("That was practice; the record stands."));
     EXPECT_THAT(lines.out, HasSubstr("Bye. Today's"));
 
+    // TODAY'S TABLE on the window's start screen: the day's table replaces the levels in the same
+    // window, and its game, once tapped into, is today's record.
+    {
+        const std::filesystem::path taps = folder.path() / "taps.input";
+        std::ofstream(taps) << "0.05 tap DailyButton\n0.5 tap TapToStart\n";
+        const std::filesystem::path own = folder.path() / "own";
+        const Outcome switched = Play({"--screenshot", (folder.path() / "switched.png").string(), "--input",
+                                       taps.string(), "--at", "3", "--data-dir", own.string()}, 120);
+        ASSERT_EQ(switched.code, 0) << switched.err;
+        SqliteStore store(own / "prefs.db");
+        EXPECT_TRUE(CalendarDay::Parse(store.GetString("dailyDay", ""))) << "the day's game began and counts";
+        EXPECT_EQ(store.GetInt("currentLevel", -1), -1);
+    }
     const std::filesystem::path shot = folder.path() / "daily.png";
     const Outcome window = Play({"--daily", "--date", "2026-12-30", "--screenshot", shot.string(), "--at", "3"}, 120);
     ASSERT_EQ(window.code, 0) << window.err;

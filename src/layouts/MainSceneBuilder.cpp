@@ -44,6 +44,7 @@
 #include "players/UIColorSwitcher.hpp"
 #include "players/UIColors.hpp"
 #include "screens/CameraSwitcher.hpp"
+#include "screens/DailyCard.hpp"
 #include "screens/FinishMenu.hpp"
 #include "screens/LevelOutcome.hpp"
 #include "screens/TurnSuggestions.hpp"
@@ -447,6 +448,28 @@ ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObj
 
 namespace {
 
+// The day's result on the start screen's card of a --daily run, with its copy button where the
+// front end has a clipboard.
+void BuildDailyCard(World& world) {
+    StartScreen* screen = world.FindObjectOfType<StartScreen>(true);
+    Transform* card = screen ? screen->gameObject().transform().Find("Card") : nullptr;
+    if (!card || !world.services().Find<DailyTable>()) return;
+    auto& shown = card->gameObject().AddComponent<DailyCard>();
+    // Hidden until the card has looked at the record, which it does in its first update.
+    shown.line = AddText(world, *card, "DailyLine");
+    shown.line->gameObject().SetActive(false);
+    if (Transform* balance = card->Find("Balance")) shown.balance = balance->gameObject();
+    if (DailyShare* share = world.services().Find<DailyShare>()) {
+        Button* copy = MainSceneBuilder::AddStartButton(world, "CopyButton", "COPY RESULT", [share] { share->asked = true; });
+        if (copy) {
+            shown.copyButton = copy->gameObject();
+            copy->gameObject().SetActive(false);
+            if (Transform* label = copy->transform().Find("Label")) shown.copyLabel = label->gameObject().GetComponent<Text>();
+            if (auto* rect = copy->GetComponent<RectTransform>()) rect->SetSize({440, rect->size().y});
+        }
+    }
+}
+
 // The start screen's way into today's table, where the front end can take the run there.
 void OfferDailyTable(World& world) {
     DailyTableOffer* offer = world.services().Find<DailyTableOffer>();
@@ -499,6 +522,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
                            ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr,
                            references.startGameCountdown.get());
     OfferDailyTable(world);
+    BuildDailyCard(world);
     ScreenLook::Apply(world, canvas);
 }
 

@@ -194,6 +194,9 @@ void StyleStart(GameObject& canvas) {
         Place(Find(*card, "Level"), {0, 20});
         Type(Find(*card, "Level"), 104, {1, 1, 1, 1}, 780);
         StyleCoinPill(Find(*card, "Balance"), {0, -170}, {360, 104}, 58);
+        // The day's result stands where the balance would.
+        Place(Find(*card, "DailyLine"), {0, -170});
+        Type(Find(*card, "DailyLine"), 44, {1, 1, 1, 1}, 760);
     }
     Place(Find(*start, "PlayHolder"), {0, -300}, {1, 1});
     StyleButton(Find(*start, "PlayHolder/TapToStart"), kGo, {640, 176}, 70);

@@ -203,6 +203,7 @@ int GameCommand::Play(const GameOptions& options, const GameLayout& layout, std:
     const bool window = options.frontEnd == GameOptions::FrontEnd::Window;
     if (window && GameSession::PlayerTapsStart(options)) session.WaitForStartTap();
     if (window && GameSession::PlayerTapsStart(options) && !options.daily) session.OfferDailyTable();
+    if (window) session.OfferCopy();
     if (!StartSession(session, err_)) return kExitFailure;
     int status = kExitOk;
     GameOptions daily = options;
@@ -217,6 +218,7 @@ int GameCommand::Play(const GameOptions& options, const GameLayout& layout, std:
             held.emplace(daily, layout, services.store(), services.analytics());
             if (rest) held->PlayInput(std::move(*rest));
             held->WaitForStartTap();
+            held->OfferCopy();
             return StartSession(*held, err_) ? &*held : nullptr;
         });
         status = runner.Run(out_, err_);

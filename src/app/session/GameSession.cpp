@@ -8,6 +8,7 @@
 #include "platform/random/Random.hpp"
 #include "platform/ui/Button.hpp"
 #include "players/KeyboardController.hpp"
+#include "screens/DailyCard.hpp"
 #include "screens/LevelOutcome.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "screens/TournamentEndScreen.hpp"
@@ -16,6 +17,7 @@
 
 #include <ctime>
 #include <random>
+#include <utility>
 
 namespace zorbel {
 namespace {
@@ -71,6 +73,17 @@ void GameSession::WaitForStartTap() { world_.services().Own<StartOnTap>(); }
 
 void GameSession::OfferDailyTable() {
     if (!demo_ && !daily()) world_.services().Own<DailyTableOffer>();
+}
+
+void GameSession::OfferCopy() {
+    if (daily()) world_.services().Own<DailyShare>();
+}
+
+std::string GameSession::TakeCopyAsked() {
+    DailyShare* share = world_.services().Find<DailyShare>();
+    if (!share || !std::exchange(share->asked, false)) return "";
+    share->copied = true;
+    return DailyLine();
 }
 
 bool GameSession::dailyTableAsked() const {

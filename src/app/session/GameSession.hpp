@@ -50,6 +50,11 @@ public:
     void OfferDailyTable();
     /// The player tapped TODAY'S TABLE on the start screen.
     bool dailyTableAsked() const;
+    /// Before Start, in a --daily run of a front end with a clipboard: the start screen offers COPY
+    /// RESULT once today's game has begun; TakeCopyAsked answers it.
+    void OfferCopy();
+    /// The line COPY RESULT was tapped for, once (marked copied); empty when it was not tapped.
+    std::string TakeCopyAsked();
     /// The start screen's play button while a level waits for it; null otherwise.
     Button* startButton() const;
     /// Plays the script's lines into the game at their times, from the front end's next frame on.

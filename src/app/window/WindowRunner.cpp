@@ -7,6 +7,7 @@
 #include "app/session/StopSignal.hpp"
 #include "app/session/WallClockSteps.hpp"
 #include "app/window/WindowInput.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Printable.hpp"
 #include "platform/text/GameFonts.hpp"
 #include "platform/audio/AudioDevice.hpp"
@@ -113,6 +114,11 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
             frame->Run(options_.autoplay);
             audio->Update(FrameStep::seconds);
             if (frame->Over(stop_)) break;
+        }
+        if (const std::string line = session_->TakeCopyAsked(); !line.empty()) {
+            // The line goes to the clipboard for pasting, and to the terminal the window came from.
+            if (SDL_SetClipboardText(line.c_str()) != 0) Log::Warning("Cannot copy to the clipboard: {0}", SDL_GetError());
+            out << "Copied: " << line << "\n";
         }
         if (session_->dailyTableAsked()) {
             session_->world().services().Unregister<AudioDevice>(audio.get());

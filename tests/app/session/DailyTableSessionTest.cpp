@@ -10,6 +10,7 @@
 #include "flow/LevelLoader.hpp"
 #include "game/PlayerDetails.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,47 @@ TEST(DailyTableSessionTest, AGameQuitAsSoonAsItBeganIsTodaysLossAndTheNextRunIsP
     ASSERT_NE(game.session->daily(), nullptr);
     EXPECT_FALSE(game.session->daily()->counted());
     EXPECT_EQ(DailyTable::ReadRecord(game.session->store()).streak, 1);
+}
+
+// Back on the day's start screen after today's game, the card shows the line, and COPY RESULT hands
+// it to the front end once.
+TEST(DailyTableSessionTest, TheStartScreenShowsTodaysLineAndCopyResultHandsItOverOnce) {
+    testing::TempFolder folder;
+    GameOptions options;
+    options.dataDir = folder.path() / "data";
+    options.seed = 2;
+    Daily("2026-12-31")(options);
+    const GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
+    DataFolderServices services(options);
+    GameSession session(options, layout, services.store(), services.analytics());
+    session.WaitForStartTap();
+    session.OfferCopy();
+    session.Start();
+    FrameStep frame(session, options);
+    Button* copy = nullptr;
+    bool finished = false;
+    for (int n = 0; n < 20 * 60 * 60 && !copy; ++n) {
+        frame.Run(true);
+        finished = finished || session.finishPanelShown();
+        if (GameObject* found = session.world().Find("CopyButton"); finished && found && found->activeInHierarchy())
+            copy = found->GetComponent<Button>();
+        // Nobody plays: the first start screen's play button is tapped, the bomb goes off at the
+        // player's seat, and the frames press the finish's PLAY AGAIN.
+        else if (Button* play = session.DailyLine().empty() ? session.startButton() : nullptr)
+            play->Click();
+    }
+    ASSERT_NE(copy, nullptr) << "COPY RESULT comes up once today's game has begun";
+    const std::string line = session.DailyLine();
+    ASSERT_FALSE(line.empty());
+    const GameObject* shown = session.world().Find("DailyLine");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetComponent<Text>()->text(), line);
+    EXPECT_EQ(session.TakeCopyAsked(), "") << "not tapped yet";
+    for (int n = 0; n < 120 && !copy->Click(); ++n) session.Step(1.0 / 60);
+    EXPECT_EQ(session.TakeCopyAsked(), line);
+    EXPECT_EQ(session.TakeCopyAsked(), "") << "once a tap";
+    session.Step(1.0 / 60);
+    EXPECT_EQ(copy->transform().Find("Label")->gameObject().GetComponent<Text>()->text(), "COPIED!");
 }
 
 // Played again the same day, the table is dealt as it was, and the record stands.

@@ -131,6 +131,7 @@ GameObject& BuildStartPanel(World& w, GameObject& canvas, UIManager& ui) {
     card.AddComponent<RectTransform>();
     AddText(w, card.transform(), "Title").SetText("ZORBEL");
     screen.levelLabel = AddText(w, card.transform(), "Level");
+    screen.kindLabel = AddText(w, card.transform(), "Kind");
     Text& balance = AddCoinPill(w, card.transform(), "Balance");
     balance.gameObject().transform().parent()->gameObject().AddComponent<CurrencyLabel>().currencyLabel = balance;
     GameObject& play = w.CreateObject("PlayHolder", &start.transform());
@@ -153,7 +154,7 @@ void BuildFinishBalance(World& w, GameObject& finish) {
     shown.holder = holder.transform();
     Text& amount = AddCoinPill(w, holder.transform(), "Pill");
     shown.balance = amount.gameObject().AddComponent<ScoreLerp>();
-    shown.balance->lerpTime = 3;
+    shown.balance->lerpTime = 5;
     shown.gainLabel = AddText(w, holder.transform(), "Gain");
 }
 

@@ -179,7 +179,7 @@ void StyleStart(GameObject& canvas) {
     if (GameObject* touch = Find(*start, "TouchArea")) {
         // Past the play area too, so a landscape window's sides take the tap and dim with it.
         Rect(*touch).SetSize({8000, 8000});
-        Paint(*touch, Color(glm::vec3(kDim), 0.45f), "");
+        Paint(*touch, Color(1, 1, 1, 0.18f), "");
     }
     if (GameObject* card = Find(*start, "Card")) {
         Place(card, {0, 330}, {820, 620});
@@ -191,11 +191,13 @@ void StyleStart(GameObject& canvas) {
             Lift(*title, {0, -8});
             title->GetComponent<Shadow>()->SetEffectColor(Color(glm::vec3(kInk), 0.8f));
         }
-        Place(Find(*card, "Level"), {0, 20});
+        Place(Find(*card, "Level"), {0, 40});
         Type(Find(*card, "Level"), 104, {1, 1, 1, 1}, 780);
-        StyleCoinPill(Find(*card, "Balance"), {0, -170}, {360, 104}, 58);
+        Place(Find(*card, "Kind"), {0, -50});
+        Type(Find(*card, "Kind"), 40, {1, 1, 1, 0.7f}, 760);
+        StyleCoinPill(Find(*card, "Balance"), {0, -185}, {360, 104}, 58);
         // The day's result stands where the balance would.
-        Place(Find(*card, "DailyLine"), {0, -170});
+        Place(Find(*card, "DailyLine"), {0, -185});
         Type(Find(*card, "DailyLine"), 44, {1, 1, 1, 1}, 760);
     }
     Place(Find(*start, "PlayHolder"), {0, -300}, {1, 1});
@@ -208,15 +210,15 @@ void StyleHud(GameObject& canvas) {
     if (!panel) return;
     // Top down: level and coins, the timer bar, the rule line, the round's announcement; the
     // seats' names float in the scene just below.
-    Place(Find(*panel, "RuleLabel"), {0, 682});
+    Place(Find(*panel, "RuleLabel"), {0, 655});
     Type(Find(*panel, "RuleLabel/Container/Rule"), 58, {1, 1, 1, 1});
     // The round stays up all round as a small chip under the timer bar: it tells the round and
     // its turn time without repeating the rule line's announcement as a second headline.
-    Place(Find(*panel, "RoundStartLabel"), {0, 758});
+    Place(Find(*panel, "RoundStartLabel"), {0, 764});
     if (GameObject* chip = Find(*panel, "RoundStartLabel/Chip")) {
-        Rect(*chip).SetSize({250, 46});
+        Rect(*chip).SetSize({240, 40});
         Paint(*chip, kTrack, "pill").SetRaycastTarget(false);
-        Type(Find(*chip, "Text"), 30, {1, 1, 1, 0.95f}, 230);
+        Type(Find(*chip, "Text"), 28, {1, 1, 1, 0.95f}, 220);
     }
     Place(Find(*panel, "StartGameCountdown"), {0, 250});
     Type(Find(*panel, "StartGameCountdown/Scale/Count"), 240, {1, 1, 1, 1});

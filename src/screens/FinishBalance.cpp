@@ -8,6 +8,7 @@
 #include "platform/ui/Text.hpp"
 #include "screens/ScoreLerp.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace zorbel {
@@ -31,7 +32,7 @@ Routine FinishBalance::Show_CR() {
     }
     co_await Wait::Seconds(appearDelay);
     if (holder) TransformTweens::Scale(*holder, glm::vec3(1), appearDuration);
-    co_await Wait::Seconds(appearDuration);
+    co_await Wait::Seconds(std::max(0.0f, countDelay - appearDelay));
     if (gained <= 0) co_return;
     if (gainLabel) {
         gainLabel->SetText("+" + std::to_string(gained));

@@ -22,10 +22,12 @@ public:
     Ref<ScoreLerp> balance;
     /// "+{0}", the coins this level added; hidden when it added none.
     Ref<Text> gainLabel;
-    /// Seconds from the panel's showing to the balance growing in: the finish menu's score
-    /// count is over by then (0.3 + 0.1 + 0.3 with its defaults).
-    float appearDelay = 0.8f;
+    /// Seconds from the panel's showing to the balance growing in, while the finish menu's
+    /// score counts (0.3 + 0.1, then 0.3 with its defaults).
+    float appearDelay = 0.4f;
     float appearDuration = 0.25f;
+    /// Seconds from the panel's showing to the level's coins going in: the score has counted.
+    float countDelay = 0.75f;
 
 protected:
     void OnEnable() override;

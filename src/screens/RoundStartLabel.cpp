@@ -21,6 +21,7 @@ std::string RoundStartLabel::FormatRound(const std::string& format, const Zorbel
 
 void RoundStartLabel::AddListeners() {
     roundStarted_.Disconnect();
+    roundBegun_.Disconnect();
     matchFinished_.Disconnect();
     gameEnded_.Disconnect();
     Zorbel* controller = zorbel.get();
@@ -29,6 +30,9 @@ void RoundStartLabel::AddListeners() {
         return;
     }
     roundStarted_ = controller->OnBeforeRoundStarted.Subscribe([this] { OnRoundStarted(); });
+    // The chip comes up with the round's first turn: while the round opens, the rule line
+    // announces it, and the two would say the same thing at once.
+    roundBegun_ = controller->OnRoundStarted.Subscribe([this] { SetShown(chip, label && !label->text().empty()); });
     matchFinished_ = controller->OnTournamentRoundFinished.Subscribe([this] { Clear(); });
     gameEnded_ = controller->OnGameEnd.Subscribe([this] { Clear(); });
 }
@@ -43,7 +47,7 @@ void RoundStartLabel::OnRoundStarted() {
     ZorbelRound* round = controller ? controller->currentRound() : nullptr;
     if (!round || !label) return;
     label->SetText(FormatRound(format, *round));
-    SetShown(chip, true);
+    SetShown(chip, false);
 }
 
 void RoundStartLabel::OnDestroy() { roundStarted_.Disconnect(); }

@@ -15,14 +15,15 @@ class ZorbelRound;
 /// A label in the main scene that announces each round with its number and
 /// turn time. It follows whichever level's controller the level wiring gave
 /// it last; with a fixed timer it still announces, unlike the rule label.
-/// It stays up through the round and goes when a match or game ends, so it
-/// never stands over the next match's seating.
+/// It stays up through the round's turns and goes when a match or game
+/// ends, so it never stands over the next match's seating.
 class RoundStartLabel : public Behaviour {
 public:
     std::string format = "Round {0} started! \nTime: {1}s";
     Ref<Zorbel> zorbel;
     Ref<Text> label;
-    /// Shown while the label announces a round; may be absent.
+    /// Shown from the round's first turn to its end, while the rule line no longer announces it;
+    /// may be absent.
     Ref<GameObject> chip;
 
     /// Listens to `zorbel`'s before-round-started event; a later call drops the earlier subscription.
@@ -41,6 +42,7 @@ protected:
 
 private:
     Connection roundStarted_;
+    Connection roundBegun_;
     Connection matchFinished_;
     Connection gameEnded_;
 };

@@ -2,6 +2,7 @@
 
 #include "flow/DailyTable.hpp"
 #include "flow/LevelLoader.hpp"
+#include "game/Zorbel.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/TransformTweens.hpp"
@@ -17,6 +18,10 @@ namespace zorbel {
 
 void StartScreen::OnEnable() {
     Update();
+    // The level is loaded and wired behind the screen by the time it shows.
+    if (const Zorbel* level = world().FindObjectOfType<Zorbel>(); level && kindLabel)
+        kindLabel->SetText(fmt::format(fmt::runtime(level->isTournament ? tournamentFormat : tableFormat),
+                                       level->isTournament ? level->tournamentPlayerCount : level->playerCount));
     if (!playButton) return;
     playButton->SetLocalScale(glm::vec3(1));
     if (breathe_.IsActive()) breathe_.Kill();

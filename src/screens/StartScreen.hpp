@@ -22,6 +22,10 @@ public:
     /// Shows the level number; "{0}" is the number.
     Ref<Text> levelLabel;
     std::string levelFormat = "LEVEL {0}";
+    /// What kind of level it is: "A TABLE OF {0}" or "A TOURNAMENT OF {0}"; may be absent.
+    Ref<Text> kindLabel;
+    std::string tableFormat = "A TABLE OF {0}";
+    std::string tournamentFormat = "A TOURNAMENT OF {0}";
     /// The play button's holder, which breathes (scales up and down) while the screen is up.
     Ref<Transform> playButton;
     /// The row of further buttons; its active children stand side by side, `rowSpacing` apart.

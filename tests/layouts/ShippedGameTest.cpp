@@ -267,6 +267,7 @@ TEST_F(ShippedGameTest, TheStartScreenHoldsTheLevelUntilThePlayerTapsIt) {
     EXPECT_TRUE(ui->startContainer->activeInHierarchy());
     EXPECT_FALSE(ui->inGameContainer->activeInHierarchy());
     EXPECT_EQ(screen->levelLabel->text(), "LEVEL 3");
+    EXPECT_EQ(screen->kindLabel->text(), "A TABLE OF 4");
     auto* balance = world.FindObjectOfType<CurrencyLabel>();
     ASSERT_NE(balance, nullptr);
     EXPECT_TRUE(balance->gameObject().activeInHierarchy());
@@ -550,6 +551,9 @@ TEST_F(ShippedGameTest, TheRoundChipStandsUnderTheTimerBarAndGoesWithTheGame) {
     const Transform* bar = panel->transform().Find("BombTimer/Bar");
     const Transform* rule = panel->transform().Find("RuleLabel");
     ASSERT_TRUE(chip && bar && rule);
+    ASSERT_TRUE(RunUntil([this] { return controller()->currentRound() != nullptr; }, 10));
+    world.Advance(0.5);
+    EXPECT_FALSE(chip->gameObject().activeInHierarchy()) << "the rule line announces the round meanwhile";
     ASSERT_TRUE(RunUntil([this] { return Holder() != nullptr; }, 10));
     EXPECT_TRUE(chip->gameObject().activeInHierarchy());
     EXPECT_EQ(chip->Find("Text")->gameObject().GetComponent<Text>()->text(), "ROUND 1 \u00b7 10 s");

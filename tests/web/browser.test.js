@@ -53,6 +53,10 @@ describe("the page", () => {
     const page = await freshPage();
     try {
       await open(page, "?seed=3");
+      // The level waits on its start screen, drawn and showing its play button, until a tap.
+      const start = await until(page, (g) => g.playing && g.startButton, "the start screen");
+      assert.ok(!start.letter, "no rule before the tap");
+      await page.touchscreen.tap(...start.startButton);
       const q = await until(page, (g) => g.playing && g.letter, "a level with a letter to play");
       assert.equal(q.level, 1);
       assert.equal(q.glErrors, 0);

@@ -6,6 +6,7 @@
 // "Did you mean ...?" with the dictionary's nearest words (TurnSuggestions).
 // A lost table also offers TRY AGAIN beside NEXT LEVEL: the same level once
 // more, with the next opponents and letters the game deals.
+// Any level's end reviews the turns the player lost, with words that worked.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/core/Ref.hpp"
@@ -30,6 +31,8 @@ public:
 
     /// For the TRY AGAIN button: the same level number is stored again and the level loaded anew.
     static void TryAgain();
+    /// The review of the turns the player lost (TurnReview), a line each; table and tournament.
+    Ref<Text> reviewLabel;
 
 protected:
     void OnEnable() override;

@@ -311,7 +311,14 @@ TEST_F(ShippedGameTest, ButtonsPutInTheStartScreensRowStandSideBySideAndTakeThei
     const glm::vec2 play = CanvasPoint(FindButton("TapToStart")->gameObject());
     EXPECT_NEAR(pa.y, pb.y, 0.5f);
     EXPECT_LT(pa.x, pb.x);
-    EXPECT_NEAR((pa.x + pb.x) / 2, play.x, 0.5f) << "the row is centred under the play button";
+    // The row holds the game's own buttons too (the figures' STATS): it is centred as a whole.
+    float left = 1e9f, right = -1e9f;
+    for (const Transform* button : a->transform().parent()->children())
+        if (button->gameObject().activeSelf()) {
+            left = std::min(left, CanvasPoint(button->gameObject()).x);
+            right = std::max(right, CanvasPoint(button->gameObject()).x);
+        }
+    EXPECT_NEAR((left + right) / 2, play.x, 0.5f) << "the row is centred under the play button";
     EXPECT_LT(pa.y, play.y - 150) << "under the play button, clear of it";
     PointerInput pointer(world);
     pointer.Press(1, pb);

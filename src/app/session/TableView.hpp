@@ -161,6 +161,15 @@ struct TableView {
         /// A day's table: today's result as a line to copy, without a word; empty while today's
         /// table has not been played for the record (another day's table, practised).
         std::string dailyLine;
+        /// The turns the player lost in the level, oldest first, with common words that would
+        /// have worked.
+        struct LostTurn {
+            char32_t letter = 0;
+            /// What was typed, lower case; empty when time ran out on nothing.
+            std::string typed;
+            std::vector<std::string> words;
+        };
+        std::vector<LostTurn> lostTurns;
     };
 
     /// False between levels, when there is no table to show.

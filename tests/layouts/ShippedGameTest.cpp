@@ -6,6 +6,7 @@
 #include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "layouts/GameLayout.hpp"
+#include "platform/random/Random.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
@@ -508,6 +509,8 @@ TEST_F(ShippedGameTest, TheBubbleWearsTheHoldersColoursAndGoesWhenNobodyHoldsThe
 // fades instead. Checked on each word of a level that keeps its letter and of one that draws a new
 // letter after every turn.
 TEST_F(ShippedGameTest, TheLetterChangeNeverPointsAtAWrongLetter) {
+    // Seeded: an unseeded game can lose its table in fewer words than the test reads.
+    Random::InitState(3);
     for (int level : {1, 6}) {
         SCOPED_TRACE("level " + std::to_string(level));
         if (level == 1) Boot(1);

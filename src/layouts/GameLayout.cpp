@@ -68,7 +68,8 @@ GameLayout GameLayout::Load(const SceneFiles& files) {
         layout.demo_ = std::make_shared<LevelLayout>(std::move(demo));
     }
     if (!build.daily.empty()) {
-        LevelLayout daily = LevelLayout::Read(files.Parse(build.daily), build.daily, files.FileName(build.daily), humanIndex);
+        LevelLayout daily = LevelLayout::Read(files.Parse(build.daily), build.daily, files.FileName(build.daily), humanIndex,
+                                              timerScale);
         // The day's deal is the same for everyone only where its letters are drawn, not taken
         // from the words the players happen to play.
         if (daily.values.isTournament || !daily.values.useRandomLetter)

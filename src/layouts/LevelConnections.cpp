@@ -6,10 +6,46 @@
 #include "platform/scene/World.hpp"
 #include "players/CustomInput.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "game/GameSettings.hpp"
 #include "screens/CoinToChestAnimator.hpp"
+#include "screens/ParticleSystemHelper.hpp"
 #include "screens/UIManager.hpp"
+#include "screens/VFXTemplates.hpp"
 
 namespace zorbel {
+namespace {
+
+// How long a catch's dust hangs in the air before its copy goes.
+constexpr float kCatchPuffLife = 0.8f;
+
+// The catch ends half the flight after the seat took the bomb (the throw's rise is the other half).
+Routine PuffOnCatch(Ref<Transform> hands, double after) {
+    co_await Wait::Seconds(after);
+    if (hands) VFXTemplates::SpawnCollisionVFX(hands->position(), kCatchPuffLife);
+}
+
+// The fuse burns while a seat may type and goes out while the bomb is in the air or the game
+// waits, so the sparks say what the timer bar says.
+class FuseWhileTiming : public Behaviour {
+public:
+    Ref<Zorbel> zorbel;
+
+protected:
+    void LateUpdate() override {
+        const bool timing = zorbel && zorbel->currentState() == Zorbel::State::WaitingForInput;
+        if (timing == burning_) return;
+        burning_ = timing;
+        if (timing)
+            ParticleSystemHelper::StartAllParticles(gameObject());
+        else
+            ParticleSystemHelper::StopAllParticles(gameObject());
+    }
+
+private:
+    bool burning_ = true;
+};
+
+}  // namespace
 
 void ConnectLevelLoader(LevelLoader& loader, UIManager* ui, SetLevelReferences* references) {
     if (ui) {
@@ -46,6 +82,13 @@ void ConnectController(Zorbel& controller, World& world) {
     controller.OnGameEnd.Subscribe(controller.token(), [] {
         if (CustomInput* input = CustomInput::Instance()) input->DisableInput();
     });
+    controller.OnPlayerChange.Subscribe(controller.token(), [](ZorbelSeat& seat) {
+        ZorbelPlayer* player = AsPlayer(&seat);
+        if (!player || !player->bombParent) return;
+        player->StartRoutine(PuffOnCatch(player->bombParent, GameSettings::Values().throwBombDuration * 0.5));
+    });
+    if (GameObject* bomb = controller.bomb.get(); bomb && !bomb->GetComponent<FuseWhileTiming>())
+        bomb->AddComponent<FuseWhileTiming>().zorbel = Ref<Zorbel>(controller);
     controller.stealOpponentCoins = [](ZorbelSeat& winner, ZorbelSeat& opponent) -> RoutineHandle {
         ZorbelPlayer* winnerSeat = AsPlayer(&winner);
         ZorbelPlayer* opponentSeat = AsPlayer(&opponent);

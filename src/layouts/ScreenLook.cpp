@@ -9,6 +9,7 @@
 #include "platform/ui/Shadow.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/VerticalList.hpp"
+#include "layouts/ScreenMarks.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -331,6 +332,7 @@ void Apply(World& world, GameObject& canvas) {
     StylePanels(canvas);
     StyleBracket(canvas);
     StyleTournamentEnd(world, canvas);
+    ScreenMarks::Apply(world, canvas);
 }
 
 void StyleBracketRow(World& world, GameObject& row) {

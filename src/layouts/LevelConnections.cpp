@@ -1,5 +1,7 @@
 #include "layouts/LevelConnections.hpp"
 
+#include <algorithm>
+
 #include "flow/LevelLoader.hpp"
 #include "game/Zorbel.hpp"
 #include "layouts/SetLevelReferences.hpp"
@@ -7,6 +9,7 @@
 #include "players/CustomInput.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "game/GameSettings.hpp"
+#include "screens/CoinStack.hpp"
 #include "screens/CoinToChestAnimator.hpp"
 #include "screens/ParticleSystemHelper.hpp"
 #include "screens/UIManager.hpp"
@@ -14,6 +17,8 @@
 
 namespace zorbel {
 namespace {
+
+constexpr int kPiledCoins = 15;
 
 // How long a catch's dust hangs in the air before its copy goes.
 constexpr float kCatchPuffLife = 0.8f;
@@ -81,6 +86,14 @@ void ConnectController(Zorbel& controller, World& world) {
     controller.OnShowFinishPanel.Subscribe(controller.token(), [] { LevelLoader::StoreFinishedLevel(); });
     controller.OnGameEnd.Subscribe(controller.token(), [] {
         if (CustomInput* input = CustomInput::Instance()) input->DisableInput();
+    });
+    // A won game piles the player's coins up on the table, behind the finish panel's count; at most
+    // fifteen, so the pile is done before the next-level button is pressed.
+    controller.OnGameEnd.Subscribe(controller.token(), [&controller] {
+        ZorbelPlayer* human = AsPlayer(controller.actualPlayer());
+        auto* stacks = controller.gameObject().GetComponentInChildren<CoinStack>();
+        if (!human || !human->isActiveInGame() || !stacks || !human->coinToChestAnimator) return;
+        stacks->AddCoins(std::min(kPiledCoins, human->coinToChestAnimator->coinCount));
     });
     controller.OnPlayerChange.Subscribe(controller.token(), [](ZorbelSeat& seat) {
         ZorbelPlayer* player = AsPlayer(&seat);

@@ -22,6 +22,7 @@
 #include "screens/VFXTemplates.hpp"
 #include "layouts/EffectTemplates.hpp"
 #include "layouts/ScreenMarks.hpp"
+#include "layouts/TableFraming.hpp"
 #include "screens/BombTimer.hpp"
 #include "game/FakeFlags.hpp"
 #include "game/GameSettings.hpp"
@@ -342,6 +343,7 @@ void BuildCameras(World& w) {
     eye.AddComponent<CameraBrain>().SetBlendDuration(0.4f);
     GameObject& root = w.CreateObject("CameraSets");
     auto& switcher = root.AddComponent<CameraSwitcher>();
+    root.AddComponent<TableFraming>();
     auto shot = [&w](GameObject& set, const std::string& name) {
         GameObject& o = w.CreateObject(name, &set.transform());
         auto& camera = o.AddComponent<VirtualCamera>();
@@ -355,13 +357,11 @@ void BuildCameras(World& w) {
         set.container = container;
         set.playerZoomInCamera = shot(container, std::string(name) + " player");
         set.playerZoomOutCamera = shot(container, std::string(name) + " table");
-        // The table shot sits well above the level's follow target and a little nearer, looking
-        // steeply down, so that the table, its seats and the chests fill the play area above the
-        // keyboard's place rather than a band across the middle; narrower than this, the end
-        // seats of a five-seat arc leave the screen. The player shot watches the seat from over
-        // the near side of the table.
-        set.playerZoomOutCamera->SetFollowOffset({0, 2.8f, 0.6f});
-        set.playerZoomOutCamera->SetFieldOfView(46);
+        // The table shot sits a little above the level's follow target, looking down on the
+        // table, and its zoom is fitted to the seats at the table (TableFraming); the player shot
+        // watches the seat from over the near side of the table.
+        set.playerZoomOutCamera->SetFollowOffset({0, 1.5f, 0});
+        set.playerZoomOutCamera->SetFieldOfView(50);
         set.playerZoomInCamera->transform().SetPosition({0, 4.5f, -5.5f});
         set.playerZoomInCamera->SetFieldOfView(32);
         switcher.cameraSets.push_back(set);

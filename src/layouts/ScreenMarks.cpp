@@ -207,8 +207,12 @@ void StyleTimerBomb(World& w, GameObject& canvas) {
     Lift(body.gameObject(), {0, -4});
     Shape(w, t, "Cap", {10, 20}, {24, 16}, kBombBody, "rounded:5", -35);
     Shape(w, t, "Glint", {-11, 11}, {16, 16}, {1, 1, 1, 0.55f}, "circle");
-    Shape(w, t, "Spark", {24, 42}, {22, 22}, kGold, "circle");
-    Shape(w, t, "SparkCore", {24, 42}, {10, 10}, kWhite, "circle");
+    // A four-pointed spark that turns while the fuse burns.
+    Image& spark = Shape(w, t, "Spark", {24, 42}, {26, 26}, {0, 0, 0, 0}, "");
+    Shape(w, spark.transform(), "Ray", {0, 0}, {30, 9}, kGold, "pill");
+    Shape(w, spark.transform(), "Ray", {0, 0}, {9, 30}, kGold, "pill");
+    Shape(w, spark.transform(), "Core", {0, 0}, {12, 12}, kWhite, "circle");
+    spark.gameObject().AddComponent<Rotate>().eulerAngles = {0, 0, -240};
     // The development readout of the bar's fraction sits right of the bar, where the screen is free.
     if (GameObject* seconds = Find(canvas, "InGamePanel/BombTimer/Bar/Seconds")) {
         Rect(*seconds).SetAnchoredPosition({300, -40});
@@ -272,8 +276,6 @@ Text& ChestBadge(World& w, GameObject& badge) {
     Shape(w, coin.transform(), "Face", {0, 1}, {32, 32}, kGold, "circle");
     Shape(w, coin.transform(), "Inner", {0, 1}, {20, 20}, {1, 0.88f, 0.45f, 1}, "circle");
     Shape(w, coin.transform(), "Glint", {-6, 8}, {8, 8}, {1, 1, 1, 0.8f}, "circle");
-    // The coin turns slowly, as coins do in a shop window: it reads as money, not as an icon.
-    coin.gameObject().AddComponent<Rotate>().eulerAngles = {0, 120, 0};
     GameObject& number = w.CreateObject("Count", &badge.transform());
     Rect(number).SetAnchoredPosition({18, 0});
     Text& text = number.AddComponent<Text>();

@@ -170,6 +170,12 @@ TEST_F(MarksDraw, ARefusedWordGetsARedCrossAndAToastOverTheBubbleAndAnAcceptedOn
     Draw();
     EXPECT_TRUE(input->validationMessageContainer->activeInHierarchy());
     EXPECT_FALSE(Near(Drawn({toast.min().x + 30, toast.center().y}), kRefusal, 0.2f));
+    // The same word refused again is told again.
+    Enter();
+    world.Advance(0.3);
+    Draw();
+    EXPECT_TRUE(Near(Drawn({toast.min().x + 30, toast.center().y}), kRefusal, 0.1f));
+    EXPECT_TRUE(Near(Drawn(PointOf(wrong, {0, 28})), kRefusal, 0.1f));
 
     // RANGE, once the refused letters are taken back: the R is the rule's own.
     auto* keyboard = world.FindObjectOfType<KeyboardController>();

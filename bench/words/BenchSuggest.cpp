@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.hpp"
 #include "WordSets.hpp"
 #include "platform/core/Log.hpp"
 #include "words/WordDictionary.hpp"
@@ -87,16 +88,6 @@ BENCHMARK(Suggest_Ours)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Suggest_Hunspell)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SuggestFirstCall_Ours)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nanos[r.run_name.function_name] = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-    }
-    std::map<std::string, double> nanos;
-};
 
 // A word our dictionary cannot hold: it keeps words of the letters a to z only.
 bool OutsideOurWords(const std::string& w) {
@@ -136,7 +127,7 @@ int main(int argc, char** argv) {
     std::printf("near misses: %zu slips of common words, unknown to hunspell and to ours\n", NearMisses().size());
     Warm();
     Peer();
-    RatioReporter reporter;
+    zorbel::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio ours/hunspell (target):\n");
     auto a = reporter.nanos.find("Suggest_Ours"), b = reporter.nanos.find("Suggest_Hunspell");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.hpp"
 #include "WordSets.hpp"
 #include "platform/core/Log.hpp"
 #include "words/WordDictionary.hpp"
@@ -79,18 +80,6 @@ BENCHMARK(Hits_Hunspell)->Unit(benchmark::kNanosecond)->MinTime(1.0);
 BENCHMARK(Misses_Ours)->Unit(benchmark::kNanosecond)->MinTime(1.0);
 BENCHMARK(Misses_Hunspell)->Unit(benchmark::kNanosecond)->MinTime(1.0);
 
-// Keeps the console output and remembers each run's time per iteration in ns.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nanos[r.run_name.function_name] = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-    }
-    std::map<std::string, double> nanos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +89,7 @@ int main(int argc, char** argv) {
     std::printf("word sets: %zu accepted, %zu rejected by hunspell\n", Sets().accepted.size(), Sets().rejected.size());
     Ours();
     Peer();
-    RatioReporter reporter;
+    zorbel::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     struct Pair {
         const char* what;

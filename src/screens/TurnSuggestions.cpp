@@ -1,6 +1,8 @@
 #include "screens/TurnSuggestions.hpp"
 
+#include "game/WordRule.hpp"
 #include "game/Zorbel.hpp"
+#include "game/ZorbelRules.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "words/Utf8.hpp"
 #include "words/ZorbelDictionary.hpp"
@@ -39,6 +41,8 @@ void TurnSuggestions::Refused(const std::string& message) {
     // The seat still holds what was submitted: a refusal leaves the word in place to mend.
     pendingWord_ = utf8::ToLower(human->typedWord());
     pendingLetter_ = controller->StartingLetter();
+    pendingRules_.clear();
+    if (const ZorbelRules* rules = controller->rules.get(); rules && rules->rules()) pendingRules_ = *rules->rules();
 }
 
 void TurnSuggestions::TurnEnded(bool gameOver) {
@@ -47,7 +51,18 @@ void TurnSuggestions::TurnEnded(bool gameOver) {
     refusedWord_ = std::move(pendingWord_);
     pendingWord_.clear();
     ZorbelDictionary* dictionary = dictionary_.get();
-    suggestions_ = dictionary ? dictionary->Suggest(refusedWord_, shown, pendingLetter_) : std::vector<std::string>{};
+    suggestions_.clear();
+    if (dictionary) {
+        // Ranked first, then kept only where the turn's rules would have taken them.
+        for (std::string& word : dictionary->Suggest(refusedWord_, 4 * shown, pendingLetter_)) {
+            std::string why;
+            bool taken = true;
+            for (const std::shared_ptr<WordRule>& rule : pendingRules_)
+                if (taken && rule) taken = rule->IsValid(word, why);
+            if (taken) suggestions_.push_back(std::move(word));
+            if (suggestions_.size() == shown) break;
+        }
+    }
     atGameEnd_ = gameOver;
     OnSuggested.Raise(refusedWord_, suggestions_);
 }

@@ -11,11 +11,14 @@
 #include "platform/scene/Behaviour.hpp"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zorbel {
+
+class WordRule;
 
 class Zorbel;
 class ZorbelDictionary;
@@ -51,6 +54,9 @@ private:
     std::vector<Connection> connections_;
     std::string pendingWord_;
     char32_t pendingLetter_ = 0;
+    /// The rules of the turn the word was refused in: a suggestion they refuse (a single
+    /// letter under the shortest word, say) would only be refused again.
+    std::vector<std::shared_ptr<WordRule>> pendingRules_;
     std::string refusedWord_;
     std::vector<std::string> suggestions_;
     bool atGameEnd_ = false;

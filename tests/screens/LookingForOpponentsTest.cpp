@@ -123,6 +123,21 @@ TEST_F(LookingForOpponentsTest, SearchOfSixteenRevealsTheHumanThenAnOpponentEver
     EXPECT_EQ(called, 1);
 }
 
+// The opponents' rows share the search's 1.5 s whatever the bracket's size: about 0.214 s
+// apart for 8, 0.5 s for 4, the whole 1.5 s for the one opponent of 2.
+TEST_F(LookingForOpponentsTest, SmallerSearchesSpreadTheirOpponentsOverTheSameSecondAndAHalf) {
+    for (const auto& [players, interval] : std::vector<std::pair<int, double>>{{8, 1.5 / 7}, {4, 0.5}, {2, 1.5}}) {
+        BracketScreen s(world, nullptr);
+        bool called = false;
+        s.screen->Show(Tournament(players), [&] { called = true; });
+        EXPECT_NEAR(TimeUntil([&] { return !s.Rows().empty(); }), 0.5, 2 * frame) << players;
+        for (std::size_t shown = 2; shown <= static_cast<std::size_t>(players); ++shown)
+            EXPECT_NEAR(TimeUntil([&] { return s.Rows().size() == shown; }), interval, 2 * frame)
+                << players << " players, row " << shown;
+        EXPECT_NEAR(TimeUntil([&] { return called; }), 1.5 + 1.0 + 0.25 + 0.25, 4 * frame) << players;
+    }
+}
+
 TEST_F(LookingForOpponentsTest, WithoutABackgroundTheCallbackComesRightAfterTheScaleOut) {
     BracketScreen s(world, nullptr, {.bg = false});
     bool called = false;

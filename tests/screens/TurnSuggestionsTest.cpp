@@ -1,6 +1,8 @@
 #include "game/support/GameFixture.hpp"
 
 #include "screens/TurnSuggestions.hpp"
+#include "words/Utf8.hpp"
+#include "words/ZorbelDictionary.hpp"
 
 #include <gmock/gmock.h>
 
@@ -62,6 +64,22 @@ TEST_F(TurnSuggestionsTest, ATurnWithANonWordEndsWithWordsNearItOfTheTurnsLetter
     for (const std::string& w : lastNear) EXPECT_EQ(static_cast<char32_t>(w[0]), static_cast<char32_t>(meant[0])) << w;
     EXPECT_EQ(suggestions->suggestions(), lastNear);
     EXPECT_FALSE(suggestions->atGameEnd()) << "the game goes on";
+}
+
+// "rq" is one delete from the letter "r", which the dictionary holds but no turn takes.
+TEST_F(TurnSuggestionsTest, OnlyWordsTheTurnsRulesTakeAreSuggested) {
+    Start();
+    const char32_t letter = controller->StartingLetter();
+    std::string single;
+    utf8::Append(single, letter);
+    const std::string typed = single + "q";
+    ASSERT_THAT(shipped->Suggest(typed, 12, letter), Contains(single)) << "the slip must be one edit from a lone letter";
+    HumanTypes(typed);
+    ClearWord();
+    HumanTypes(FreshWord());
+    ASSERT_TRUE(RunUntil([this] { return !raised.empty(); }, 5));
+    EXPECT_THAT(lastNear, ::testing::Not(Contains(single)));
+    for (const std::string& w : lastNear) EXPECT_GE(utf8::Length(w), 2u) << w;
 }
 
 // Refused as too short or as played already: nothing is suggested for those.

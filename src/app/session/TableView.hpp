@@ -4,8 +4,8 @@
 // bubble, the bracket and the level's end, and what happened since the last
 // frame. It is filled from the game's own state and events (see
 // TableWatcher), never from what the game's screen layer draws, so that the
-// terminal, the plain lines and the browser show the same game the same way
-// and each words it in its own voice.
+// terminal's screen, the plain lines and the reporter show the same game the
+// same way and each words it in its own voice.
 #include "platform/core/Color.hpp"
 
 #include <optional>

@@ -263,7 +263,7 @@ void CursesConsole::DrawSeats(int y, const TableView& view) {
         if (seat.out) Put(y, x, seat.name, A_DIM, 0, -1, width);
         else Put(y, x, seat.name, holds ? A_BOLD | A_REVERSE : A_BOLD, pair);
         x += width;
-        x += Put(y, x, " " + std::to_string(seat.coins), seat.out ? A_DIM : A_NORMAL) + 2;
+        x += Put(y, x, std::string(1, ' ').append(std::to_string(seat.coins)), seat.out ? A_DIM : A_NORMAL) + 2;
     }
     // The letter stays in view through the computers' turns and the pauses between turns, just
     // after the seats however wide the terminal is.

@@ -26,7 +26,7 @@ bool LogBudget::Take(LogLevel level) {
 
 std::string LogBudget::Thousands(std::size_t count) {
     std::string digits = std::to_string(count);
-    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, 1, ',');
     return digits;
 }
 

@@ -167,15 +167,21 @@ int Files::OpenForAppending(const std::filesystem::path& path, std::string& prob
     return -1;
 }
 
-std::filesystem::path Files::KeepAside(const std::filesystem::path& path, std::string& error) {
+std::string Files::KeepAsideStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    return stamp;
+}
+
+std::filesystem::path Files::KeepAside(const std::filesystem::path& path, std::string& error) {
+    const std::string stamp = KeepAsideStamp();
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::string aside = path.string() + ".corrupt-" + stamp;
-        if (attempt > 1) aside += "-" + std::to_string(attempt);
+        // A piece at a time: g++ 12 warns falsely (-Wrestrict) on "-" + std::to_string(...).
+        if (attempt > 1) aside.append(1, '-').append(std::to_string(attempt));
         // link() refuses a name that is taken, so a file kept aside by another run survives.
         if (::link(path.c_str(), aside.c_str()) != 0) {
             if (errno == EEXIST) continue;

@@ -53,6 +53,9 @@ public:
     /// "-2", "-3"..., never replacing a file kept aside earlier, and syncs the folder.
     /// Returns the new path, or an empty path with `error` set.
     static std::filesystem::path KeepAside(const std::filesystem::path& path, std::string& error);
+    /// The time, in UTC, that the name of a copy kept aside now carries ("20261231T053400Z"),
+    /// so that the copies of every store sort by when they were made.
+    static std::string KeepAsideStamp();
     /// Makes the folder's entries (names made, renamed or removed in it) durable. False
     /// when the folder cannot be opened or synced; the caller decides whether that matters.
     static bool SyncFolder(const std::filesystem::path& folder);

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <ctime>
 #include <system_error>
 #include <unistd.h>
 
@@ -44,15 +43,6 @@ const char* ColumnTypeName(int type) {
         case SQLITE_NULL: return "NULL";
         default: return "of an unknown type";
     }
-}
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
 }
 
 // The file's folder with its links resolved, and the file's own name as it is: SQLite's
@@ -336,10 +326,11 @@ std::vector<std::filesystem::path> SqliteStoreFile::NonFilesAt(const std::filesy
 }
 
 std::filesystem::path SqliteStoreFile::KeepAside(const std::filesystem::path& path, std::string& error) {
-    const std::string stamp = UtcStamp();
+    const std::string stamp = Files::KeepAsideStamp();
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::string aside = path.string() + ".corrupt-" + stamp;
-        if (attempt > 1) aside += "-" + std::to_string(attempt);
+        // A piece at a time: g++ 12 warns falsely (-Wrestrict) on "-" + std::to_string(...).
+        if (attempt > 1) aside.append(1, '-').append(std::to_string(attempt));
         if (AnyExists(aside)) continue;
         const int moved = MoveWithoutReplacing(path.string(), aside);
         if (moved == EEXIST) continue;

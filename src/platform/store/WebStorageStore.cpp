@@ -1,27 +1,18 @@
 #include "platform/store/WebStorageStore.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/files/Files.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <climits>
 #include <cstdint>
-#include <ctime>
 #include <optional>
 
 namespace zorbel {
 namespace {
 
 using nlohmann::json;
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    return stamp;
-}
 
 // A JSON value as a stored value; nullopt for one no store value can hold.
 std::optional<StoredValue> FromJson(const json& value) {
@@ -99,7 +90,7 @@ bool WebStorageStore::ReadItem(StoredValues& values) {
 }
 
 bool WebStorageStore::KeepAside(const std::string& damaged, const std::string& what) {
-    const std::string base = itemName_ + ".corrupt-" + UtcStamp();
+    const std::string base = itemName_ + ".corrupt-" + Files::KeepAsideStamp();
     std::string aside = base;
     for (int attempt = 2; storage_.GetItem(aside) && attempt <= 1000; ++attempt) aside = base + "-" + std::to_string(attempt);
     std::string error;

@@ -51,31 +51,26 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
     return EM_FALSE;
 }
 
+// The same events are listened to and let go of: `self` null lets go.
+void Listen(const char* target, WebPointer* self) {
+    const bool on = self != nullptr;
+    emscripten_set_touchstart_callback(target, self, EM_FALSE, on ? OnTouch : nullptr);
+    emscripten_set_touchmove_callback(target, self, EM_FALSE, on ? OnTouch : nullptr);
+    emscripten_set_touchend_callback(target, self, EM_FALSE, on ? OnTouch : nullptr);
+    emscripten_set_touchcancel_callback(target, self, EM_FALSE, on ? OnTouch : nullptr);
+    emscripten_set_mousedown_callback(target, self, EM_FALSE, on ? OnMouse : nullptr);
+    emscripten_set_mousemove_callback(target, self, EM_FALSE, on ? OnMouse : nullptr);
+    emscripten_set_mouseup_callback(target, self, EM_FALSE, on ? OnMouse : nullptr);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, on ? OnBlur : nullptr);
+}
+
 }  // namespace
 
 WebPointer::WebPointer(PointerInput& pointer, const WebCanvas& canvas) : pointer_(pointer), canvas_(canvas) {
-    const char* target = canvas_.selector().c_str();
-    emscripten_set_touchstart_callback(target, this, EM_FALSE, OnTouch);
-    emscripten_set_touchmove_callback(target, this, EM_FALSE, OnTouch);
-    emscripten_set_touchend_callback(target, this, EM_FALSE, OnTouch);
-    emscripten_set_touchcancel_callback(target, this, EM_FALSE, OnTouch);
-    emscripten_set_mousedown_callback(target, this, EM_FALSE, OnMouse);
-    emscripten_set_mousemove_callback(target, this, EM_FALSE, OnMouse);
-    emscripten_set_mouseup_callback(target, this, EM_FALSE, OnMouse);
-    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
+    Listen(canvas_.selector().c_str(), this);
 }
 
-WebPointer::~WebPointer() {
-    const char* target = canvas_.selector().c_str();
-    emscripten_set_touchstart_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchmove_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchend_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchcancel_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mousedown_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mousemove_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mouseup_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-}
+WebPointer::~WebPointer() { Listen(canvas_.selector().c_str(), nullptr); }
 
 glm::vec2 WebPointer::ToPixels(glm::vec2 css) const {
     const glm::vec2 pixels(glm::max(canvas_.drawableSize(), glm::ivec2(1)));

@@ -18,11 +18,13 @@
 #include "platform/ui/Text.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "screens/CameraSwitcher.hpp"
+#include "screens/CoinStack.hpp"
 #include "screens/CoinToChestAnimator.hpp"
 #include "words/WordListTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace zorbel {
@@ -162,6 +164,33 @@ TEST_F(TableShot, TheFuseBurnsOnlyWhileASeatMayTypeAndEachCatchLeavesAPuff) {
     }
     EXPECT_TRUE(puffed) << "within " << flight << " s of a catch";
     EXPECT_TRUE(outBetweenTurns);
+}
+
+TEST_F(TableShot, AWonTableGamePilesThePlayersCoinsOnTheTable) {
+    Boot(1);
+    ZorbelPlayer* human = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        human = controller() ? AsPlayer(controller()->actualPlayer()) : nullptr;
+        return human && human->coinToChestAnimator;
+    }, 10));
+    human->coinToChestAnimator->SetCoinCount(9);
+    // The player's seat types for itself, as a computer's does, and every computer's time runs out.
+    human->isAi = true;
+    for (int out = 0; out < 2; ++out) {
+        ASSERT_TRUE(RunUntil([this] { return ComputerHolds(); }, 40));
+        controller()->OnRoundTimerFinished();
+    }
+    auto* stacks = controller()->gameObject().GetComponentInChildren<CoinStack>();
+    ASSERT_NE(stacks, nullptr);
+    ASSERT_TRUE(RunUntil([stacks] { return stacks->stackCount[0] + stacks->stackCount[1] + stacks->stackCount[2] > 0; }, 5));
+    const int piled = stacks->stackCount[0];
+    EXPECT_EQ(piled, std::min(15, human->coinToChestAnimator->coinCount)) << "the player's coins, one stack's worth";
+    EXPECT_GE(piled, 9);
+    world.Advance(5);
+    Transform* base = stacks->stack1.get();
+    ASSERT_EQ(base->childCount(), static_cast<std::size_t>(piled));
+    EXPECT_NEAR(base->children()[piled - 1]->localPosition().y, (piled - 1) * stacks->coinHeight, 1e-4)
+        << "the last on top of the others";
 }
 
 }  // namespace

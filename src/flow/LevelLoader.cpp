@@ -1,5 +1,6 @@
 #include "flow/LevelLoader.hpp"
 
+#include "flow/CurrencyStorage.hpp"
 #include "flow/CustomAnalyticsEvents.hpp"
 #include "flow/GameStates.hpp"
 #include "flow/ScoreManager.hpp"
@@ -64,6 +65,18 @@ void LevelLoader::StoreFinishedLevel() {
     if (!l || l->finishStored_) return;
     l->finishStored_ = true;
     l->StoreLevel(l->NextLevelNumber());
+}
+
+void LevelLoader::BankFinishedLevel() {
+    LevelLoader* l = Instance();
+    if (!l || l->finishBanked_ || !l->storesLevel_) return;
+    l->finishBanked_ = true;
+    if (!ScoreManager::GetLevelWon()) return;
+    const int coins = ScoreManager::GetScoreAsInt();
+    if (coins <= 0) return;
+    CurrencyStorage::AddCurrency(coins);
+    l->coinsBanked_ = coins;
+    Log::Info("Banked {0} coins; the balance is {1}", coins, CurrencyStorage::GetCurrentAmount());
 }
 
 bool LevelLoader::SceneAlreadyLoadedInEditor() const {
@@ -153,6 +166,8 @@ Routine LevelLoader::LoadNextLevel_CR(bool increment) {
 
 Routine LevelLoader::LoadLevel(int index) {
     Log::Info("Loading scene at index {0}", index);
+    finishBanked_ = false;
+    coinsBanked_ = 0;
     auto op = world().scenes().LoadSceneAsync(index);
     while (!op->isDone) co_await Wait::NextFrame();
     OnLevelLoaded.Raise();

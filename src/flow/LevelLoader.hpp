@@ -7,9 +7,10 @@
 // dropped with a warning, as two would leave two level scenes loaded.
 //
 // A level counts as done the moment its finish panel shows: the level NEXT
-// LEVEL goes on to is stored then, so a player who quits on the panel resumes
-// after the level they finished, and a replay of the level stores its own
-// number again before it loads.
+// LEVEL goes on to is stored then, and a won level's score is banked then, so a
+// player who quits on the panel resumes after the level they finished with its
+// coins kept, and a replay of the level stores its own number again before it
+// loads.
 #include "platform/core/Event.hpp"
 #include "platform/routine/Routine.hpp"
 #include "platform/scene/Service.hpp"
@@ -39,6 +40,11 @@ public:
     /// The level's finish panel is up, so the level is done: stores the number NEXT LEVEL goes on
     /// to (and flushes), without loading anything or changing the number played.
     static void StoreFinishedLevel();
+    /// The level's finish panel is up: a won level's score (the coins in the player's chest) goes
+    /// to the stored balance through CurrencyStorage::AddCurrency, once per level played, stored
+    /// at once; a lost level adds nothing. A level picked from outside banks nothing, as it stores
+    /// no level.
+    static void BankFinishedLevel();
     /// Loads build index levelIndex; the number becomes levelIndex + 1, not stored.
     static void DebugLoadLevel(int levelIndex);
     /// The level number (not the build index).
@@ -74,6 +80,8 @@ public:
     int levelsAdvanced() const { return levelsAdvanced_; }
     /// Always false outside the editor, and this game never runs inside one.
     bool SceneAlreadyLoadedInEditor() const;
+    /// The coins the current level's finish added to the balance; 0 before it, or when it added none.
+    int coinsBanked() const { return coinsBanked_; }
     /// True from a load's request (its delay included) until its routine has ended.
     bool isLoading() const { return loading_; }
 
@@ -102,6 +110,9 @@ private:
     bool storesLevel_ = true;
     // Set when the finish panel stored the next level; the next load clears it.
     bool finishStored_ = false;
+    // Set when this level's finish has been banked; each level load clears it.
+    bool finishBanked_ = false;
+    int coinsBanked_ = 0;
     int levelsAdvanced_ = 0;
 };
 

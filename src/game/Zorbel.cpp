@@ -476,6 +476,25 @@ bool Zorbel::JudgeWord(const std::string& word, std::string& message) const {
     return true;
 }
 
+char32_t Zorbel::NextTurnLetter(const std::string& word) const {
+    if (currentState_ != State::WaitingForInput || word.empty()) return 0;
+    // As GoToNextPlayer and ChangeRule will go: a new rule only after each turn, or at a round's end.
+    const bool roundEnds = roundPlayerCount_ + 1 >= activePlayerCount_;
+    if (!changeRuleAfterEachPlayer && !roundEnds) {
+        const std::shared_ptr<WordRule> active = rules ? rules->GetActiveRule() : nullptr;
+        const auto* letter = dynamic_cast<const StartsWithLetterRule*>(active.get());
+        return letter ? letter->startingChar() : 0;
+    }
+    if (!useRandomLetter) {
+        std::size_t end = word.size();
+        return utf8::Previous(word, end);
+    }
+    if (const DemoOverrides* demo = world().services().Find<DemoOverrides>()) return demo->GetFixedStartingChar();
+    if (randomStartingLetters_.empty()) return 0;
+    const std::size_t next = static_cast<std::size_t>(randomStartingLetterIndex_ + 1);
+    return randomStartingLetters_[next < randomStartingLetters_.size() ? next : 0];
+}
+
 std::string Zorbel::GetLastWord() const { return words_.empty() ? std::string() : words_.back(); }
 
 PlayerArrangement* Zorbel::GetArrangement() const {

@@ -126,6 +126,10 @@ public:
     int roundPlayerIndex() const { return roundPlayerIndex_; }
     int roundPlayerCount() const { return roundPlayerCount_; }
     int activePlayerCount() const { return activePlayerCount_; }
+    /// The letter the next turn will ask for once the holder's `word` is accepted, read before the
+    /// controller takes it: the word's last letter where the rule chains, the rule's own letter
+    /// where it keeps it through the round, the next drawn letter otherwise; 0 outside a turn.
+    char32_t NextTurnLetter(const std::string& word) const;
 
     /// Takes the random-rule letters from `dictionary` and shuffles them once for the level.
     void InitDictionary();

@@ -1,8 +1,9 @@
 #pragma once
 // Keeps a seat's model in its colours: the model's own, or the seat's colour
 // record once something stores one there (SetColor; the game itself leaves
-// it as it was made), recoloured whenever that changes. A cheer throws
-// confetti over it.
+// it as it was made), recoloured whenever that changes; a seat that is out
+// fades to grey, its name with it. A cheer throws confetti over it, except
+// when the cheer is for the player's own blow-up.
 #include "platform/mesh/MeshRenderer.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/core/Ref.hpp"
@@ -34,6 +35,7 @@ protected:
 private:
     PlayerColors::PlayerColor applied_;
     bool appliedOnce_ = false;
+    bool shownOut_ = false;
     std::string lastClip_;
 };
 

@@ -82,6 +82,8 @@ void DressSeat(World& w, GameObject& seat, GameObject& rig, ZorbelPlayer& player
     const glm::vec3 left(-parts.rightHand.x, parts.rightHand.y, parts.rightHand.z);
     look.tinted.emplace_back(kit::Draw(w, rig.transform(), "HandL", parts.hand, left));
     look.tinted.emplace_back(kit::Draw(w, rig.transform(), "HandR", parts.hand, parts.rightHand));
+    // In its colours from the frame it is made in, which it is drawn in before any update of its own.
+    look.ApplyColor(look.modelColor);
     GameObject& confetti = Child(w, seat, "Confetti", {0, 1.7f, 0});
     auto& burst = confetti.AddComponent<ParticleSystem>();
     burst.SetPlayOnAwake(false);

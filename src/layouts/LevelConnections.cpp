@@ -12,6 +12,7 @@
 #include "screens/CoinStack.hpp"
 #include "screens/CoinToChestAnimator.hpp"
 #include "screens/ParticleSystemHelper.hpp"
+#include "screens/PlayerCoinsLabel.hpp"
 #include "screens/UIManager.hpp"
 #include "screens/VFXTemplates.hpp"
 
@@ -65,7 +66,8 @@ void ConnectLevelLoader(LevelLoader& loader, UIManager* ui, SetLevelReferences* 
     }
     if (references) {
         loader.OnLevelLoaded.Subscribe(references->token(), [references] { references->LoadReferences(); });
-        loader.OnLevelReady.Subscribe(references->token(), [references] { references->AfterLevelLoad(); });
+        loader.OnLevelReady.Subscribe(references->token(), [references] { references->OpenWhenStarted(); });
+
     }
 }
 
@@ -82,8 +84,13 @@ void ConnectController(Zorbel& controller, World& world) {
         controller.OnKeyboardEnabledChange.Subscribe(screens, [ui](bool enabled) { ui->SetKeyBoardEnabled(enabled); });
         controller.OnShowFinishPanel.Subscribe(screens, [ui] { ui->ShowPanel(UIManager::Panel::Finish); });
     }
-    // Whether or not there are screens to show it, the finish panel's moment is the level's end.
-    controller.OnShowFinishPanel.Subscribe(controller.token(), [] { LevelLoader::StoreFinishedLevel(); });
+    // Whether or not there are screens to show it, the finish panel's moment is the level's end:
+    // the level it goes on to is stored, and what it won is banked.
+    controller.OnShowFinishPanel.Subscribe(controller.token(), [] {
+        LevelLoader::StoreFinishedLevel();
+        LevelLoader::BankFinishedLevel();
+    });
+    if (auto* coins = world.FindObjectOfType<PlayerCoinsLabel>(true)) coins->zorbel = controller;
     controller.OnGameEnd.Subscribe(controller.token(), [] {
         if (CustomInput* input = CustomInput::Instance()) input->DisableInput();
     });

@@ -3,6 +3,7 @@
 #include "layouts/ScreenLook.hpp"
 
 #include "flow/ApplicationSettings.hpp"
+#include "flow/CurrencyLabel.hpp"
 #include "flow/CurrencyStorage.hpp"
 #include "flow/GameStates.hpp"
 #include "flow/Haptics.hpp"
@@ -54,7 +55,11 @@
 #include "screens/TurnSuggestions.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
-#include "screens/ScoreLabel.hpp"
+#include "screens/FinishBalance.hpp"
+#include "screens/PlayerCoinsLabel.hpp"
+#include "screens/ScoreLerp.hpp"
+#include "screens/StartScreen.hpp"
+#include "screens/SwipeToStart.hpp"
 #include "screens/TournamentEndScreen.hpp"
 #include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
@@ -110,12 +115,59 @@ Text& AddText(World& w, Transform& parent, const char* name) {
     return object.AddComponent<Text>();
 }
 
+// A coin and a number on a pill: the stored balance on the start screen and the finish panel.
+Text& AddCoinPill(World& w, Transform& parent, const char* name) {
+    GameObject& pill = w.CreateObject(name, &parent);
+    pill.AddComponent<RectTransform>();
+    GameObject& coin = w.CreateObject("Coin", &pill.transform());
+    coin.AddComponent<RectTransform>();
+    w.CreateObject("Face", &coin.transform()).AddComponent<RectTransform>();
+    return AddText(w, pill.transform(), "Amount");
+}
+
+// The level waits behind this panel for the player's tap: anywhere on it (the touch area) or on
+// its play button. Its row takes the buttons of further screens (MainSceneBuilder::AddStartButton).
+GameObject& BuildStartPanel(World& w, GameObject& canvas, UIManager& ui) {
+    Ref<UIManager> manager(ui);
+    GameObject& start = Panel(w, canvas.transform(), "StartPanel", false);
+    auto& screen = start.AddComponent<StartScreen>();
+    GameObject& touch = w.CreateObject("TouchArea", &start.transform());
+    touch.AddComponent<RectTransform>();
+    touch.AddComponent<SwipeToStart>().uiManager = ui;
+    GameObject& card = w.CreateObject("Card", &start.transform());
+    card.AddComponent<RectTransform>();
+    AddText(w, card.transform(), "Title").SetText("ZORBEL");
+    screen.levelLabel = AddText(w, card.transform(), "Level");
+    screen.kindLabel = AddText(w, card.transform(), "Kind");
+    Text& balance = AddCoinPill(w, card.transform(), "Balance");
+    balance.gameObject().transform().parent()->gameObject().AddComponent<CurrencyLabel>().currencyLabel = balance;
+    GameObject& play = w.CreateObject("PlayHolder", &start.transform());
+    play.AddComponent<RectTransform>();
+    AddButton(w, play.transform(), "TapToStart", "TAP TO PLAY", [manager] { if (manager) manager->TapToStartPressed(); });
+    screen.playButton = play.transform();
+    GameObject& row = w.CreateObject("Buttons", &start.transform());
+    row.AddComponent<RectTransform>();
+    screen.buttonRow = row.transform();
+    return start;
+}
+
+// The balance under the level's score: the coins a won level banks go in once its score has counted.
+void BuildFinishBalance(World& w, GameObject& finish) {
+    GameObject& object = w.CreateObject("Balance", &finish.transform());
+    object.AddComponent<RectTransform>();
+    auto& shown = object.AddComponent<FinishBalance>();
+    GameObject& holder = w.CreateObject("Holder", &object.transform());
+    holder.AddComponent<RectTransform>();
+    shown.holder = holder.transform();
+    Text& amount = AddCoinPill(w, holder.transform(), "Pill");
+    shown.balance = amount.gameObject().AddComponent<ScoreLerp>();
+    shown.balance->lerpTime = 5;
+    shown.gainLabel = AddText(w, holder.transform(), "Gain");
+}
+
 void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     ui.loader = Panel(w, canvas.transform(), "Loader", false);
-    GameObject& start = Panel(w, canvas.transform(), "StartPanel", false);
-    Ref<UIManager> manager(ui);
-    AddButton(w, start.transform(), "TapToStart", "TAP TO START", [manager] { if (manager) manager->TapToStartPressed(); });
-    ui.startContainer = start;
+    ui.startContainer = BuildStartPanel(w, canvas, ui);
     ui.inGameContainer = Panel(w, canvas.transform(), "InGamePanel", false);
     GameObject& finish = Panel(w, canvas.transform(), "FinishPanel", false);
     auto& menu = finish.AddComponent<FinishMenu>();
@@ -135,6 +187,7 @@ void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     menu.nextLevelButtonHolder = next.transform();
     Ref<FinishMenu> finishMenu(menu);
     AddButton(w, next.transform(), "NextLevelButton", "NEXT LEVEL", [finishMenu] { if (finishMenu) finishMenu->GoToNextLevel(); });
+    BuildFinishBalance(w, finish);
     ui.finishGameContainer = finish;
     GameObject& debug = Panel(w, canvas.transform(), "DebugLevels", false);
     debug.AddComponent<LevelLoaderDebugMenu>().container = debug.transform();
@@ -179,9 +232,15 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     rule.label = AddText(w, ruleContainer.transform(), "Rule");
     references.wordRuleLabel = rule;
 
+    // A chip of its own under the timer bar, not a second headline under the rule line.
     GameObject& roundObject = w.CreateObject("RoundStartLabel", &panel);
     auto& round = roundObject.AddComponent<RoundStartLabel>();
-    round.label = AddText(w, roundObject.transform(), "Text");
+    round.format = "ROUND {0} \u00b7 {1} s";
+    GameObject& chip = w.CreateObject("Chip", &roundObject.transform());
+    chip.AddComponent<RectTransform>();
+    chip.SetActive(false);
+    round.chip = chip;
+    round.label = AddText(w, chip.transform(), "Text");
     references.roundStartLabel = round;
 
     GameObject& countdownObject = w.CreateObject("StartGameCountdown", &panel);
@@ -215,8 +274,15 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     progress.fill = w.CreateObject("Fill", &level.transform()).AddComponent<Image>();
     progress.levelLabel = AddText(w, level.transform(), "Level");
     references.uiLevelProgressBar = progress;
-    GameObject& score = w.CreateObject("ScoreLabel", &panel);
-    score.AddComponent<ScoreLabel>().scoreLabel = AddText(w, score.transform(), "Score");
+    // The level score only moves when a game is won, so the HUD shows the player's own coins
+    // instead, live; the level score counts up on the finish panel.
+    GameObject& coins = w.CreateObject("PlayerCoins", &panel);
+    coins.AddComponent<RectTransform>();
+    GameObject& coin = w.CreateObject("Coin", &coins.transform());
+    coin.AddComponent<RectTransform>();
+    w.CreateObject("Face", &coin.transform()).AddComponent<RectTransform>();
+    coins.AddComponent<PlayerCoinsLabel>().label = AddText(w, coins.transform(), "Amount");
+    AddText(w, level.transform(), "Caption").SetText("LEVEL");
 }
 
 Prefab BracketRow() {
@@ -276,8 +342,8 @@ void BuildBracketScreens(World& w, GameObject& canvas, UIManager& ui) {
     endScreen.winContainer = w.CreateObject("Won", &end.transform());
     endScreen.loseContainer = w.CreateObject("Lost", &end.transform());
     endScreen.loseLabel = AddText(w, endScreen.loseContainer->transform(), "MadeItTo");
-    // The finish menu's own score, which counts up on the same panel: one score on the screen.
-    if (auto* menu = ui.finishGameContainer->GetComponent<FinishMenu>()) endScreen.scoreLabel = menu->scoreLabel;
+    // No score label of its own: the finish menu's score counts up on the same panel, and the end
+    // screen writing the final value into that label first made a won tournament's score count twice.
     endScreen.lookingForOpponents = screen;
     GameObject& holder = w.CreateObject("ContinueHolder", &end.transform());
     endScreen.continueButton = holder.transform();
@@ -295,13 +361,18 @@ void BuildSpeechBubble(World& w, GameObject& canvas, KeyboardInput& input, SetLe
     // What the bubble hides and shows is a child: the bubble itself stays awake between games.
     GameObject& body = w.CreateObject("Container", &root.transform());
     bubble.container = body.AddComponent<RectTransform>();
+    // The box is the part that shrinks between rounds, so no empty box is left up; the pointer
+    // under it shrinks with it.
     GameObject& scale = w.CreateObject("Scale", &body.transform());
+    scale.AddComponent<RectTransform>();
     bubble.scaleContainer = scale.transform();
+    GameObject& pointerRow = w.CreateObject("PointerRow", &scale.transform());
+    // Over the pointer, so that only the pointer's point shows above the box's edge.
+    w.CreateObject("Box", &scale.transform()).AddComponent<RectTransform>();
     bubble.inputLabel = AddText(w, scale.transform(), "Word");
     GameObject& length = w.CreateObject("WordLength", &scale.transform());
     bubble.wordLengthContainer = length;
     bubble.wordLengthLabel = AddText(w, length.transform(), "Count");
-    GameObject& pointerRow = w.CreateObject("PointerRow", &body.transform());
     bubble.playerIndicatorContainer = pointerRow.AddComponent<RectTransform>();
     bubble.playerIndicator = w.CreateObject("Pointer", &pointerRow.transform()).AddComponent<RectTransform>();
     input.speechBubble = bubble;
@@ -322,7 +393,9 @@ void BuildColorSwitchers(const MainSceneValues& values, GameObject& services, Se
     if (!bubble || !bubble->container || !bubble->inputLabel || !bubble->wordLengthContainer ||
         !bubble->wordLengthLabel)
         return;
-    GameObject& box = bubble->container->gameObject();
+    Transform* boxAt = bubble->scaleContainer ? bubble->scaleContainer->Find("Box") : nullptr;
+    if (!boxAt) return;
+    GameObject& box = boxAt->gameObject();
     // The bubble floats over the player's seat next to the keys and takes no taps itself, so a
     // tap on a key it overlaps reaches the key.
     box.AddComponent<Image>().SetRaycastTarget(false);
@@ -331,6 +404,11 @@ void BuildColorSwitchers(const MainSceneValues& values, GameObject& services, Se
     auto& switcher = bubble->gameObject().AddComponent<UIColorSwitcher>();
     switcher.objectsToSwitch = {box, bubble->inputLabel->gameObject(), bubble->wordLengthLabel->gameObject()};
     switcher.forceToFill = {bubble->wordLengthContainer};
+    // The pointer is the box's tail, in the seat's own strong colour, as the badge is.
+    if (bubble->playerIndicator) {
+        bubble->playerIndicator->gameObject().AddComponent<Image>().SetRaycastTarget(false);
+        switcher.forceToFill.push_back(bubble->playerIndicator->gameObject());
+    }
     bubble->colorSwitcher = switcher;
 }
 
@@ -403,6 +481,15 @@ ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObj
 }
 
 }  // namespace
+
+Button* MainSceneBuilder::AddStartButton(World& world, const char* name, const char* label,
+                                         std::function<void()> onClick) {
+    StartScreen* screen = world.FindObjectOfType<StartScreen>(true);
+    if (!screen || !screen->buttonRow) return nullptr;
+    Button& button = AddButton(world, *screen->buttonRow, name, label, std::move(onClick));
+    ScreenLook::StyleStartRowButton(button.gameObject());
+    return &button;
+}
 
 void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&) {
     values.ApplyNames();

@@ -31,6 +31,8 @@ const Color kYou{0.93f, 0.40f, 0.10f, 1};       // the player's own name, darker
 const Color kStrike{0.90f, 0.24f, 0.30f, 1};
 const Color kGold{1, 0.80f, 0.26f, 1};
 const Color kChip{0.23f, 0.17f, 0.43f, 0.08f};  // kInk, faint: the well a score sits in
+const Color kCoinFace{0.95f, 0.62f, 0.12f, 1};
+const Color kCoinType{1, 0.86f, 0.3f, 1};  // coin counts, gold on the dark pills
 
 // A bracket row: sixteen of them, a caption and the continue button share the reference height.
 constexpr glm::vec2 kRowSize{920, 80};
@@ -44,6 +46,7 @@ constexpr float kContinueY = -810;
 // The finish panel's headline and score, above the names and the holder's arrow over the seats' heads (up to y 450).
 constexpr float kFinishTitleY = 740;
 constexpr float kFinishScoreY = 575;
+constexpr float kFinishBalanceY = 445;
 const Color kBoard{0.17f, 0.11f, 0.38f, 0.97f};
 
 // A bracket row grows in where it is made. It is in a list that gives each row the room of its
@@ -146,17 +149,74 @@ void StyleKeyboard(World& world, GameObject& canvas) {
         }
 }
 
+// A coin: a gold disc with a darker face inside its rim, lifted off what it sits on.
+void StyleCoin(GameObject* coin, glm::vec2 at, float size) {
+    if (!coin) return;
+    Place(coin, at, {size, size});
+    Paint(*coin, kGold, "circle").SetRaycastTarget(false);
+    Lift(*coin, {0, -4});
+    if (GameObject* face = Find(*coin, "Face")) {
+        Place(face, {0, 0}, glm::vec2(size * 0.66f));
+        Paint(*face, kCoinFace, "circle").SetRaycastTarget(false);
+    }
+}
+
+// The stored balance on a pill: a coin, then the number.
+void StyleCoinPill(GameObject* pill, glm::vec2 at, glm::vec2 size, float type) {
+    if (!pill) return;
+    Place(pill, at, size);
+    Paint(*pill, kTrack, "pill").SetRaycastTarget(false);
+    StyleCoin(Find(*pill, "Coin"), {-size.x / 2 + size.y / 2 + 4, 0}, size.y * 0.72f);
+    Place(Find(*pill, "Amount"), {size.y * 0.35f, 0});
+    Type(Find(*pill, "Amount"), type, kCoinType, size.x - size.y - 20);
+}
+
+// The start screen: the game's name, the level about to be played and the coins banked, on a card
+// over the dimmed table; the play button breathing under it, the row of further buttons lower still.
+void StyleStart(GameObject& canvas) {
+    GameObject* start = Find(canvas, "StartPanel");
+    if (!start) return;
+    if (GameObject* touch = Find(*start, "TouchArea")) {
+        // Past the play area too, so a landscape window's sides take the tap and dim with it.
+        Rect(*touch).SetSize({8000, 8000});
+        Paint(*touch, Color(1, 1, 1, 0.18f), "");
+    }
+    if (GameObject* card = Find(*start, "Card")) {
+        Place(card, {0, 330}, {820, 620});
+        Paint(*card, kBoard, "rounded:56").SetRaycastTarget(false);
+        Lift(*card, {0, -12});
+        Place(Find(*card, "Title"), {0, 200});
+        if (GameObject* title = Find(*card, "Title")) {
+            Type(title, 140, kGold, 780);
+            Lift(*title, {0, -8});
+            title->GetComponent<Shadow>()->SetEffectColor(Color(glm::vec3(kInk), 0.8f));
+        }
+        Place(Find(*card, "Level"), {0, 40});
+        Type(Find(*card, "Level"), 104, {1, 1, 1, 1}, 780);
+        Place(Find(*card, "Kind"), {0, -50});
+        Type(Find(*card, "Kind"), 40, {1, 1, 1, 0.7f}, 760);
+        StyleCoinPill(Find(*card, "Balance"), {0, -185}, {360, 104}, 58);
+    }
+    Place(Find(*start, "PlayHolder"), {0, -300}, {1, 1});
+    StyleButton(Find(*start, "PlayHolder/TapToStart"), kGo, {640, 176}, 70);
+    Place(Find(*start, "Buttons"), {0, -520}, {1, 1});
+}
+
 void StyleHud(GameObject& canvas) {
     GameObject* panel = Find(canvas, "InGamePanel");
     if (!panel) return;
     // Top down: level and coins, the timer bar, the rule line, the round's announcement; the
     // seats' names float in the scene just below.
-    Place(Find(*panel, "RuleLabel"), {0, 722});
+    Place(Find(*panel, "RuleLabel"), {0, 655});
     Type(Find(*panel, "RuleLabel/Container/Rule"), 58, {1, 1, 1, 1});
-    // The second announcement stays up all round and repeats what the rule line says as the
-    // round opens, so it is a quiet subtitle rather than a second headline.
-    Place(Find(*panel, "RoundStartLabel"), {0, 570});
-    Type(Find(*panel, "RoundStartLabel/Text"), 38, {1, 1, 1, 0.85f});
+    // The round stays up all round as a small chip under the timer bar: it tells the round and
+    // its turn time without repeating the rule line's announcement as a second headline.
+    Place(Find(*panel, "RoundStartLabel"), {0, 764});
+    if (GameObject* chip = Find(*panel, "RoundStartLabel/Chip")) {
+        Rect(*chip).SetSize({240, 40});
+        Paint(*chip, kTrack, "pill").SetRaycastTarget(false);
+        Type(Find(*chip, "Text"), 28, {1, 1, 1, 0.95f}, 220);
+    }
     Place(Find(*panel, "StartGameCountdown"), {0, 250});
     Type(Find(*panel, "StartGameCountdown/Scale/Count"), 240, {1, 1, 1, 1});
 
@@ -180,10 +240,18 @@ void StyleHud(GameObject& canvas) {
         }
         Type(Find(*level, "Level"), 46, {1, 1, 1, 1});
     }
-    if (GameObject* score = Find(*panel, "ScoreLabel")) {
-        Place(score, {-390, 870}, {240, 84});
-        Paint(*score, kTrack, "pill");
-        Type(Find(*score, "Score"), 46, {1, 0.86f, 0.3f, 1});
+    if (GameObject* level = Find(*panel, "LevelProgress")) {
+        // "LEVEL" small and the number large, read as one: LEVEL 3.
+        Place(Find(*level, "Caption"), {-34, -2});
+        Type(Find(*level, "Caption"), 34, {1, 1, 1, 0.85f});
+        Place(Find(*level, "Level"), {70, 0});
+    }
+    if (GameObject* coins = Find(*panel, "PlayerCoins")) {
+        Place(coins, {-390, 870}, {240, 84});
+        Paint(*coins, kTrack, "pill");
+        StyleCoin(Find(*coins, "Coin"), {-78, 0}, 58);
+        Place(Find(*coins, "Amount"), {26, 0});
+        Type(Find(*coins, "Amount"), 46, kCoinType, 150);
     }
 }
 
@@ -191,7 +259,7 @@ void StyleBubble(GameObject& canvas) {
     GameObject* bubble = Find(canvas, "SpeechBubble");
     if (!bubble) return;
     Place(bubble, {0, -330});
-    if (GameObject* box = Find(*bubble, "Container")) {
+    if (GameObject* box = Find(*bubble, "Container/Scale/Box")) {
         Rect(*box).SetSize({620, 150});
         if (auto* image = box->GetComponent<Image>()) image->SetSprite("rounded:48");
         Lift(*box, {0, -10});
@@ -202,17 +270,17 @@ void StyleBubble(GameObject& canvas) {
         if (auto* image = length->GetComponent<Image>()) image->SetSprite("circle");
         Type(Find(*length, "Count"), 40, {1, 1, 1, 1});
     }
-    if (GameObject* pointer = Find(*bubble, "Container/PointerRow/Pointer")) {
-        Place(Find(*bubble, "Container/PointerRow"), {0, 95});
-        Rect(*pointer).SetSize({34, 34});
-        Paint(*pointer, {1, 1, 1, 1}, "rounded:6");
+    // The tail on the box's top edge, turned to a point towards the seats above; half of it
+    // shows over the edge, in the box's colour and with the box's coloured shadow round it.
+    if (GameObject* pointer = Find(*bubble, "Container/Scale/PointerRow/Pointer")) {
+        Place(Find(*bubble, "Container/Scale/PointerRow"), {0, 72});
+        Rect(*pointer).SetSize({56, 56});
+        Paint(*pointer, {1, 1, 1, 1}, "rounded:8");
         pointer->transform().SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1)));
     }
 }
 
 void StylePanels(GameObject& canvas) {
-    StyleButton(Find(canvas, "StartPanel/TapToStart"), kGo, {560, 150}, 60);
-    Place(Find(canvas, "StartPanel/TapToStart"), {0, -420});
     if (GameObject* finish = Find(canvas, "FinishPanel")) {
         // The score high enough to stay clear of the names over the seats' heads; the outcome
         // (a table's here, a tournament's on its end screen) over it.
@@ -236,6 +304,16 @@ void StylePanels(GameObject& canvas) {
         // Between the speech bubble and the button, in the ink of the HUD on the light floor.
         Place(Find(*finish, "Outcome/DidYouMean"), {0, -462});
         Type(Find(*finish, "Outcome/DidYouMean"), 46, kInk, 980);
+        // The coins banked, under the score; a won level's gain beside them.
+        if (GameObject* balance = Find(*finish, "Balance")) {
+            Place(balance, {0, kFinishBalanceY});
+            StyleCoinPill(Find(*balance, "Holder/Pill"), {0, 0}, {340, 100}, 56);
+            Place(Find(*balance, "Holder/Gain"), {250, 0});
+            if (GameObject* gain = Find(*balance, "Holder/Gain")) {
+                Type(gain, 56, kGo, 200, TextAlignment::Left);
+                Lift(*gain, {0, -4});
+            }
+        }
         // Below the speech bubble, which stays up over the table with the game's last word.
         Place(Find(*finish, "NextLevelHolder"), {0, -600});
         StyleButton(Find(*finish, "NextLevelHolder/NextLevelButton"), kGo, {560, 150}, 60);
@@ -328,12 +406,15 @@ void StyleTournamentEnd(World& world, GameObject& canvas) {
 void Apply(World& world, GameObject& canvas) {
     StyleKeyboard(world, canvas);
     StyleHud(canvas);
+    StyleStart(canvas);
     StyleBubble(canvas);
     StylePanels(canvas);
     StyleBracket(canvas);
     StyleTournamentEnd(world, canvas);
     ScreenMarks::Apply(world, canvas);
 }
+
+void StyleStartRowButton(GameObject& button) { StyleButton(&button, kAction, {300, 120}, 42); }
 
 void StyleBracketRow(World& world, GameObject& row) {
     Rect(row).SetSize(kRowSize);

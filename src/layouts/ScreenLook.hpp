@@ -18,5 +18,8 @@ void Apply(World& world, GameObject& canvas);
 /// so they cannot be styled with the canvas).
 void StyleBracketRow(World& world, GameObject& row);
 
+/// Styles a button put in the start screen's row after the canvas was styled.
+void StyleStartRowButton(GameObject& button);
+
 }  // namespace ScreenLook
 }  // namespace zorbel

@@ -3,6 +3,7 @@
 #include "layouts/LevelConnections.hpp"
 #include "layouts/LevelContainer.hpp"
 #include "layouts/SoundConnections.hpp"
+#include "flow/GameStates.hpp"
 #include "screens/BombTimer.hpp"
 #include "screens/RoundStartLabel.hpp"
 #include "screens/StartGameCountdown.hpp"
@@ -20,6 +21,8 @@
 #include "screens/UILevelProgressBar.hpp"
 #include "screens/UIManager.hpp"
 #include "words/ZorbelDictionary.hpp"
+
+#include <utility>
 
 namespace zorbel {
 
@@ -65,7 +68,27 @@ void SetLevelReferences::LoadReferences() {
     if (roundStartLabel) roundStartLabel->zorbel = zorbel;
 }
 
+void SetLevelReferences::OpenWhenStarted() {
+    auto* ui = world().FindObjectOfType<UIManager>();
+    GameStates* states = GameStates::Instance();
+    if (world().services().Find<StartOnTap>() && states && ui && ui->startContainer &&
+        ui->startContainer->activeInHierarchy()) {
+        // The start screen's tap starts the game (as the start panel's button and touch area do).
+        waitingForStart_ = true;
+        startTapped_ = states->OnGameStart.Subscribe([this] { OnGameStarted(); });
+        return;
+    }
+    AfterLevelLoad();
+}
+
+void SetLevelReferences::OnGameStarted() {
+    if (!std::exchange(waitingForStart_, false)) return;
+    AfterLevelLoad();
+}
+
 void SetLevelReferences::AfterLevelLoad() {
+    waitingForStart_ = false;
+    startTapped_.Disconnect();
     if (auto* ui = world().FindObjectOfType<UIManager>()) ui->ShowPanel(UIManager::Panel::InGame);
     Zorbel* zorbel = controller_.get();
     if (!zorbel) return;

@@ -3,6 +3,7 @@
 // keyboard, the dictionary service, the cameras) and then opens it: the
 // opponent search in a tournament, the seating otherwise. Subscriptions made
 // on the level's controller end with it when the level is unloaded.
+#include "platform/core/Event.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/core/Ref.hpp"
 
@@ -20,6 +21,12 @@ class UILevelProgressBar;
 class WordRuleLabel;
 class Zorbel;
 class ZorbelDictionary;
+
+/// With one in the world, a loaded level waits on the start screen until the player taps it (the
+/// game's start, GameStates::StartGame) before it opens: the window and the page, where a player
+/// looks at the start screen, register it; a run nobody watches, or one with its own start (the
+/// terminal), leaves it out and every level opens as soon as it is loaded.
+struct StartOnTap {};
 
 class SetLevelReferences : public Behaviour {
 public:
@@ -39,6 +46,12 @@ public:
     /// controller here and in LoadReferences in a fixed order, which is the order in which
     /// its before-round-started event reaches them: rule label, round start label, countdown.
     void AfterLevelLoad();
+    /// Opens the level at once, or with StartOnTap and the start screen up, at the game's start.
+    void OpenWhenStarted();
+    /// The game has started (the start screen's tap): a level waiting for it opens now.
+    void OnGameStarted();
+    /// True while a loaded level waits for the start screen's tap.
+    bool waitingForStart() const { return waitingForStart_; }
 
     /// The controller wired last; absent before the first level or after its unload.
     Zorbel* controller() const { return controller_.get(); }
@@ -51,6 +64,8 @@ public:
 private:
     Ref<Zorbel> controller_;
     std::string cameraSetName_;
+    bool waitingForStart_ = false;
+    Connection startTapped_;
 };
 
 }  // namespace zorbel

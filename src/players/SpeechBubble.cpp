@@ -12,6 +12,7 @@
 #include "players/UIColorSwitcher.hpp"
 #include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "words/Utf8.hpp"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +50,8 @@ void SpeechBubble::AddListeners() {
     playerChangeListener_.Disconnect();
     roundStartListener_.Disconnect();
     roundFinishListener_.Disconnect();
+    bombGoneListener_.Disconnect();
+    gameEndListener_.Disconnect();
     Zorbel* game = zorbel.get();
     if (!game) return;
     // Held as connections, not bound to this object, so wiring the next level replaces them.
@@ -58,6 +61,16 @@ void SpeechBubble::AddListeners() {
     });
     roundStartListener_ = game->OnRoundStarted.Subscribe([this] { OnRoundStarted(); });
     roundFinishListener_ = game->OnRoundFinished.Subscribe([this] { OnRoundFinished(); });
+    bombGoneListener_ = game->OnSeatBlownUp.Subscribe([this](ZorbelSeat&) { OnBombGone(); });
+    gameEndListener_ = game->OnGameEnd.Subscribe([this] { OnGameEnded(); });
+}
+
+void SpeechBubble::OnBombGone() { SetShown(playerIndicatorContainer, false); }
+
+void SpeechBubble::OnGameEnded() {
+    OnBombGone();
+    ScaleTo(0);
+    SetShown(wordLengthContainer, false);
 }
 
 void SpeechBubble::OnGameStart() { SetShown(container, true); }
@@ -136,12 +149,30 @@ Routine SpeechBubble::ChangeLetter_CR() {
     }};
     GlyphMesh mesh = textInfo_.mesh;
     const double total = GameSettings::Values().throwBombDuration * 0.5;
-    co_await FadeLetters_CR(mesh, n, total * 0.25);
+    // The last letter glides to the middle to say the next word starts with it; where the next
+    // turn asks for another letter that would tell a wrong one, so every letter fades instead,
+    // over the same time, and the bubble stays locked as long.
+    if (!NextWordStartsWithLastLetter()) {
+        co_await FadeLetters_CR(mesh, n, total * 0.25, false);
+        co_await Wait::Seconds(total * 0.75 * 0.8);
+        co_return;
+    }
+    co_await FadeLetters_CR(mesh, n, total * 0.25, true);
     co_await Wait::NextFrame();
     co_await GlideLastLetter_CR(mesh, n, total * 0.75 * 0.8);
 }
 
-Routine SpeechBubble::FadeLetters_CR(GlyphMesh& mesh, int n, double firstStep) {
+bool SpeechBubble::NextWordStartsWithLastLetter() const {
+    const Zorbel* game = zorbel.get();
+    const ZorbelPlayer* holder = game ? AsPlayer(game->currentPlayer()) : nullptr;
+    if (!holder || holder->lastWord().empty()) return true;
+    const char32_t next = game->NextTurnLetter(holder->lastWord());
+    if (next == 0) return true;
+    std::size_t end = holder->lastWord().size();
+    return utf8::ToLower(utf8::Previous(holder->lastWord(), end)) == utf8::ToLower(next);
+}
+
+Routine SpeechBubble::FadeLetters_CR(GlyphMesh& mesh, int n, double firstStep, bool keepLast) {
     const double perCharacter = firstStep / n;
     const double start = Now();
     int current = 0;
@@ -149,7 +180,7 @@ Routine SpeechBubble::FadeLetters_CR(GlyphMesh& mesh, int n, double firstStep) {
         double t = perCharacter > 0 ? (Now() - (start + perCharacter * current)) / perCharacter : 1;
         while (t >= 1) {
             // The last letter is the next word's first: it stays for the glide.
-            if (current >= n - 2) {
+            if (current >= n - (keepLast ? 2 : 1)) {
                 t = 1;
                 break;
             }
@@ -161,6 +192,10 @@ Routine SpeechBubble::FadeLetters_CR(GlyphMesh& mesh, int n, double firstStep) {
         if (inputLabel) inputLabel->WriteVertices(mesh.vertices, mesh.colors);
         co_await Wait::NextFrame();
     }
+    if (keepLast) co_return;
+    // Frames rarely land on the step's end: the last letter still goes.
+    for (int j = 0; j < n; ++j) SetCharacterAlpha(mesh, textInfo_.characters[j], 0);
+    if (inputLabel) inputLabel->WriteVertices(mesh.vertices, mesh.colors);
 }
 
 Routine SpeechBubble::GlideLastLetter_CR(GlyphMesh& mesh, int n, double secondStep) {

@@ -44,7 +44,8 @@ public:
     Ref<Camera> uiCamera;
     Ref<UIColorSwitcher> colorSwitcher;
 
-    /// Listens to `zorbel`'s game start, player change, round start and round end; a later call
+    /// Listens to `zorbel`'s game start, player change, round start and round end, and to a seat
+    /// blowing up and the game's end; a later call
     /// drops the subscriptions of the earlier one.
     void AddListeners();
     /// Shows `text` (rich text allowed) and, for a word that is not empty, `length` in the badge;
@@ -61,6 +62,11 @@ public:
     void OnRoundStarted();
     /// Shrinks the bubble over 0.15 s and empties it.
     void OnRoundFinished();
+    /// Nobody holds the bomb (it went off): the pointer goes until the next seat's turn.
+    void OnBombGone();
+    /// The game is over: nobody holds the bomb, and the bubble shrinks away with its badge, as at
+    /// a round's end, leaving the table to the finish panel.
+    void OnGameEnded();
 
     /// True while the letter change plays.
     bool animationRunning() const { return animationRunning_; }
@@ -72,7 +78,9 @@ protected:
 
 private:
     Routine ChangeLetter_CR();
-    Routine FadeLetters_CR(GlyphMesh& mesh, int n, double firstStep);
+    Routine FadeLetters_CR(GlyphMesh& mesh, int n, double firstStep, bool keepLast);
+    /// False where the next turn asks for a letter other than the holder's last word's last one.
+    bool NextWordStartsWithLastLetter() const;
     Routine GlideLastLetter_CR(GlyphMesh& mesh, int n, double secondStep);
     void ScaleTo(float scale);
     double Now() const;
@@ -86,6 +94,8 @@ private:
     Connection playerChangeListener_;
     Connection roundStartListener_;
     Connection roundFinishListener_;
+    Connection bombGoneListener_;
+    Connection gameEndListener_;
 };
 
 }  // namespace zorbel

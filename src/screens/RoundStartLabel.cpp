@@ -3,6 +3,7 @@
 #include "game/Zorbel.hpp"
 #include "game/ZorbelRound.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <fmt/format.h>
@@ -20,12 +21,25 @@ std::string RoundStartLabel::FormatRound(const std::string& format, const Zorbel
 
 void RoundStartLabel::AddListeners() {
     roundStarted_.Disconnect();
+    roundBegun_.Disconnect();
+    matchFinished_.Disconnect();
+    gameEnded_.Disconnect();
     Zorbel* controller = zorbel.get();
     if (!controller) {
         Log::Warning("{0}: no controller to listen to", gameObject().name());
         return;
     }
     roundStarted_ = controller->OnBeforeRoundStarted.Subscribe([this] { OnRoundStarted(); });
+    // The chip comes up with the round's first turn: while the round opens, the rule line
+    // announces it, and the two would say the same thing at once.
+    roundBegun_ = controller->OnRoundStarted.Subscribe([this] { SetShown(chip, label && !label->text().empty()); });
+    matchFinished_ = controller->OnTournamentRoundFinished.Subscribe([this] { Clear(); });
+    gameEnded_ = controller->OnGameEnd.Subscribe([this] { Clear(); });
+}
+
+void RoundStartLabel::Clear() {
+    if (label) label->SetText("");
+    SetShown(chip, false);
 }
 
 void RoundStartLabel::OnRoundStarted() {
@@ -33,6 +47,7 @@ void RoundStartLabel::OnRoundStarted() {
     ZorbelRound* round = controller ? controller->currentRound() : nullptr;
     if (!round || !label) return;
     label->SetText(FormatRound(format, *round));
+    SetShown(chip, false);
 }
 
 void RoundStartLabel::OnDestroy() { roundStarted_.Disconnect(); }

@@ -20,7 +20,20 @@
 #include "players/SpeechBubble.hpp"
 #include "players/UIColors.hpp"
 #include "players/ZorbelPlayer.hpp"
-#include "screens/ScoreLabel.hpp"
+#include "flow/CurrencyLabel.hpp"
+#include "flow/ScoreManager.hpp"
+#include "game/StartsWithLetterRule.hpp"
+#include "game/ZorbelRound.hpp"
+#include "game/ZorbelRules.hpp"
+#include "layouts/CharacterLook.hpp"
+#include "platform/fx/ParticleSystem.hpp"
+#include "platform/ui/Image.hpp"
+#include "screens/FinishMenu.hpp"
+#include "flow/CurrencyStorage.hpp"
+#include "layouts/MainSceneBuilder.hpp"
+#include "players/CoinChest.hpp"
+#include "screens/PlayerCoinsLabel.hpp"
+#include "screens/StartScreen.hpp"
 #include "screens/UIManager.hpp"
 #include "words/Utf8.hpp"
 #include "words/WordListTestSupport.hpp"
@@ -28,8 +41,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,6 +95,41 @@ protected:
     void Press(const std::string& key) { world.FindObjectOfType<KeyboardController>()->PressKey(key); }
     SpeechBubble& Bubble() const { return *references()->speechBubble; }
     std::string BubbleText() const { return Bubble().inputLabel->text(); }
+    // On the player's turn, once it has held the bomb for a second, types a word of the rule's
+    // letter the player has not played.
+    void PlayForHuman() {
+        if (!HumanHolds()) {
+            humanSince_.reset();
+            return;
+        }
+        if (!humanSince_) humanSince_ = world.clock().time();
+        if (Human()->displayedLength() > 1 || world.clock().time() - *humanSince_ < 1) return;
+        const char32_t letter = RuleLetterNow();
+        for (int tries = 0; tries < 20; ++tries) {
+            const auto word = world.FindObjectOfType<ZorbelDictionary>()->GetRandomWord(letter, 4, 6);
+            if (!word) return;
+            const auto& played = controller()->words();
+            if (std::find(played.begin(), played.end(), *word) != played.end()) continue;
+            for (std::size_t i = 1; i < word->size(); ++i) Press(std::string(1, (*word)[i]));
+            Press(KeyboardController::enterLabel);
+            return;
+        }
+    }
+    // The rule's letter now, lower case; 0 without a letter rule.
+    char32_t RuleLetterNow() const {
+        auto rule = std::dynamic_pointer_cast<StartsWithLetterRule>(controller()->rules->GetActiveRule());
+        return rule ? utf8::ToLower(rule->startingChar()) : 0;
+    }
+
+    // The point of the canvas (from its bottom left, as the pointer takes it) at the centre of `element`.
+    glm::vec2 CanvasPoint(const GameObject& element) const {
+        const auto* rect = element.GetComponent<RectTransform>();
+        const Transform* root = &element.transform();
+        while (root->parent()) root = root->parent();
+        const Rect canvas = root->gameObject().GetComponent<RectTransform>()->rect();
+        const glm::vec3 centre = element.transform().TransformPoint(glm::vec3(rect->rect().center(), 0));
+        return glm::vec2(centre - root->position()) - canvas.min();
+    }
 
     Button* FindButton(const std::string& name) const {
         for (Button* b : world.FindObjectsOfType<Button>(true))
@@ -87,6 +137,7 @@ protected:
         return nullptr;
     }
 
+    std::optional<double> humanSince_;
     LogCapture log;
     testing::TempFolder folder;
     GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
@@ -177,13 +228,100 @@ TEST_F(ShippedGameTest, ASecondTapOnNextLevelDuringTheLoadIsIgnored) {
     EXPECT_EQ(world.scenes().sceneCount(), 2);
 }
 
-TEST_F(ShippedGameTest, TheScoreLabelShowsTheLevelScoreFromTheStart) {
-    Boot();
-    ASSERT_TRUE(RunUntil([this] { return world.FindObjectOfType<ScoreLabel>() != nullptr; }, 2));
+// The HUD says what its numbers are: LEVEL and the level's number, and the player's own coins by
+// a coin, following the player's chest as the coins land in it.
+TEST_F(ShippedGameTest, TheHudShowsTheLevelAndThePlayersOwnCoinsLive) {
+    Boot(2);
+    auto* coins = world.FindObjectOfType<PlayerCoinsLabel>();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_TRUE(RunUntil([this] { return HumanHolds(); }, 60));
+    GameObject* panel = world.FindObjectOfType<UIManager>()->inGameContainer.get();
+    ASSERT_TRUE(panel->activeInHierarchy());
+    const Transform* level = panel->transform().Find("LevelProgress");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Find("Caption")->gameObject().GetComponent<Text>()->text(), "LEVEL");
+    EXPECT_EQ(level->Find("Level")->gameObject().GetComponent<Text>()->text(), "2");
+    EXPECT_TRUE(coins->transform().Find("Coin")->gameObject().activeInHierarchy());
+    EXPECT_EQ(coins->label->text(), "0");
+    // An accepted word's coins, as the controller counts them into the chest: the label follows
+    // the chest's own count as the coins land, and never runs ahead of it.
+    ZorbelPlayer* human = Human();
+    human->AddCoins(4);
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        world.Step(1.0 / 60);
+        EXPECT_EQ(coins->label->text(), std::to_string(human->coinToChestAnimator->coinCount)) << "frame " << frame;
+    }
+    EXPECT_EQ(coins->label->text(), "4");
+}
+
+// With a player at the window the level waits behind the start screen: nothing is seated and no
+// clock runs until a tap anywhere on it (the play button's is the same: GameStates' start).
+TEST_F(ShippedGameTest, TheStartScreenHoldsTheLevelUntilThePlayerTapsIt) {
+    store.SetInt(CurrencyStorage::currencyPPKey, 35);
+    world.services().Own<StartOnTap>();
+    Boot(3);
+    world.Advance(10);
+    auto* ui = world.FindObjectOfType<UIManager>();
+    auto* screen = world.FindObjectOfType<StartScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(ui->startContainer->activeInHierarchy());
+    EXPECT_FALSE(ui->inGameContainer->activeInHierarchy());
+    EXPECT_EQ(screen->levelLabel->text(), "LEVEL 3");
+    EXPECT_EQ(screen->kindLabel->text(), "A TABLE OF 4");
+    auto* balance = world.FindObjectOfType<CurrencyLabel>();
+    ASSERT_NE(balance, nullptr);
+    EXPECT_TRUE(balance->gameObject().activeInHierarchy());
+    EXPECT_EQ(balance->currencyLabel->text(), "35");
+    EXPECT_TRUE(ui->settingsMenuButton->activeInHierarchy());
+    EXPECT_TRUE(references()->waitingForStart());
+    EXPECT_TRUE(controller()->players().empty()) << "nobody is seated behind the start screen";
+    EXPECT_EQ(controller()->currentState(), Zorbel::State::NotStarted);
+    // Each button of the screen takes a tap at its centre: nothing lies over them.
+    PointerInput pointer(world);
+    for (const char* name : {"TapToStart", "SettingsButton"}) {
+        Button* button = FindButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        const GameObject* hit = pointer.ElementAt(CanvasPoint(button->gameObject()));
+        ASSERT_NE(hit, nullptr) << name;
+        EXPECT_TRUE(hit == &button->gameObject() || hit->transform().IsChildOf(button->transform())) << name;
+    }
+    // A tap on the screen away from its buttons, above the card.
+    pointer.Press(1, {540, 1720});
+    pointer.Release(1, {540, 1720});
     world.Step(1.0 / 60);
-    ScoreLabel* label = world.FindObjectOfType<ScoreLabel>();
-    ASSERT_NE(label->scoreLabel.get(), nullptr);
-    EXPECT_EQ(label->scoreLabel->text(), "0");
+    EXPECT_FALSE(ui->startContainer->activeInHierarchy());
+    EXPECT_TRUE(ui->inGameContainer->activeInHierarchy());
+    EXPECT_FALSE(references()->waitingForStart());
+    ASSERT_TRUE(RunUntil([this] { return Holder() != nullptr; }, 10));
+    EXPECT_EQ(static_cast<int>(controller()->players().size()), controller()->playerCount);
+}
+
+// Another screen's button goes in the start screen's row, beside the ones there, centred under the
+// play button, and runs its own action.
+TEST_F(ShippedGameTest, ButtonsPutInTheStartScreensRowStandSideBySideAndTakeTheirTaps) {
+    world.services().Own<StartOnTap>();
+    Boot();
+    int stats = 0, daily = 0;
+    Button* a = MainSceneBuilder::AddStartButton(world, "StatsButton", "STATS", [&stats] { ++stats; });
+    Button* b = MainSceneBuilder::AddStartButton(world, "DailyButton", "TODAY", [&daily] { ++daily; });
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    world.Advance(1);
+    const glm::vec2 pa = CanvasPoint(a->gameObject()), pb = CanvasPoint(b->gameObject());
+    const glm::vec2 play = CanvasPoint(FindButton("TapToStart")->gameObject());
+    EXPECT_NEAR(pa.y, pb.y, 0.5f);
+    EXPECT_LT(pa.x, pb.x);
+    EXPECT_NEAR((pa.x + pb.x) / 2, play.x, 0.5f) << "the row is centred under the play button";
+    EXPECT_LT(pa.y, play.y - 150) << "under the play button, clear of it";
+    PointerInput pointer(world);
+    pointer.Press(1, pb);
+    pointer.Release(1, pb);
+    EXPECT_EQ(daily, 1);
+    EXPECT_EQ(stats, 0);
+    EXPECT_TRUE(references()->waitingForStart()) << "the row's buttons do not start the level";
+    ASSERT_TRUE(FindButton("TapToStart")->Click());
+    world.Step(1.0 / 60);
+    EXPECT_FALSE(references()->waitingForStart());
 }
 
 TEST_F(ShippedGameTest, KeysTypedDuringAComputersTurnReachNoSeat) {
@@ -292,6 +430,180 @@ TEST_F(ShippedGameTest, EverySeatWearsItsNameAndTheRuleLineSaysWhoIsTyping) {
     const Text& line = *references()->wordRuleLabel->label;
     ASSERT_TRUE(RunUntil([&] { return line.text().find("is typing") != std::string::npos; }, 1)) << line.text();
     EXPECT_EQ(line.text().find(name + " is typing"), 0u) << line.text();
+}
+
+// The bubble's box is its shrinking part and wears the holder's own colours, its pointer a tail in
+// the holder's strong colour; between rounds, while nobody holds the bomb and after the game, no
+// empty box or stale pointer is left up.
+TEST_F(ShippedGameTest, TheBubbleWearsTheHoldersColoursAndGoesWhenNobodyHoldsTheBomb) {
+    Boot(3);  // four seats, three computers of three models
+    SpeechBubble& bubble = Bubble();
+    const Transform* boxAt = bubble.scaleContainer->Find("Box");
+    ASSERT_NE(boxAt, nullptr);
+    const Image* box = boxAt->gameObject().GetComponent<Image>();
+    const Image* pointer = bubble.playerIndicator->gameObject().GetComponent<Image>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(pointer, nullptr);
+    bool roundEnded = false, blownUp = false;
+    controller()->OnRoundFinished.Subscribe(controller()->token(), [&roundEnded] { roundEnded = true; });
+    controller()->OnSeatBlownUp.Subscribe(controller()->token(), [&blownUp](ZorbelSeat&) { blownUp = true; });
+    std::set<std::uint32_t> boxColours;
+    bool sawHuman = false, sawShrunk = false, sawPointerGone = false;
+    const ZorbelPlayer* lastHolder = nullptr;
+    double heldSince = 0;
+    for (int frame = 0; frame < 120 * 60 && !(sawHuman && boxColours.size() >= 3 && sawShrunk && sawPointerGone);
+         ++frame) {
+        PlayForHuman();
+        world.Step(1.0 / 60);
+        if (roundEnded) {
+            world.Advance(0.2);
+            EXPECT_LT(boxAt->lossyScale().x, 0.01f) << "the box shrinks away at a round's end";
+            sawShrunk = true;
+            roundEnded = false;
+        }
+        if (blownUp) {
+            EXPECT_FALSE(bubble.playerIndicatorContainer->gameObject().activeInHierarchy());
+            sawPointerGone = true;
+            blownUp = false;
+        }
+        ZorbelPlayer* holder = Holder();
+        if (holder != lastHolder) {
+            lastHolder = holder;
+            heldSince = world.clock().time();
+        }
+        // Once the colours' change (0.15 s) and the bubble's growing (0.15 s) are done.
+        if (!holder || world.clock().time() - heldSince < 0.35) continue;
+        const UIColors::ColorSet set = holder->isAi ? UIColors::GetAiColorSet(holder->colorSetIndex) : UIColors::GetDefault();
+        EXPECT_EQ(box->color(), set.mainColor) << holder->gameObject().name();
+        EXPECT_EQ(pointer->color(), set.fillColor) << holder->gameObject().name();
+        EXPECT_GT(boxAt->lossyScale().x, 0.99f);
+        EXPECT_TRUE(bubble.playerIndicatorContainer->gameObject().activeInHierarchy());
+        if (holder->isAi) {
+            const Color32 c = ToColor32(set.mainColor);
+            boxColours.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+        }
+        sawHuman |= !holder->isAi;
+    }
+    EXPECT_TRUE(sawHuman);
+    EXPECT_TRUE(sawShrunk);
+    EXPECT_TRUE(sawPointerGone);
+    EXPECT_EQ(boxColours.size(), 3u) << "each computer's box in its own colours";
+    EXPECT_NE(UIColors::GetDefault().mainColor, UIColors::GetAiColorSet(0).mainColor);
+    ASSERT_TRUE(RunUntil([this] { return world.FindObjectOfType<UIManager>()->finishGameContainer->activeInHierarchy(); }, 300));
+    world.Advance(0.3);
+    EXPECT_LT(boxAt->lossyScale().x, 0.01f) << "the finish panel has the table to itself";
+    EXPECT_FALSE(bubble.playerIndicatorContainer->gameObject().activeInHierarchy());
+    EXPECT_LT(bubble.wordLengthContainer->transform().lossyScale().x, 0.01f) << "the badge goes with the box";
+}
+
+// After an accepted word the last letter glides to the middle only when the next turn's letter is
+// that letter; where the rule keeps its letter through the round, or draws a new one, every letter
+// fades instead. Checked on each word of a level that keeps its letter and of one that draws a new
+// letter after every turn.
+TEST_F(ShippedGameTest, TheLetterChangeNeverPointsAtAWrongLetter) {
+    for (int level : {1, 6}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        if (level == 1) Boot(1);
+        else {
+            LevelLoader::DebugLoadLevel(level - 1);
+            ASSERT_TRUE(RunUntil([this, level] { return controller() && LevelLoader::GetCurrentLevel() == level &&
+                                                        !LevelLoader::Instance()->isLoading(); }, 5));
+        }
+        SpeechBubble& bubble = Bubble();
+        int words = 0, faded = 0;
+        for (int frame = 0; frame < 90 * 60 && words < 6; ++frame) {
+            PlayForHuman();
+            world.Step(1.0 / 60);
+            ZorbelPlayer* seat = AsPlayer(controller()->currentPlayer());
+            if (!bubble.animationRunning() || !seat) continue;
+            const std::string word = seat->lastWord();
+            // The letters as the change leaves them, in its last frame.
+            std::vector<int> alphas;
+            while (bubble.animationRunning()) {
+                const TextLayout& l = bubble.inputLabel->layout();
+                alphas.clear();
+                for (int c = 0; c < l.characterCount; ++c) alphas.push_back(l.mesh.colors[l.characters[c].vertexIndex].a);
+                world.Step(1.0 / 60);
+            }
+            ASSERT_FALSE(alphas.empty());
+            const bool glides = alphas.back() == 255;
+            for (std::size_t c = 0; c + 1 < alphas.size(); ++c) EXPECT_EQ(alphas[c], 0) << word;
+            if (!glides) { EXPECT_EQ(alphas.back(), 0) << word; }
+            // The letter the next turn asks for, once it has begun.
+            if (!RunUntil([this, seat] { return Holder() && Holder() != seat; }, 5)) break;
+            std::size_t end = word.size();
+            const bool nextIsLast = utf8::Previous(word, end) == RuleLetterNow();
+            EXPECT_EQ(glides, nextIsLast) << word;
+            ++words;
+            faded += glides ? 0 : 1;
+        }
+        EXPECT_GE(words, 3);
+        EXPECT_GE(faded, 1);
+    }
+}
+
+// The round is told once, in a chip of its own under the timer bar, for as long as the round lasts,
+// and goes when the game (or a tournament's match) is over.
+TEST_F(ShippedGameTest, TheRoundChipStandsUnderTheTimerBarAndGoesWithTheGame) {
+    Boot(1);
+    auto* panel = world.FindObjectOfType<UIManager>()->inGameContainer.get();
+    const Transform* chip = panel->transform().Find("RoundStartLabel/Chip");
+    const Transform* bar = panel->transform().Find("BombTimer/Bar");
+    const Transform* rule = panel->transform().Find("RuleLabel");
+    ASSERT_TRUE(chip && bar && rule);
+    ASSERT_TRUE(RunUntil([this] { return controller()->currentRound() != nullptr; }, 10));
+    world.Advance(0.5);
+    EXPECT_FALSE(chip->gameObject().activeInHierarchy()) << "the rule line announces the round meanwhile";
+    ASSERT_TRUE(RunUntil([this] { return Holder() != nullptr; }, 10));
+    EXPECT_TRUE(chip->gameObject().activeInHierarchy());
+    EXPECT_EQ(chip->Find("Text")->gameObject().GetComponent<Text>()->text(), "ROUND 1 \u00b7 10 s");
+    EXPECT_LT(chip->position().y, bar->position().y);
+    EXPECT_GT(chip->position().y, rule->position().y);
+    ASSERT_TRUE(RunUntil([this] { return world.FindObjectOfType<UIManager>()->finishGameContainer->activeInHierarchy(); }, 300));
+    EXPECT_FALSE(chip->gameObject().activeInHierarchy());
+}
+
+// What the player's own blow-up looks like: the others cheer without confetti (it read as a win),
+// and the player's seat fades to grey with its name; every seat wore its colours from its first frame.
+TEST_F(ShippedGameTest, ThePlayersBlowUpThrowsNoConfettiAndTheSeatThatIsOutFades) {
+    Boot(1);
+    for (int frame = 0; frame < 60 * 60 && !(Human() && !Human()->isActiveInGame()); ++frame) {
+        world.Step(1.0 / 60);
+        for (CharacterLook* look : world.FindObjectsOfType<CharacterLook>()) {
+            if (!look->player || !look->player->isActiveInGame()) continue;
+            ASSERT_FALSE(look->tinted.empty());
+            EXPECT_EQ(glm::vec3(look->tinted[0]->baseColor), glm::vec3(look->modelColor.baseColor))
+                << look->gameObject().name() << " at frame " << frame;
+        }
+    }
+    ASSERT_TRUE(Human() && !Human()->isActiveInGame()) << "nobody typed for the player";
+    world.Advance(0.8);
+    for (CharacterLook* look : world.FindObjectsOfType<CharacterLook>()) {
+        if (look->player.get() == Human()) {
+            EXPECT_NE(glm::vec3(look->tinted[0]->baseColor), glm::vec3(look->modelColor.baseColor));
+            EXPECT_LT(Human()->nameLabel->color().a, 1.0f);
+        } else if (look->confetti) {
+            EXPECT_EQ(look->confetti->particleCount(), 0u) << look->gameObject().name();
+        }
+    }
+}
+
+// A won tournament's score counts up once on the finish panel, from 0 to the score.
+TEST_F(ShippedGameTest, AWonTournamentsScoreCountsUpOnce) {
+    Boot(2);
+    ScoreManager::Instance()->AddScore(30);
+    ScoreManager::Instance()->SetLevelWon(true);
+    auto* ui = world.FindObjectOfType<UIManager>();
+    ui->ShowPanel(UIManager::Panel::Finish);
+    const Text* score = ui->finishGameContainer->GetComponent<FinishMenu>()->scoreLabel.get();
+    int last = 0;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        world.Step(1.0 / 60);
+        const int shown = std::stoi(score->text());
+        EXPECT_GE(shown, last) << "frame " << frame;
+        last = shown;
+    }
+    EXPECT_EQ(last, 30);
 }
 
 }  // namespace

@@ -128,7 +128,12 @@ TEST(WindowProgram, TheScreenshotShowsSeatsBombAndKeyboardWhereTheSceneGraphPuts
     KeyboardController* keyboard = session.keyboard();
 
     const auto png = folder.path() / "shot.png";
-    const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at " + std::to_string(at) + " --seed 3");
+    // The window waits on its start screen for a tap, which the game in here does not: tapped as
+    // soon as it is up, the two play the same game.
+    const auto tap = folder.path() / "start.input";
+    std::ofstream(tap) << "0.05 tap TapToStart\n";
+    const Outcome r = Zorbel(folder, "--screenshot " + png.string() + " --at " + std::to_string(at) + " --seed 3 --input " +
+                                         tap.string());
     ASSERT_EQ(r.code, 0) << r.err;
     const Png shot = LoadPng(png);
     ASSERT_EQ(shot.width, 540);

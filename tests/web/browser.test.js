@@ -53,6 +53,10 @@ describe("the page", () => {
     const page = await freshPage();
     try {
       await open(page, "?seed=3");
+      // The level waits on its start screen, drawn and showing its play button, until a tap.
+      const start = await until(page, (g) => g.playing && g.startButton, "the start screen");
+      assert.ok(!start.letter, "no rule before the tap");
+      await page.touchscreen.tap(...start.startButton);
       const q = await until(page, (g) => g.playing && g.letter, "a level with a letter to play");
       assert.equal(q.level, 1);
       assert.equal(q.glErrors, 0);
@@ -82,6 +86,9 @@ describe("playing by touch", () => {
     const page = await freshPage();
     try {
       await open(page, "?seed=3");
+      // The level waits on its start screen for the player's tap, which also lets the page play sound.
+      const start = await until(page, (q) => q.startButton, "the start screen's play button");
+      await page.touchscreen.tap(...start.startButton);
       const turn = await until(page, (q) => q.humanToMove && q.letter && q.keys.Enter?.[1] < 960,
                                "the player's turn with the keyboard up", 90000);
       const word = commonWords().find((w) => w.startsWith(turn.letter) && !turn.words.includes(w));
@@ -107,11 +114,12 @@ describe("progress", () => {
   test("a bot plays a level to its end, and a reload goes on at the next level with the balance kept", async () => {
     const page = await freshPage();
     try {
-      // No part of the game changes the balance; a player's 35 coins must survive all the same.
+      // A player's 35 coins survive, with what a won level banks on top.
       await store(page, "zorbel.prefs", JSON.stringify({ inGameCurrency: 35 }));
       await open(page, "?autoplay=1&seed=3&speed=40&levels=1");
       const done = await until(page, (q) => q.over && q.levelsFinished === 1, "the bot to finish a level", 120000);
       assert.equal(done.level, 2);
+      assert.ok(done.balance >= 35, `balance ${done.balance}`);
       assert.equal((await prefs(page)).currentLevel, 2);
       // The analytics calls of the level, as JSON lines in the page's storage.
       const events = (await page.evaluate(() => localStorage.getItem("zorbel.analytics"))).trim().split("\n")
@@ -122,7 +130,7 @@ describe("progress", () => {
       await page.reload({ waitUntil: "load" });
       const resumed = await until(page, (q) => q.playing, "the stored level");
       assert.equal(resumed.level, 2);
-      assert.equal(resumed.balance, 35);
+      assert.equal(resumed.balance, done.balance);
       assert.deepEqual(page.errors, []);
     } finally {
       await page.closeAll();
@@ -214,10 +222,12 @@ describe("the picture", () => {
 });
 
 // The page's options for a reference screenshot: its .input file's first line is the command
-// that takes it, and the page plays the same options (a script of taps it cannot).
+// that takes it, and the page plays the same options (a script of taps it cannot). The one tap it
+// may hold is the start screen's as soon as it is up, which a held frame (?at=) passes by itself.
 function pageOptionsOf(name) {
   const input = fs.readFileSync(path.join(ROOT, "docs", "screenshots", name + ".input"), "utf8").split("\n");
-  assert.ok(input.slice(1).every((l) => l.trim() === "" || l.trim().startsWith("#")), `${name}.input taps`);
+  const passesStart = (l) => /^0\.05 tap TapToStart\b/.test(l.trim());
+  assert.ok(input.slice(1).every((l) => l.trim() === "" || l.trim().startsWith("#") || passesStart(l)), `${name}.input taps`);
   const args = input[0].replace(/^# zorbel /, "").trim().split(/\s+/);
   const options = new URLSearchParams();
   for (let i = 0; i < args.length; ++i) {

@@ -193,6 +193,10 @@ int GameCommand::Play(const GameOptions& options, const GameLayout& layout, std:
     DataFolderServices services(options);
     GameSession session(options, layout, services.store(), services.analytics());
     if (script) session.PlayInput(std::move(*script));
+    // The window draws the start screen and waits on it for the player; the terminal has a start
+    // of its own, and a headless run has nobody to tap.
+    if (options.frontEnd == GameOptions::FrontEnd::Window && GameSession::PlayerTapsStart(options))
+        session.WaitForStartTap();
     if (!StartSession(session, err_)) return kExitFailure;
     int status = kExitOk;
     if (options.frontEnd == GameOptions::FrontEnd::Window)

@@ -50,6 +50,17 @@ void GameSession::PlayInput(InputScript script) {
     input_ = std::make_unique<ScriptedInput>(std::move(script), world_);
 }
 
+void GameSession::WaitForStartTap() { world_.services().Own<StartOnTap>(); }
+
+Button* GameSession::startButton() const {
+    auto* references = world_.FindObjectOfType<SetLevelReferences>();
+    UIManager* manager = ui();
+    if (!references || !references->waitingForStart() || !manager || !manager->startContainer) return nullptr;
+    for (Button* button : manager->startContainer->GetComponentsInChildren<Button>())
+        if (button->gameObject().name() == "TapToStart") return button;
+    return nullptr;
+}
+
 void GameSession::Start() {
     world_.scenes().LoadScene(0);
 }

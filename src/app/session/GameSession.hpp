@@ -36,6 +36,15 @@ public:
     /// Loads the main scene, whose loader starts the stored level, or with --level that level,
     /// which it plays on from without writing the stored one.
     void Start();
+    /// Each level waits on the start screen for the player's tap before it opens: for the front
+    /// ends that draw that screen and have a player to tap it. It takes from the next level that
+    /// opens on: call it before Start to hold the first.
+    void WaitForStartTap();
+    /// True when a front end that draws the start screen should leave it to the player: nobody
+    /// passes it for them but the bot (--autoplay) and the recording (--demo).
+    static bool PlayerTapsStart(const GameOptions& options) { return !options.autoplay && !options.demo; }
+    /// The start screen's play button while a level waits for it; null otherwise.
+    Button* startButton() const;
     /// Plays the script's lines into the game at their times, from the front end's next frame on.
     void PlayInput(InputScript script);
     /// The script being played; null when there is none.

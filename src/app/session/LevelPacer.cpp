@@ -38,6 +38,7 @@ bool LevelPacer::PressContinue(GameSession& session) {
 }
 
 bool LevelPacer::PressEnter(GameSession& session) {
+    if (Button* start = session.startButton(); start && start->Click()) return true;
     return (waitingOnFinish() && PressNext(session)) || PressContinue(session);
 }
 

@@ -33,8 +33,9 @@ public:
     bool waitingOnResults(GameSession& session) const;
     /// Presses the round results' continue button now; false when the results are not waiting.
     bool PressContinue(GameSession& session);
-    /// What Enter does between levels and matches in every front end: the next-level button while
-    /// the finish panel waits, else the round results' continue. False when neither waits, and
+    /// What Enter does between levels and matches in every front end: the start screen's play
+    /// button while a level waits for it, the next-level button while the finish panel waits, else
+    /// the round results' continue. False when neither waits, and
     /// the key is the keyboard's.
     bool PressEnter(GameSession& session);
 

@@ -150,6 +150,9 @@ struct TableView {
         std::string winner;
         /// The level can be played again at once (a tournament's end).
         bool again = false;
+        /// The coins the level's end added to the stored balance: a won level's score, 0 otherwise
+        /// (and for a level picked with --level, which banks nothing).
+        int banked = 0;
     };
 
     /// False between levels, when there is no table to show.
@@ -160,7 +163,7 @@ struct TableView {
     /// The round of the game at the table, from 1; 0 before the first.
     int round = 0;
     float turnLength = 0;
-    /// The stored coin balance, which a level's coins do not change.
+    /// The stored coin balance; a won level's score goes in as its finish shows.
     int coinsBanked = 0;
     std::vector<Seat> seats;
     /// The seat that holds the bomb (or has just thrown it); -1 when none does.

@@ -3,6 +3,7 @@
 #include "app/session/GameSession.hpp"
 #include "app/session/TableQueries.hpp"
 #include "flow/CurrencyStorage.hpp"
+#include "flow/LevelLoader.hpp"
 #include "flow/ScoreManager.hpp"
 #include "game/PlayerDetails.hpp"
 #include "game/WordRule.hpp"
@@ -54,10 +55,11 @@ std::string Shown(const ZorbelPlayer& seat) {
 
 const TableView& TableWatcher::Update(GameSession& session) {
     view_.events.clear();
-    view_.coinsBanked = CurrencyStorage::GetCurrentAmount();
-    view_.humanColour = UIColors::GetDefault().fillColor;
     Zorbel* z = session.controller();
     if (z && controller_.get() != z) Follow(session, *z);
+    // After Follow, which starts a new level's view afresh: its first frame shows the balance too.
+    view_.coinsBanked = CurrencyStorage::GetCurrentAmount();
+    view_.humanColour = UIColors::GetDefault().fillColor;
     if (!z) {
         // Between levels there is no table; what the last one raised is still told.
         TableView between;
@@ -276,6 +278,8 @@ void TableWatcher::ReadFinish(GameSession& session, Zorbel& z) {
     finish.won = ScoreManager::GetLevelWon();
     finish.score = ScoreManager::GetScoreAsInt();
     finish.again = t != nullptr;
+    const LevelLoader* loader = LevelLoader::Instance();
+    finish.banked = loader ? loader->coinsBanked() : 0;
     finish.roundReached = !finish.won && t ? t->GetRoundLabel() : std::nullopt;
     if (finish.roundReached && winner_.empty()) {
         // The rest of the bracket is played out on a generator of the view's own, from the run's

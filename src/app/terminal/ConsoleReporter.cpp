@@ -96,6 +96,8 @@ void ConsoleReporter::TellFinish(const TableView& view, bool promptNext) {
     const TableView::Finish& finish = view.finish;
     if (finish.won) Tell("You won the level! Score: " + std::to_string(finish.score), true);
     else Tell("You lost the level.", true);
+    if (finish.banked > 0)
+        Tell("Banked " + std::to_string(finish.banked) + " coins: " + std::to_string(view.coinsBanked) + " in all.");
     if (promptNext && finish.again) Tell("Press Enter for the next level, R to play the tournament again (Esc quits).");
     else if (promptNext) Tell("Press Enter for the next level (Esc quits).");
 }

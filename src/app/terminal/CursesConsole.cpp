@@ -224,7 +224,7 @@ void CursesConsole::DrawStatus(const TableView& view, bool table) {
         }
     }
     const std::string level = view.level.name + stage;
-    // The stored balance, which a level's coins do not change: those are the seats' scores.
+    // The stored balance: a won level's score goes in as its end shows.
     const std::string coins = std::to_string(view.coinsBanked) + " coins";
     // The fullest line that fits; the words go before anything is cut.
     struct Form {
@@ -429,6 +429,11 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
     std::string result;
     if (finish.won) {
         result = "You won the level! Score: " + std::to_string(finish.score);
+        if (finish.banked > 0)
+            result = Fit({result + dot + std::to_string(finish.banked) + " coins banked, " +
+                              std::to_string(view.coinsBanked) + " in all",
+                          result + dot + "+" + std::to_string(finish.banked) + " coins banked", result},
+                         COLS);
     } else if (finish.roundReached) {
         const std::string reached = "You made it to " + *finish.roundReached + "!";
         result = finish.winner.empty() ? reached

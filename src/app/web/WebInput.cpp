@@ -49,7 +49,7 @@ bool WebInput::Key(const std::string& key) {
 }
 
 void WebInput::Type(const std::string& key) {
-    if (key == KeyboardController::enterLabel && pacer_.waitingOnFinish() && pacer_.PressNext(session_)) return;
+    if (key == KeyboardController::enterLabel && pacer_.PressEnter(session_)) return;
     if (key == KeyboardController::enterLabel && pacer_.PressContinue(session_)) return;
     KeyboardController* keyboard = session_.keyboard();
     if (keyboard && !autoplay_) TapKey(*keyboard, key);

@@ -83,6 +83,9 @@ bool Start(WebGame& g, std::string& problem) {
     g.store.emplace(g.storage);
     g.store->KeepHighest(LevelLoader::currentLevelPPKey);
     g.session = std::make_unique<GameSession>(g.options, *g.layout, *g.store, g.analytics);
+    // The page waits on the start screen for the player's tap (which also lets the browser play
+    // sound); a held frame (?at=) is made before anyone could tap, so it passes the screen itself.
+    if (GameSession::PlayerTapsStart(g.options) && !g.options.screenshot) g.session->WaitForStartTap();
     g.session->Start();
     g.session->Step(1.0 / 60.0);
     if (const std::string failure = g.session->dictionaryFailure(); !failure.empty()) {

@@ -180,6 +180,10 @@ std::string WebRunner::Query() const {
     if (Button* next = session_.finishPanelShown() ? session_.nextLevelButton() : nullptr)
         if (auto* rect = next->GetComponent<RectTransform>(); rect && canvas_ && renderer_)
             q["nextButton"] = CssCentre(*rect, renderer_->screen().frame(), canvas_->cssSize(), canvas_->drawableSize());
+    // The start screen's play button while a level waits for its tap.
+    if (Button* start = session_.startButton())
+        if (auto* rect = start->GetComponent<RectTransform>(); rect && canvas_ && renderer_)
+            q["startButton"] = CssCentre(*rect, renderer_->screen().frame(), canvas_->cssSize(), canvas_->drawableSize());
     return q.dump();
 }
 

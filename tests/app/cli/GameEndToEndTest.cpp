@@ -196,6 +196,9 @@ TEST_F(GameEndToEndTest, ARunKilledInMidLevelResumesThereWithTheCoinsIntact) {
     }
     ASSERT_EQ(Play(Headless(1, 5)).code, 0);
     ASSERT_EQ(Stored("currentLevel"), 2);
+    // A won level banks its score; a lost one adds nothing.
+    const int banked = Stored("inGameCurrency");
+    EXPECT_GE(banked, 40);
 
     // Slowed down so that the kill lands inside level 2, after its game has started.
     auto args = Headless(5, 6);
@@ -212,14 +215,14 @@ TEST_F(GameEndToEndTest, ARunKilledInMidLevelResumesThereWithTheCoinsIntact) {
     ASSERT_THAT(seen, HasSubstr("StartGame!"));
     EXPECT_THAT(seen, Not(HasSubstr("unloding scene")));
     EXPECT_EQ(Stored("currentLevel"), 2);
-    EXPECT_EQ(Stored("inGameCurrency"), 40);
+    EXPECT_EQ(Stored("inGameCurrency"), banked);
 
     const Outcome resumed = Play(Headless(1, 7));
     ASSERT_EQ(resumed.code, 0) << resumed.err;
     EXPECT_THAT(resumed.err, HasSubstr("LoadCurrentLevel 2"));
     EXPECT_THAT(resumed.out, HasSubstr("starting at level 2"));
     EXPECT_EQ(Stored("currentLevel"), 3);
-    EXPECT_EQ(Stored("inGameCurrency"), 40);
+    EXPECT_GE(Stored("inGameCurrency"), banked);
 }
 
 // A store whose table refuses some of our writes used to fail every Save while the run

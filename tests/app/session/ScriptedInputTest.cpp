@@ -104,5 +104,25 @@ TEST(ScriptedInputTest, ATapThatFindsNothingToPressIsAWarningNamingTheLine) {
     EXPECT_TRUE(log.HasSubstring("m.txt:3: nothing named NextLevelButton can be tapped"));
 }
 
+// Where the window waits on its start screen, a script passes it as a player would: with a tap on
+// its play button, or Enter; until then nobody is seated.
+TEST(ScriptedInputTest, TheStartScreenWaitsForTheScriptsTapOrEnter) {
+    for (const char* line : {"0.5 tap TapToStart\n", "0.5 keys <enter>\n"}) {
+        SCOPED_TRACE(line);
+        ConsoleGame game;
+        game.session->WaitForStartTap();
+        game.session->PlayInput(InputScript::Parse(line, "t"));
+        FrameStep step(*game.session, game.options);
+        RunUntil(step, *game.session, 0.45);
+        ASSERT_NE(game.session->startButton(), nullptr);
+        ASSERT_NE(game.session->controller(), nullptr);
+        EXPECT_TRUE(game.session->controller()->players().empty());
+        RunUntil(step, *game.session, 0.55);
+        EXPECT_EQ(game.session->startButton(), nullptr);
+        RunUntil(step, *game.session, 2);
+        EXPECT_FALSE(game.session->controller()->players().empty());
+    }
+}
+
 }  // namespace
 }  // namespace zorbel

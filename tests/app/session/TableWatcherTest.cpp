@@ -4,11 +4,16 @@
 #include "app/bots/FrameStep.hpp"
 #include "app/session/TableView.hpp"
 #include "app/session/TableWatcher.hpp"
+#include "app/terminal/ConsoleReporter.hpp"
 #include "app/terminal/ConsoleTestSupport.hpp"
+#include "flow/CurrencyLabel.hpp"
+#include "flow/CurrencyStorage.hpp"
+#include "platform/ui/Text.hpp"
 #include "words/Utf8.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -97,6 +102,68 @@ TEST(TableWatcherTest, TheEventsTellALevelInTheOrderItWasPlayed) {
             EXPECT_GE(wins, 1) << "the bot wins its semifinal";
             if (!played.last.finish.won) { EXPECT_EQ(played.last.finish.roundReached, "FINAL"); }
         }
+    }
+}
+
+// A won level's score goes to the stored balance once, as its finish shows, whatever comes after
+// (the panel left up, the player quitting there); the view, the plain lines and a restart tell it.
+TEST(TableWatcherTest, AWonLevelBanksItsScoreOnceAsItsFinishShows) {
+    ConsoleGame game(2, 1, true);  // the bot wins level 1 on this seed
+    CurrencyStorage::AddCurrency(10);  // coins the player had banked before
+    std::vector<std::string> lines;
+    ConsoleReporter reporter([&lines](const ConsoleReporter::Line& l) { lines.push_back(l.text); });
+    FrameStep frame(*game.session, game.options);
+    TableWatcher watcher;
+    int finishFrames = 0;
+    TableView last;
+    for (int n = 0; n < 20 * 60 * 60 && finishFrames < 5 * 60; ++n) {
+        frame.Run(false);
+        frame.pacer().PressContinue(*game.session);
+        last = watcher.Update(*game.session);
+        reporter.Update(last, false);
+        if (last.finish.shown) ++finishFrames;
+    }
+    ASSERT_TRUE(last.finish.shown);
+    ASSERT_TRUE(last.finish.won);
+    const int score = last.finish.score;
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(last.finish.banked, score);
+    EXPECT_EQ(last.coinsBanked, 10 + score) << "five seconds of the panel bank nothing more";
+    EXPECT_EQ(game.services->store().GetInt(CurrencyStorage::currencyPPKey, 0), 10 + score);
+    const std::string told = "Banked " + std::to_string(score) + " coins: " + std::to_string(10 + score) + " in all.";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), told), 1);
+
+    // Quitting on the panel, without NEXT LEVEL: a restart on the same folder shows the balance on
+    // its start screen and in the view.
+    game.session.reset();
+    game.services.reset();
+    game.services = std::make_unique<DataFolderServices>(game.options);
+    game.session = std::make_unique<GameSession>(game.options, *game.layout, game.services->store(), game.services->analytics());
+    game.session->Start();
+    for (int n = 0; n < 10; ++n) game.session->Step(1.0 / 60);
+    EXPECT_EQ(game.services->store().GetInt(CurrencyStorage::currencyPPKey, -1), 10 + score);
+    EXPECT_EQ(TableWatcher().Update(*game.session).coinsBanked, 10 + score);
+    auto* label = game.session->world().FindObjectOfType<CurrencyLabel>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->currencyLabel->text(), std::to_string(10 + score));
+}
+
+// A lost level banks nothing, and neither does a level picked from outside (--level), which keeps
+// the player's stored values as they are.
+TEST(TableWatcherTest, ALostOrPickedLevelBanksNothing) {
+    struct Case {
+        std::uint64_t seed;
+        bool picked;
+    };
+    for (const Case c : {Case{7, false}, Case{2, true}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        ConsoleGame game(c.seed, 1, true, [&c](GameOptions& o) { if (c.picked) o.level = 1; });
+        const Played played = PlayLevel(game);
+        ASSERT_TRUE(played.last.finish.shown);
+        EXPECT_EQ(played.last.finish.won, c.picked) << "the seed's outcome";
+        EXPECT_EQ(played.last.finish.banked, 0);
+        EXPECT_EQ(played.last.coinsBanked, 0);
+        EXPECT_EQ(game.services->store().GetInt(CurrencyStorage::currencyPPKey, 0), 0);
     }
 }
 

@@ -47,9 +47,11 @@ float TableFraming::FittedFieldOfView() const {
         needed = std::max({needed, y > 0 ? y / up : -y / -down, std::abs(x) / (kSidesTo * eye->aspect())});
     };
     int seats = 0;
-    for (const Ref<ZorbelSeat>& s : controller->players()) {
-        const ZorbelPlayer* seat = AsPlayer(s.get());
-        if (!seat || !seat->gameObject().activeInHierarchy()) continue;
+    // Every seat at the table, those already out (lying where they were) as well.
+    Transform* table = controller->playeContainer.get();
+    if (!table) return 0;
+    for (const ZorbelPlayer* seat : table->gameObject().GetComponentsInChildren<ZorbelPlayer>()) {
+        if (seat->gameObject().destroyQueued()) continue;
         ++seats;
         if (seat->nameLabel) fit(seat->nameLabel->transform().position(), kNamesUpTo, kFeetDownTo);
         fit(seat->transform().position(), kNamesUpTo, kFeetDownTo);

@@ -51,13 +51,16 @@ find_program(ZORBEL_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(ZORBEL_PYTHON NAMES python3 REQUIRED)
 
 # The resources a phone downloads: tools/make-web-resources.py cuts the font and the flags
-# down to what the game uses, and the table is written as string literals.
+# down to what the game uses and sets the second language aside, and the table is written as
+# string literals.
 function(zorbel_embed_web_resources target)
   set(dir ${CMAKE_BINARY_DIR}/web-resources)
+  # The second language's word files, served beside the site as words/ (see the site).
+  set(later ${CMAKE_BINARY_DIR}/web-words)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded_resources.cpp)
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*)
   add_custom_command(OUTPUT ${dir}/.stamp
-    COMMAND ${ZORBEL_PYTHON} ${PROJECT_SOURCE_DIR}/tools/make-web-resources.py ${dir}
+    COMMAND ${ZORBEL_PYTHON} ${PROJECT_SOURCE_DIR}/tools/make-web-resources.py ${dir} ${later}
     COMMAND ${CMAKE_COMMAND} -E touch ${dir}/.stamp
     DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/tools/make-web-resources.py
     COMMENT "Cutting the resources down for the browser")

@@ -44,6 +44,9 @@ def main() -> int:
     parser.add_argument("--build", required=True, type=pathlib.Path)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("--icons", type=pathlib.Path)
+    # Files fetched only when the player asks for them (the second language's words), served
+    # as words/NAME by their hash, outside the first download.
+    parser.add_argument("--words", type=pathlib.Path)
     args = parser.parse_args()
 
     sources = {name: args.page / name for name in ["page.css", "page.js"] + PLAIN}
@@ -63,6 +66,13 @@ def main() -> int:
         (args.out / name).write_bytes(data)
         files[name] = {"hash": digest(data), "size": len(data), "gzip": gzip9(data), "hashed": name in HASHED,
                        "cached": name not in ICONS}
+    if args.words:
+        (args.out / "words").mkdir(exist_ok=True)
+        for path in sorted(args.words.iterdir()):
+            data = path.read_bytes()
+            (args.out / "words" / path.name).write_bytes(data)
+            files["words/" + path.name] = {"hash": digest(data), "size": len(data), "gzip": gzip9(data),
+                                           "hashed": True, "cached": False, "later": True}
     version = digest(json.dumps(files, sort_keys=True).encode())
     build = {"version": version, "files": files}
     build_json = json.dumps(build, sort_keys=True, separators=(",", ":"))
@@ -89,8 +99,10 @@ def main() -> int:
                                 "cached": False}
 
     first = sum(f["gzip"] for f in files.values() if f["cached"])
-    icons = sum(f["gzip"] for f in files.values() if not f["cached"])
-    sizes = {"version": version, "files": files, "firstDownloadGzip": first, "iconsGzip": icons}
+    icons = sum(f["gzip"] for f in files.values() if not f["cached"] and not f.get("later"))
+    later = sum(f["gzip"] for f in files.values() if f.get("later"))
+    sizes = {"version": version, "files": files, "firstDownloadGzip": first, "iconsGzip": icons,
+             "whenChosenGzip": later}
     (args.out.parent / (args.out.name + "-sizes.json")).write_text(json.dumps(sizes, indent=2, sort_keys=True) + "\n")
     width = max(len(n) for n in files)
     print(f"{'file':<{width}}  {'bytes':>9}  {'gzip -9':>9}")
@@ -99,6 +111,8 @@ def main() -> int:
     print(f"{'first download':<{width}}  {'':>9}  {first:>9}  ({first / 1024:.0f} KiB of the 1024 KiB budget)")
     if icons:
         print(f"{'icons, to install':<{width}}  {'':>9}  {icons:>9}")
+    if later:
+        print(f"{'English (UK), when chosen':<{width}}  {'':>9}  {later:>9}")
     return 0
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the browser build's resources from resources/: what a phone downloads first.
 
-    python3 tools/make-web-resources.py OUT_DIR
+    python3 tools/make-web-resources.py OUT_DIR LATER_DIR
 
 The web build runs it (it is not committed output: it follows resources/). What
 differs from resources/:
@@ -15,6 +15,10 @@ differs from resources/:
 - flags: only the pictures the scenes can deal (every "fakeFlags" list), cut out of
   the committed atlas with their borders, so each flag is the same pixels as on the
   desktop.
+
+- the second language's word files (LATER): not embedded but written to LATER_DIR,
+  which the site serves as words/; the game fetches them when the player chooses
+  that language, and the service worker keeps them from then on.
 
 Everything else (the dictionary, the word list, the scenes, the licences) is copied
 as it stands. Needs Python's standard library and fontTools (Debian's
@@ -30,6 +34,8 @@ import zlib
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 RESOURCES = ROOT / "resources"
 COPIED = ["dictionary", "scenes"]
+# The British English word files: fetched when chosen, not in the first download.
+LATER = ["dictionary/en-GB.dic", "dictionary/oxford5000-en-GB.txt"]
 FACE = "Lato-Black.ttf"
 FAMILY = "Zorbel Game Black"
 
@@ -161,13 +167,17 @@ def pack_flags(target: pathlib.Path) -> None:
 
 
 def main() -> int:
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         sys.exit(__doc__.strip().splitlines()[2].strip())
-    out = pathlib.Path(sys.argv[1])
-    if out.exists():
-        shutil.rmtree(out)
+    out, later = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    for folder in (out, later):
+        if folder.exists():
+            shutil.rmtree(folder)
     for folder in COPIED:
         shutil.copytree(RESOURCES / folder, out / folder)
+    later.mkdir(parents=True)
+    for name in LATER:
+        shutil.move(out / name, later / pathlib.Path(name).name)
     (out / "fonts").mkdir(parents=True)
     cut_font(RESOURCES / "fonts" / FACE, out / "fonts" / FACE)
     shutil.copyfile(RESOURCES / "fonts" / "OFL.txt", out / "fonts" / "OFL.txt")

@@ -38,3 +38,28 @@ void SettingsManager::SetVibration(KeyValueStore& store, bool on) {
 }
 
 }  // namespace zorbel
+
+namespace zorbel {
+
+const char* SettingsManager::KeyOf(Access access) {
+    for (const AccessSwitch& s : accessSwitches)
+        if (s.access == access) return s.key;
+    return accessSwitches[0].key;
+}
+
+bool SettingsManager::Get(const KeyValueStore& store, Access access) {
+    const char* key = KeyOf(access);
+    return store.GetKind(key) == StoredKind::Int && store.GetInt(key) == 1;
+}
+
+void SettingsManager::Set(KeyValueStore& store, Access access, bool on) { store.SetInt(KeyOf(access), on ? 1 : 0); }
+
+float SettingsManager::TimerFactor(const KeyValueStore& store) {
+    return Get(store, Access::MoreTime) ? moreTimeFactor : 1.0f;
+}
+
+float SettingsManager::TextFactor(const KeyValueStore& store) {
+    return Get(store, Access::LargeText) ? largeTextFactor : 1.0f;
+}
+
+}  // namespace zorbel

@@ -1,6 +1,7 @@
 #include "game/Zorbel.hpp"
 
 #include "flow/GameStates.hpp"
+#include "flow/SettingsManager.hpp"
 #include "flow/ScoreManager.hpp"
 #include "game/BombEffects.hpp"
 #include "game/DemoOverrides.hpp"
@@ -149,7 +150,10 @@ Routine Zorbel::StartGame() {
 }
 
 std::unique_ptr<ZorbelRound> Zorbel::NewRound() {
-    return std::make_unique<ZorbelRound>(roundNumber_, currentTimerLength_, [self = Ref<Zorbel>(this)] {
+    // More time stretches every turn the level gives, the round's announcement and the bar with it;
+    // the level's own lengths, and how they shorten from round to round, stay as designed.
+    const float length = currentTimerLength_ * SettingsManager::TimerFactor(world().store());
+    return std::make_unique<ZorbelRound>(roundNumber_, length, [self = Ref<Zorbel>(this)] {
         if (self) self->OnRoundTimerFinished();
     }, *this);
 }
@@ -432,6 +436,12 @@ void Zorbel::ThrowBombInTheAir() {
     // A word sent within the quarter second of the catch finds the bomb still
     // flying into the thrower's hands; that carry gives way to the throw.
     world().tweens().KillAllOf(*bomb);
+    // With reduced motion the bomb does not fly: it shrinks away in the thrower's hands and grows
+    // in the catcher's (ZorbelPlayer::ReceiveBomb), in the same time.
+    if (SettingsManager::Get(world().store(), SettingsManager::Access::ReducedMotion)) {
+        TransformTweens::Scale(t, glm::vec3(0), HalfFlight()).SetEase(Ease::InCubic);
+        return;
+    }
     const glm::vec3 target = (from->GetBombTargetPosition() + to->GetBombTargetPosition()) * 0.5f + glm::vec3(0, 0.5f, 0);
     TransformTweens::Move(t, target, HalfFlight()).SetEase(Ease::InCubic);
 }

@@ -52,6 +52,8 @@
 #include "screens/CameraSwitcher.hpp"
 #include "screens/FinishMenu.hpp"
 #include "screens/LevelOutcome.hpp"
+#include "screens/StatsPanel.hpp"
+#include "screens/TurnReview.hpp"
 #include "screens/TurnSuggestions.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
@@ -87,6 +89,27 @@ Button& AddButton(World& w, Transform& parent, const char* name, const char* lab
     return button;
 }
 
+// A switch of the menu: a button with its check mark, shown while the switch is on.
+Ref<GameObject> AddSwitch(World& w, Transform& menu, const char* name, const char* label, std::function<void()> onClick) {
+    Button& button = AddButton(w, menu, name, label, std::move(onClick));
+    return w.CreateObject("Check", &button.transform());
+}
+
+Text& AddText(World& w, Transform& parent, const char* name);
+
+void BuildStatsPanel(World& w, GameObject& canvas, SettingsMenu& settings) {
+    GameObject& panel = Panel(w, canvas.transform(), "StatsPanel", false);
+    auto& stats = panel.AddComponent<StatsPanel>();
+    AddText(w, panel.transform(), "Title").SetText("YOUR STATS");
+    stats.wordsLabel = AddText(w, panel.transform(), "Words");
+    stats.longestLabel = AddText(w, panel.transform(), "Longest");
+    stats.fastestLabel = AddText(w, panel.transform(), "Fastest");
+    stats.lettersLabel = AddText(w, panel.transform(), "Letters");
+    Ref<StatsPanel> s(stats);
+    AddButton(w, panel.transform(), "StatsCloseButton", "CLOSE", [s] { if (s) s->Close(); });
+    settings.statsPanel = panel;
+}
+
 void BuildSettingsMenu(World& w, GameObject& canvas, UIManager& ui) {
     Ref<UIManager> manager(ui);
     GameObject& menu = Panel(w, canvas.transform(), "SettingsMenu", false);
@@ -94,19 +117,29 @@ void BuildSettingsMenu(World& w, GameObject& canvas, UIManager& ui) {
     // A timed turn must not run out behind the menu.
     menu.AddComponent<ClockHold>();
     Ref<SettingsMenu> s(settings);
-    Button& sound = AddButton(w, menu.transform(), "SoundButton", "SOUND", [s] { if (s) s->ToggleSound(); });
-    settings.soundCheck = w.CreateObject("Check", &sound.transform());
-    Button& vibration = AddButton(w, menu.transform(), "VibrationButton", "VIBRATION",
-                                  [s] { if (s) s->ToggleVibration(); });
-    settings.vibrationCheck = w.CreateObject("Check", &vibration.transform());
-    settings.quitButton = AddButton(w, menu.transform(), "QuitButton", "QUIT", [s] { if (s) s->QuitApplication(); })
-                              .gameObject();
-    AddButton(w, menu.transform(), "CloseButton", "CLOSE", [s] { if (s) s->CloseSettingsMenu(); });
+    Transform& m = menu.transform();
+    settings.soundCheck = AddSwitch(w, m, "SoundButton", "SOUND", [s] { if (s) s->ToggleSound(); });
+    settings.vibrationCheck = AddSwitch(w, m, "VibrationButton", "VIBRATION", [s] { if (s) s->ToggleVibration(); });
+    using Access = SettingsManager::Access;
+    const std::pair<const char*, const char*> access[] = {{"MoreTimeButton", "MORE TIME"},
+                                                          {"ReducedMotionButton", "REDUCED MOTION"},
+                                                          {"LargeTextButton", "LARGE TEXT"},
+                                                          {"ColourSafeButton", "COLOUR-SAFE SEATS"}};
+    for (std::size_t i = 0; i < settings.accessChecks.size(); ++i) {
+        const Access a = SettingsManager::accessSwitches[i].access;
+        settings.accessChecks[i] = AddSwitch(w, m, access[i].first, access[i].second, [s, a] { if (s) s->ToggleAccess(a); });
+    }
+    settings.britishCheck = AddSwitch(w, m, "BritishButton", "ENGLISH (UK)", [s] { if (s) s->ToggleBritishEnglish(); });
+    AddButton(w, m, "StatsButton", "STATS", [s] { if (s) s->OpenStats(); });
+    settings.quitButton = AddButton(w, m, "QuitButton", "QUIT", [s] { if (s) s->QuitApplication(); }).gameObject();
+    AddButton(w, m, "CloseButton", "CLOSE", [s] { if (s) s->CloseSettingsMenu(); });
     ui.settingsMenu = menu;
     ui.settingsMenuButton =
         AddButton(w, canvas.transform(), "SettingsButton", "SETTINGS",
                   [manager] { if (manager) manager->ToggleSettingsMenu(true); })
             .gameObject();
+    // Over the menu, so that its close button is the one under the player's finger.
+    BuildStatsPanel(w, canvas, settings);
 }
 
 Text& AddText(World& w, Transform& parent, const char* name) {
@@ -183,6 +216,8 @@ void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     AddText(w, told.lostContainer->transform(), "Title").SetText("BOOM! YOU LOST");
     told.suggestionLabel = AddText(w, outcome.transform(), "DidYouMean");
     told.suggestionLabel->gameObject().SetActive(false);
+    told.reviewLabel = AddText(w, outcome.transform(), "Review");
+    told.reviewLabel->gameObject().SetActive(false);
     GameObject& next = w.CreateObject("NextLevelHolder", &finish.transform());
     menu.nextLevelButtonHolder = next.transform();
     Ref<FinishMenu> finishMenu(menu);
@@ -510,6 +545,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     references.keyboardInput = input;
     references.zorbelDictionary = dictionary;
     references.turnSuggestions = services.AddComponent<TurnSuggestions>();
+    references.turnReview = services.AddComponent<TurnReview>();
     BuildHud(world, ui, references);
     BuildSpeechBubble(world, canvas, input, references);
     BuildColorSwitchers(values, services, references);
@@ -523,6 +559,10 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
                            ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr,
                            references.startGameCountdown.get());
     ScreenLook::Apply(world, canvas);
+    // The lifetime figures from the start screen too, over which their panel opens.
+    if (SettingsMenu* settings = ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr)
+        AddStartButton(world, "StartStatsButton", "STATS", [s = Ref<SettingsMenu>(*settings)] { if (s) s->OpenStats(); });
+    SettingsMenu::ApplyTextScale(world);
 }
 
 }  // namespace zorbel

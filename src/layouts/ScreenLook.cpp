@@ -314,6 +314,12 @@ void StylePanels(GameObject& canvas) {
                 Lift(*gain, {0, -4});
             }
         }
+        // The lost turn's review on a card of its own under the banked coins, over the table.
+        if (GameObject* review = Find(*finish, "Outcome/Review")) {
+            Place(review, {0, 300}, {1000, 170});
+            Paint(*review, kTrack, "rounded:36").SetRaycastTarget(false);
+            Type(review, 46, {1, 1, 1, 1}, 940);
+        }
         // Below the speech bubble, which stays up over the table with the game's last word.
         Place(Find(*finish, "NextLevelHolder"), {0, -600});
         StyleButton(Find(*finish, "NextLevelHolder/NextLevelButton"), kGo, {560, 150}, 60);
@@ -321,14 +327,33 @@ void StylePanels(GameObject& canvas) {
     StyleButton(Find(canvas, "SettingsButton"), kTrack, {220, 84}, 30);
     Place(Find(canvas, "SettingsButton"), {400, 870});
     if (GameObject* menu = Find(canvas, "SettingsMenu")) {
-        Paint(*menu, {0.08f, 0.04f, 0.2f, 0.75f}, "");
-        float y = 300;
-        for (const char* name : {"SoundButton", "VibrationButton", "QuitButton", "CloseButton"}) {
+        Paint(*menu, {0.08f, 0.04f, 0.2f, 0.86f}, "");
+        // Every entry in one column that fits the reference height, the quit button (hidden while
+        // the menu is up) last so that it leaves no gap; the labels shrink to the buttons under large text.
+        float y = 760;
+        for (const char* name : {"SoundButton", "VibrationButton", "MoreTimeButton", "ReducedMotionButton",
+                                 "LargeTextButton", "ColourSafeButton", "BritishButton", "StatsButton", "CloseButton",
+                                 "QuitButton"}) {
             GameObject* b = Find(*menu, name);
-            StyleButton(b, std::string_view(name) == "CloseButton" ? kAction : kKeyboardBack, {560, 140}, 52);
+            const std::string_view n(name);
+            StyleButton(b, n == "CloseButton" ? kAction : n == "StatsButton" ? kGo : kKeyboardBack, {700, 132}, 50);
+            if (b) Type(Find(*b, "Label"), 50, {1, 1, 1, 1}, 600);
             Place(b, {0, y});
-            y -= 200;
+            y -= n == "BritishButton" ? 186 : 166;
         }
+    }
+    if (GameObject* stats = Find(canvas, "StatsPanel")) {
+        Paint(*stats, {0.08f, 0.04f, 0.2f, 0.98f}, "");
+        Place(Find(*stats, "Title"), {0, 520});
+        Type(Find(*stats, "Title"), 96, kGold, 900);
+        float y = 300;
+        for (const char* name : {"Words", "Longest", "Fastest", "Letters"}) {
+            Place(Find(*stats, name), {0, y});
+            Type(Find(*stats, name), 54, {1, 1, 1, 1}, 960);
+            y -= 130;
+        }
+        Place(Find(*stats, "StatsCloseButton"), {0, -420});
+        StyleButton(Find(*stats, "StatsCloseButton"), kAction, {560, 140}, 52);
     }
 }
 
@@ -412,6 +437,9 @@ void Apply(World& world, GameObject& canvas) {
     StyleBracket(canvas);
     StyleTournamentEnd(world, canvas);
     ScreenMarks::Apply(world, canvas);
+    // The menu and the figures it opens over everything, the bracket and the bubble included.
+    for (const char* name : {"SettingsMenu", "StatsPanel"})
+        if (GameObject* top = Find(canvas, name)) top->transform().SetSiblingIndex(canvas.transform().childCount() - 1);
 }
 
 void StyleStartRowButton(GameObject& button) { StyleButton(&button, kAction, {300, 120}, 42); }

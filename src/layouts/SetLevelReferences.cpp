@@ -7,6 +7,7 @@
 #include "screens/BombTimer.hpp"
 #include "screens/RoundStartLabel.hpp"
 #include "screens/StartGameCountdown.hpp"
+#include "screens/TurnReview.hpp"
 #include "screens/TurnSuggestions.hpp"
 #include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
@@ -58,6 +59,7 @@ void SetLevelReferences::LoadReferences() {
     zorbel->dictionary = zorbelDictionary.get();
     zorbel->InitDictionary();
     if (turnSuggestions) turnSuggestions->Follow(*zorbel, zorbelDictionary.get());
+    if (turnReview) turnReview->Follow(*zorbel, zorbelDictionary.get());
     if (wordRuleLabel) wordRuleLabel->Init(*zorbel);
     cameraSetName_ = CameraSetFor(zorbel->playerCount, CPIVideoController::isEnabled());
     CameraSwitcher::SetCameraSet(cameraSetName_);

@@ -16,6 +16,7 @@ class KeyboardInput;
 class RoundStartLabel;
 class SpeechBubble;
 class StartGameCountdown;
+class TurnReview;
 class TurnSuggestions;
 class UILevelProgressBar;
 class WordRuleLabel;
@@ -39,6 +40,7 @@ public:
     Ref<RoundStartLabel> roundStartLabel;
     Ref<StartGameCountdown> startGameCountdown;
     Ref<TurnSuggestions> turnSuggestions;
+    Ref<TurnReview> turnReview;
 
     /// Wires the level that has just loaded; called in the frame its load is done.
     void LoadReferences();

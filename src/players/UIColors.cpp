@@ -4,6 +4,7 @@
 
 #include "game/LayoutReader.hpp"
 #include "game/PlayerColors.hpp"
+#include "flow/SettingsManager.hpp"
 #include "platform/core/Log.hpp"
 
 namespace zorbel {
@@ -23,7 +24,19 @@ void UIColors::SetValues(const Values& values) {
     aiTextColor = values.ai.textColor;
     useFixedColorSets = values.useFixedColorSets;
     aiColorSets = values.aiColorSets;
+    colourSafe = values.colourSafe;
 }
+
+namespace {
+
+// The colour-safe sets while the player has them on and the designers gave them.
+const UIColors::Values* SafeSets(const UIColors& colours) {
+    if (!colours.colourSafe || !SettingsManager::Get(colours.world().store(), SettingsManager::Access::ColourSafe))
+        return nullptr;
+    return colours.colourSafe.get();
+}
+
+}  // namespace
 
 UIColors::ColorSet UIColors::GetDefault() {
     const UIColors* instance = Instance();
@@ -31,6 +44,7 @@ UIColors::ColorSet UIColors::GetDefault() {
         Log::Warning("No colour sets in the scene; the turn's elements turn white");
         return {};
     }
+    if (const Values* safe = SafeSets(*instance)) return safe->player;
     return {instance->mainColor, instance->shadowColor, instance->bgFillColor, instance->fillColor,
             instance->textColor};
 }
@@ -40,6 +54,11 @@ UIColors::ColorSet UIColors::GetAiColorSet(int colorSetIndex) {
     if (!instance) {
         Log::Warning("No colour sets in the scene; the turn's elements turn white");
         return {};
+    }
+    if (const Values* safe = SafeSets(*instance)) {
+        if (colorSetIndex >= 0 && safe->useFixedColorSets && static_cast<std::size_t>(colorSetIndex) < safe->aiColorSets.size())
+            return safe->aiColorSets[static_cast<std::size_t>(colorSetIndex)];
+        return safe->ai;
     }
     const UIColors& c = *instance;
     if (colorSetIndex >= 0 && c.useFixedColorSets && static_cast<std::size_t>(colorSetIndex) < c.aiColorSets.size())
@@ -82,6 +101,11 @@ UIColors::Values UIColors::Read(const nlohmann::json& object, const std::string&
             v.aiColorSets.push_back(ReadSet(entry, sets[i], false));
             entry.Finish();
         }
+    }
+    r.Skip("colourSafe");
+    if (r.Has("colourSafe")) {
+        if (path.ends_with("colourSafe")) r.Fail("colourSafe", "no colour-safe sets inside colour-safe sets");
+        v.colourSafe = std::make_shared<const Values>(Read(object.at("colourSafe"), file, r.PathOf("colourSafe")));
     }
     r.Finish();
     return v;

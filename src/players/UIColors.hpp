@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
         ColorSet ai;
         bool useFixedColorSets = false;
         std::vector<ColorSet> aiColorSets;
+        /// The sets told apart under the common colour-vision deficiencies, used while the player's
+        /// colour-safe switch is on; absent, the sets above serve then too.
+        std::shared_ptr<const Values> colourSafe;
     };
 
     ~UIColors() override;
@@ -46,6 +50,7 @@ public:
     Color aiTextColor{1, 1, 1, 1};
     bool useFixedColorSets = false;
     std::vector<ColorSet> aiColorSets;
+    std::shared_ptr<const Values> colourSafe;
 
     /// The human's colours; an all-white set when there is no instance.
     static ColorSet GetDefault();
@@ -55,7 +60,8 @@ public:
 
     /// Reads {"mainColor", "shadowColor", "bgFillColor", "fillColor", "textColor", the same five
     /// prefixed "ai" ("aibgFillColor" written so), "useFixedColorSets": bool (false),
-    /// "aiColorSets": [{the first five}, ...] ([])}. The ten colours are required, each in the
+    /// "aiColorSets": [{the first five}, ...] ([]), "colourSafe": {all of these again but
+    /// "colourSafe"} (absent)}. The ten colours are required, each in the
     /// formats PlayerColors::ReadColor takes. Throws LayoutError.
     static Values Read(const nlohmann::json& object, const std::string& file, const std::string& path = "");
     void SetValues(const Values& values);

@@ -1,5 +1,7 @@
 #include "players/ZorbelPlayer.hpp"
 
+#include "flow/SettingsManager.hpp"
+
 #include "game/GameSettings.hpp"
 #include "game/MinimumWordLengthRule.hpp"
 #include "game/PlayerDetails.hpp"
@@ -76,7 +78,13 @@ void ZorbelPlayer::ReceiveBomb(GameObject& bomb, CorrectWordCallback correct, Wr
         t.SetLocalScale(glm::vec3(1));
         // The throw's rise ends as the catch begins; nothing else may move the bomb now.
         world().tweens().KillAllOf(bomb);
-        TransformTweens::LocalMove(t, glm::vec3(0), flight * 0.5).SetEase(Ease::OutCubic);
+        if (SettingsManager::Get(world().store(), SettingsManager::Access::ReducedMotion)) {
+            t.SetLocalPosition(glm::vec3(0));
+            t.SetLocalScale(glm::vec3(0));
+            TransformTweens::Scale(t, glm::vec3(1), flight * 0.5).SetEase(Ease::OutCubic);
+        } else {
+            TransformTweens::LocalMove(t, glm::vec3(0), flight * 0.5).SetEase(Ease::OutCubic);
+        }
     }
     correctCallback = std::move(correct);
     wrongCallback = std::move(wrong);

@@ -1,5 +1,7 @@
 #include "screens/CameraSwitcher.hpp"
 
+#include "flow/SettingsManager.hpp"
+
 #include "platform/scene/World.hpp"
 
 #include "platform/camera/VirtualCamera.hpp"
@@ -73,6 +75,8 @@ void CameraSwitcher::ZoomInOnPlayer(GameObject& player) {
     CameraSwitcher* self = Instance();
     CameraSet* set = self ? self->CurrentSet() : nullptr;
     if (!set) return;
+    // With reduced motion the camera stays on the table: a zoom is a move.
+    if (SettingsManager::Get(self->world().store(), SettingsManager::Access::ReducedMotion)) return;
     if (set->playerZoomInCamera) set->playerZoomInCamera->SetLookAt(&player.transform());
     SetLive(set->playerZoomInCamera, true);
     SetLive(set->playerZoomOutCamera, false);

@@ -1,5 +1,7 @@
 #include "screens/CoinToChestAnimator.hpp"
 
+#include "flow/SettingsManager.hpp"
+
 #include "game/Zorbel.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/random/Random.hpp"
@@ -98,6 +100,14 @@ void CoinToChestAnimator::LaunchCoin(const glm::vec3& spawnPosition, const std::
     GameObject& made = coinTemplate.valid() ? coinTemplate.Instantiate(world(), &transform())
                                             : world().CreateObject("Coin", &transform());
     Transform& coin = made.transform();
+    // With reduced motion a coin does not fly: it shows at the chest's mouth and shrinks into it.
+    if (SettingsManager::Get(world().store(), SettingsManager::Access::ReducedMotion)) {
+        coin.SetPosition(ChestMouth());
+        Tween sink = TransformTweens::Scale(coin, glm::vec3(0), coinAnimationDuration);
+        sink.SetEase(Ease::InCubic).OnComplete([this, landed = Ref<Transform>(coin)] { CoinLanded(landed.get()); });
+        if (onStart) sink.OnStart(onStart);
+        return;
+    }
     coin.SetPosition(spawnPosition);
     coin.LookAt(ChestMouth());
     const float roll = Random::Range(0.0f, 90.0f);

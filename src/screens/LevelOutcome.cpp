@@ -3,6 +3,7 @@
 #include "flow/ScoreManager.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/TurnReview.hpp"
 #include "screens/TurnSuggestions.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/tween/Easing.hpp"
@@ -25,6 +26,15 @@ void LevelOutcome::OnEnable() {
     if (Text* label = suggestionLabel.get()) {
         const TurnSuggestions* turn = world().FindObjectOfType<TurnSuggestions>();
         const std::string text = table && turn && turn->atGameEnd() ? TurnSuggestions::Text(turn->suggestions(), true) : "";
+        label->SetText(text);
+        label->gameObject().SetActive(!text.empty());
+    }
+    if (Text* label = reviewLabel.get()) {
+        const TurnReview* review = world().FindObjectOfType<TurnReview>();
+        std::string text;
+        if (review)
+            for (const TurnReview::LostTurn& lost : review->lostTurns())
+                text += (text.empty() ? "" : "\n") + TurnReview::Text(lost);
         label->SetText(text);
         label->gameObject().SetActive(!text.empty());
     }

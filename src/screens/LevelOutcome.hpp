@@ -4,6 +4,7 @@
 // tells its own outcome on its end screen, so there both stay hidden. When the
 // player's last turn had a word refused as no word, a table's end also asks
 // "Did you mean ...?" with the dictionary's nearest words (TurnSuggestions).
+// Any level's end reviews the turns the player lost, with words that worked.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/core/Ref.hpp"
@@ -19,6 +20,8 @@ public:
     Ref<GameObject> wonContainer;
     Ref<GameObject> lostContainer;
     Ref<Text> suggestionLabel;
+    /// The review of the turns the player lost (TurnReview), a line each; table and tournament.
+    Ref<Text> reviewLabel;
 
 protected:
     void OnEnable() override;

@@ -81,10 +81,24 @@ void ZorbelDictionary::ChooseLanguage() {
     const Language* found = FindLanguage(chosen);
     // A value the game never stores (a newer game's language, a damaged store) is no reason not to play.
     if (!found && !chosen.empty()) Log::Warning("No word files for the language {0}; playing in en-US", chosen);
+    if (found && found != &languages[0] && !builtIn(found->dictionaryFileName)) {
+        if (fetchLanguage) {
+            Log::Info("The word files of {0} are fetched; playing in {1} until they come", found->code, languages[0].code);
+            fetchLanguage(*found);
+        } else {
+            Log::Warning("No word files for the language {0} here; playing in {1}", found->code, languages[0].code);
+        }
+        found = nullptr;
+    }
     language_ = found ? found : &languages[0];
 }
 
-void ZorbelDictionary::Start() {
+void ZorbelDictionary::Start() { Reload(); }
+
+void ZorbelDictionary::Reload() {
+    wordDictionary_.reset();
+    wordList_.reset();
+    loadFailures_.clear();
     ChooseLanguage();
     InitFullDictionary();
     InitWordList();

@@ -94,6 +94,12 @@ public:
     /// pass it in lower case). `possibles` becomes a new list: empty when the word list
     /// knows the word, else the full dictionary's possible base words of this lookup.
     bool CheckWord(std::string_view word, std::vector<std::string>& possibles);
+    /// Where a language whose word files are not built in comes from (the browser fetches the
+    /// second language when it is chosen): asked with the language at each load that chose it,
+    /// while the first language plays; whoever answers puts the files where builtIn finds them
+    /// and calls Reload. Unset, such a choice plays the first language with a warning.
+    std::function<void(const Language&)> fetchLanguage;
+
     /// Up to `max` known words near `word`, best first (WordDictionary::Suggest, the word
     /// list's words ranked as common), and with `startingWith` only those that start with
     /// that letter. Empty when the full dictionary did not load.
@@ -108,6 +114,11 @@ public:
     /// A QWERTY neighbour of the lower-case letter, each with the same chance; 'z' for
     /// any other character.
     char32_t GetRandomAdjacentLetter(char32_t c) const;
+
+    /// Loads the chosen language's files in place of those loaded (the player chose another);
+    /// what the start step does, again. Callers holding the old dictionary or list must not
+    /// keep them past this call.
+    void Reload();
 
     /// True once the start step has loaded both files.
     bool Loaded() const { return wordDictionary_ != nullptr && wordList_ != nullptr; }

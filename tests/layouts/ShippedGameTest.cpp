@@ -6,6 +6,7 @@
 #include "screens/WordRuleLabel.hpp"
 #include "game/Zorbel.hpp"
 #include "layouts/GameLayout.hpp"
+#include "platform/random/Random.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/World.hpp"
@@ -311,7 +312,14 @@ TEST_F(ShippedGameTest, ButtonsPutInTheStartScreensRowStandSideBySideAndTakeThei
     const glm::vec2 play = CanvasPoint(FindButton("TapToStart")->gameObject());
     EXPECT_NEAR(pa.y, pb.y, 0.5f);
     EXPECT_LT(pa.x, pb.x);
-    EXPECT_NEAR((pa.x + pb.x) / 2, play.x, 0.5f) << "the row is centred under the play button";
+    // The row holds the game's own buttons too (the figures' STATS): it is centred as a whole.
+    float left = 1e9f, right = -1e9f;
+    for (const Transform* button : a->transform().parent()->children())
+        if (button->gameObject().activeSelf()) {
+            left = std::min(left, CanvasPoint(button->gameObject()).x);
+            right = std::max(right, CanvasPoint(button->gameObject()).x);
+        }
+    EXPECT_NEAR((left + right) / 2, play.x, 0.5f) << "the row is centred under the play button";
     EXPECT_LT(pa.y, play.y - 150) << "under the play button, clear of it";
     PointerInput pointer(world);
     pointer.Press(1, pb);
@@ -501,6 +509,8 @@ TEST_F(ShippedGameTest, TheBubbleWearsTheHoldersColoursAndGoesWhenNobodyHoldsThe
 // fades instead. Checked on each word of a level that keeps its letter and of one that draws a new
 // letter after every turn.
 TEST_F(ShippedGameTest, TheLetterChangeNeverPointsAtAWrongLetter) {
+    // Seeded: an unseeded game can lose its table in fewer words than the test reads.
+    Random::InitState(3);
     for (int level : {1, 6}) {
         SCOPED_TRACE("level " + std::to_string(level));
         if (level == 1) Boot(1);

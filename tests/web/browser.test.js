@@ -8,7 +8,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { after, before, describe, test } = require("node:test");
-const { ROOT, launchBrowser, serve, phonePage, query, until, commonWords } = require("./support.js");
+const { ROOT, SITE, launchBrowser, serve, phonePage, query, until, commonWords } = require("./support.js");
 
 let browser;
 let server;
@@ -75,6 +75,32 @@ describe("the page", () => {
       await page.waitForFunction(() => !document.getElementById("message").hidden, { timeout: 30000 });
       const text = await page.evaluate(() => document.getElementById("message").textContent);
       assert.match(text, /--speed/);
+    } finally {
+      await page.closeAll();
+    }
+  });
+});
+
+describe("British English", () => {
+  test("is not in the first download: fetched when chosen, then the words are judged in it", async () => {
+    const page = await freshPage();
+    const asked = [];
+    page.on("request", (request) => asked.push(new URL(request.url()).pathname));
+    try {
+      await open(page, "?seed=3");
+      await until(page, (q) => q.playing && q.language === "en-US", "a level in American English");
+      assert.deepEqual(asked.filter((p) => p.includes("/words/")), [], "nothing of the second language yet");
+      // The stored choice, as the settings menu and --words store it.
+      await store(page, "zorbel.prefs", JSON.stringify({ wordsLanguage: "en-GB" }));
+      asked.length = 0;
+      await open(page, "?seed=3");
+      const british = await until(page, (q) => q.playing && q.language === "en-GB", "the words in British English", 60000);
+      assert.equal(british.language, "en-GB");
+      assert.deepEqual(asked.filter((p) => p.includes("/words/")).sort(),
+                       ["/words/en-GB.dic", "/words/oxford5000-en-GB.txt"]);
+      const sizes = JSON.parse(fs.readFileSync(path.join(path.dirname(SITE), path.basename(SITE) + "-sizes.json"), "utf8"));
+      assert.ok(sizes.whenChosenGzip > 0 && sizes.firstDownloadGzip <= 1024 * 1024, JSON.stringify(sizes));
+      assert.deepEqual(page.errors, []);
     } finally {
       await page.closeAll();
     }

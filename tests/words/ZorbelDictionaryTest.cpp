@@ -121,6 +121,34 @@ TEST_F(ZorbelDictionaryTest, TheStoredLanguageLoadsItsOwnFilesBesideTheOthers) {
     EXPECT_FALSE(service.CheckWord("color", possibles));
 }
 
+// Where the second language is not built in (the browser's first download), choosing it asks for
+// its files and plays American English until they are given and the service reloads.
+TEST_F(ZorbelDictionaryTest, ALanguageNotBuiltInIsFetchedWhileTheFirstPlays) {
+    store.SetString("wordsLanguage", "en-GB");
+    std::map<std::string, std::string, std::less<>> fetched;
+    std::vector<std::string> asked;
+    auto& service = world.CreateObject("ZorbelDictionary").AddComponent<ZorbelDictionary>(store);
+    service.builtIn = [&fetched](std::string_view name) -> std::optional<std::string_view> {
+        if (name.ends_with("en-GB")) {
+            const auto it = fetched.find(name);
+            return it == fetched.end() ? std::nullopt : std::optional<std::string_view>(it->second);
+        }
+        return zorbel::Resources::Find(name);
+    };
+    service.fetchLanguage = [&asked](const ZorbelDictionary::Language& l) { asked.emplace_back(l.code); };
+    world.Step(1.0 / 60);
+    ASSERT_TRUE(service.Loaded());
+    EXPECT_EQ(service.loadedLanguage().code, "en-US");
+    EXPECT_EQ(asked, std::vector<std::string>{"en-GB"});
+    EXPECT_TRUE(log.HasSubstring("The word files of en-GB are fetched"));
+    for (const char* name : {"en-GB", "oxford5000-en-GB"}) fetched[name] = std::string(*zorbel::Resources::Find(name));
+    service.Reload();
+    EXPECT_EQ(service.loadedLanguage().code, "en-GB");
+    std::vector<std::string> possibles;
+    EXPECT_TRUE(service.CheckWord("colour", possibles));
+    EXPECT_EQ(asked.size(), 1u) << "asked once";
+}
+
 TEST_F(ZorbelDictionaryTest, TheLanguageSetBeforeTheStartWinsAndAnUnknownOneIsAmericanEnglish) {
     struct Case {
         const char* stored;

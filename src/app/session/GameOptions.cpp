@@ -1,5 +1,6 @@
 #include "app/session/GameOptions.hpp"
 
+#include "flow/SettingsManager.hpp"
 #include "platform/core/Printable.hpp"
 #include "words/ZorbelDictionary.hpp"
 
@@ -61,6 +62,15 @@ constexpr std::string_view kUsage =
     "  --data-dir DIR    keep the word files, stored values and analytics in DIR\n"
     "  --words LANG      judge words in en-US (American English) or en-GB (British\n"
     "                    English), and keep that choice for later runs\n"
+    "  --more-time       every turn 1.5 times as long, for slow typing or assistive\n"
+    "                    input\n"
+    "  --reduced-motion  no camera moves; the bomb and the coins shrink and grow in\n"
+    "                    place instead of flying (the window)\n"
+    "  --large-text      the window's type 1.25 times as large\n"
+    "  --colour-safe     seat colours told apart under the common colour-vision\n"
+    "                    deficiencies\n"
+    "                    Each of these four is kept for later runs, as the settings\n"
+    "                    menu keeps it; --more-time=off (and so on) turns one off\n"
     "  --scenes-dir DIR  read the scene files (build.json, main.json, levels) from DIR\n"
     "  --dev             run as a development build (its development-only behaviour)\n"
     "  --demo            play the scripted two-seat recording once on the demo level\n"
@@ -162,6 +172,14 @@ bool TakesValue(std::string_view option) {
            option == "--input" || option == "--words";
 }
 
+// The index of a player's switch among SettingsManager::accessSwitches; -1 for another option.
+int AccessIndex(std::string_view option) {
+    for (std::size_t i = 0; i < SettingsManager::accessSwitches.size(); ++i)
+        if (option.size() > 2 && option.substr(0, 2) == "--" && option.substr(2) == SettingsManager::accessSwitches[i].option)
+            return static_cast<int>(i);
+    return -1;
+}
+
 // A negative number is a value (to be refused as one); anything else that starts with a dash is an option.
 bool LooksLikeOption(std::string_view arg) {
     return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
@@ -202,6 +220,13 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
                 value = args[++i];
             }
             ok = TakeValue(a, value, o, err);
+        } else if (const int access = AccessIndex(a); access >= 0) {
+            if (!inlineValue || value == "on") o.access[static_cast<std::size_t>(access)] = true;
+            else if (value == "off") o.access[static_cast<std::size_t>(access)] = false;
+            else {
+                err << "zorbel: " << a << " takes on or off, not '" << Printable(value) << "'\n";
+                ok = false;
+            }
         } else if (inlineValue) {
             err << "zorbel: " << Printable(a) << " takes no value\n";
             ok = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -38,6 +39,10 @@ struct GameOptions {
     std::optional<std::filesystem::path> dataDir;
     /// --words: the language words are judged in, stored as the player's choice.
     std::optional<std::string> words;
+    /// --more-time, --reduced-motion, --large-text, --colour-safe (=on or =off): the player's
+    /// switches of SettingsManager::accessSwitches, in that order, stored as the settings menu
+    /// stores them; absent, the stored ones stand.
+    std::array<std::optional<bool>, 4> access;
     /// Scene files from this folder instead of the ones built in.
     std::optional<std::filesystem::path> scenesDir;
     /// Start at this level, labelled with its number, and play on from it; the stored level is

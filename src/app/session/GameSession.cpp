@@ -3,6 +3,7 @@
 #include "app/session/ScriptedInput.hpp"
 #include "flow/CustomAnalyticsEvents.hpp"
 #include "flow/LevelLoader.hpp"
+#include "flow/SettingsManager.hpp"
 #include "layouts/SetLevelReferences.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/random/Random.hpp"
@@ -35,6 +36,15 @@ GameSession::GameSession(const GameOptions& options, const GameLayout& layout, K
         store_.SetString(ZorbelDictionary::languagePPKey, *options.words);
         store_.Save();
     }
+    // The player's switches from the command line, kept as the settings menu keeps them.
+    KeyValueStore& kept = options.demo ? static_cast<KeyValueStore&>(demoStore_) : store_;
+    bool changed = false;
+    for (std::size_t i = 0; i < options.access.size(); ++i)
+        if (options.access[i]) {
+            SettingsManager::Set(kept, SettingsManager::accessSwitches[i].access, *options.access[i]);
+            changed = true;
+        }
+    if (changed) kept.Save();
     Random::InitState(seed_);
     CustomAnalyticsEvents::SetSdk(&analytics);
     // A recording plays on a store of its own: the player's level, coins and settings stay as they are.

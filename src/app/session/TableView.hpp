@@ -153,6 +153,15 @@ struct TableView {
         /// The coins the level's end added to the stored balance: a won level's score, 0 otherwise
         /// (and for a level picked with --level, which banks nothing).
         int banked = 0;
+        /// The turns the player lost in the level, oldest first, with common words that would
+        /// have worked.
+        struct LostTurn {
+            char32_t letter = 0;
+            /// What was typed, lower case; empty when time ran out on nothing.
+            std::string typed;
+            std::vector<std::string> words;
+        };
+        std::vector<LostTurn> lostTurns;
     };
 
     /// False between levels, when there is no table to show.

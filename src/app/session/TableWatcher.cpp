@@ -17,6 +17,7 @@
 #include "screens/LookingForOpponents.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
 #include "screens/StartGameCountdown.hpp"
+#include "screens/TurnReview.hpp"
 #include "screens/TurnSuggestions.hpp"
 #include "screens/UIManager.hpp"
 #include "words/Utf8.hpp"
@@ -49,6 +50,11 @@ std::string Shown(const ZorbelPlayer& seat) {
     std::string shown;
     if (d.hint && seat.turn() && seat.turn()->StartingLetter()) utf8::Append(shown, utf8::ToUpper(seat.turn()->StartingLetter()));
     return shown + Upper(d.letters);
+}
+
+// The turn's length as the round runs it (more time included), before the first round the level's.
+float TurnLength(const Zorbel& z) {
+    return z.currentRound() ? z.currentRound()->duration() : z.currentTimerLength();
 }
 
 }  // namespace
@@ -112,7 +118,7 @@ void TableWatcher::Listen(Zorbel& z) {
     }));
     connections_.push_back(z.OnRoundStarted.Subscribe([this, c = Ref<Zorbel>(z)] {
         if (c)
-            pending_.push_back({.kind = Kind::RoundStarted, .number = c->roundNumber(), .seconds = c->currentTimerLength()});
+            pending_.push_back({.kind = Kind::RoundStarted, .number = c->roundNumber(), .seconds = TurnLength(*c)});
     }));
     connections_.push_back(z.OnPlayerChange.Subscribe([this](ZorbelSeat& seat) {
         throwing_ = false;
@@ -171,7 +177,7 @@ void TableWatcher::ReadLevel(GameSession& session, Zorbel& z) {
     const ZorbelTournament* t = z.isTournament ? z.currentTournament() : nullptr;
     view_.roundLabel = t ? t->GetRoundLabel().value_or("") : "";
     view_.round = z.roundNumber();
-    view_.turnLength = z.currentTimerLength();
+    view_.turnLength = TurnLength(z);
 }
 
 void TableWatcher::ReadSeats(Zorbel& z) {
@@ -289,6 +295,10 @@ void TableWatcher::ReadFinish(GameSession& session, Zorbel& z) {
         if (const PlayerDetailsPtr winner = t->PlayOutWinner(rng)) winner_ = winner->name;
     }
     finish.winner = finish.roundReached ? winner_ : "";
+    finish.lostTurns.clear();
+    if (const auto* review = session.world().FindObjectOfType<TurnReview>())
+        for (const TurnReview::LostTurn& lost : review->lostTurns())
+            finish.lostTurns.push_back({lost.letter, lost.typed, lost.words});
 }
 
 }  // namespace zorbel

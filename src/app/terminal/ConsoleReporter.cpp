@@ -2,6 +2,7 @@
 
 #include "app/session/TableView.hpp"
 #include "platform/core/Printable.hpp"
+#include "words/Utf8.hpp"
 
 #include <cmath>
 #include <sstream>
@@ -28,6 +29,16 @@ std::string Seconds(float seconds) {
 }
 
 }  // namespace
+
+std::string ConsoleReporter::Review(const TableView::Finish::LostTurn& lost) {
+    std::string letter;
+    utf8::Append(letter, utf8::ToUpper(lost.letter));
+    std::string text = "Lost turn on " + letter + ": " + (lost.typed.empty() ? "time ran out" : "you typed \"" + lost.typed + "\"");
+    if (lost.words.empty()) return text + ".";
+    text += "; words that worked: ";
+    for (std::size_t i = 0; i < lost.words.size(); ++i) text += (i ? ", " : "") + lost.words[i];
+    return text + ".";
+}
 
 void ConsoleReporter::Tell(const std::string& text, bool loud) { sink_({Printable(text), loud}); }
 
@@ -98,6 +109,7 @@ void ConsoleReporter::TellFinish(const TableView& view, bool promptNext) {
     else Tell("You lost the level.", true);
     if (finish.banked > 0)
         Tell("Banked " + std::to_string(finish.banked) + " coins: " + std::to_string(view.coinsBanked) + " in all.");
+    for (const TableView::Finish::LostTurn& lost : finish.lostTurns) Tell(Review(lost));
     if (promptNext && finish.again) Tell("Press Enter for the next level, R to play the tournament again (Esc quits).");
     else if (promptNext) Tell("Press Enter for the next level (Esc quits).");
 }

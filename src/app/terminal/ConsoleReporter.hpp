@@ -1,4 +1,6 @@
 #pragma once
+#include "app/session/TableView.hpp"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@ struct TableView;
 /// summed up), refusals with their reasons,
 /// after a turn with a word refused as no word the words it might have been, the seconds running out on the
 /// player's turn, eliminations, the coins a won match takes, the bracket and
-/// the level's result.
+/// the level's result with the review of the turns the player lost.
 class ConsoleReporter {
 public:
     /// One line; a loud one tells what matters most (a level, an explosion, a result).
@@ -31,6 +33,9 @@ public:
     /// Tells what the view says happened in the frame just run; `promptNext` adds how to go on
     /// after a level and between matches.
     void Update(const TableView& view, bool promptNext);
+    /// One lost turn of the level's review as a line: "Lost turn on Q: you typed "qiuk"; words
+    /// that worked: quiz, quit, queen."
+    static std::string Review(const TableView::Finish::LostTurn& lost);
 
 private:
     /// Names and words come from files: their control characters are spelled out, never sent.

@@ -444,6 +444,13 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
         result = "You lost the level.";
     }
     Centre(y, result, A_BOLD);
+    // The review between the result and what to do next; over the result where nothing is free
+    // below it (under the bracket).
+    const bool below = !finish.lostTurns.empty() && y + 2 < LINES;
+    const int reviewRow = below ? y + 1 : y - 1;
+    for (const TableView::Finish::LostTurn& lost : finish.lostTurns)
+        Centre(reviewRow, Fit({ConsoleReporter::Review(lost), "Lost turn on " + Letter(lost.letter)}, COLS));
+    if (below) ++y;
     if (autoplay_)
         Centre(y + 1, "The next level comes in a moment" + dot + "Esc quits");
     else if (finish.again)

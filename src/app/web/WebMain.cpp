@@ -15,8 +15,10 @@
 #include "platform/backends/web/LocalStorage.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/files/Files.hpp"
+#include "platform/files/Resources.hpp"
 #include "platform/store/WebStorageStore.hpp"
 #include "platform/text/GameFonts.hpp"
+#include "words/ZorbelDictionary.hpp"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -31,6 +33,31 @@
 // The page's ?table=N (2 to 16): one table level of N seats in place of the levels, for the
 // benchmarks' fullest table; 0 for the shipped levels.
 EM_JS(int, zorbel_page_table, (), { return Module["zorbelTable"] | 0; });
+
+// Fetches the two word files of a language that is not in the first download (words/NAME, by
+// the build's hash, which the service worker keeps once fetched) and hands each to the game,
+// then says both are there; a failure is told on the console and the game plays on as it was.
+EM_JS(void, zorbel_page_fetch_words, (const char* dictionary, const char* list), {
+    const names = [UTF8ToString(dictionary), UTF8ToString(list)];
+    const build = window.zorbelBuild;
+    Promise.all(names.map((name) => {
+        const path = "words/" + name;
+        const file = build && build.files[path];
+        return fetch(file ? path + "?h=" + file.hash : path).then((response) => {
+            if (!response.ok) throw new Error(path + ": " + response.status);
+            return response.arrayBuffer();
+        });
+    })).then((buffers) => {
+        buffers.forEach((buffer, which) => {
+            const bytes = new Uint8Array(buffer);
+            const at = Module._malloc(Math.max(1, bytes.length));
+            HEAPU8.set(bytes, at);
+            Module._zorbel_words_arrived(which, at, bytes.length);
+            Module._free(at);
+        });
+        Module._zorbel_words_ready();
+    }).catch((error) => console.error("Zorbel: the word files could not be fetched: " + error));
+});
 
 namespace zorbel {
 namespace {
@@ -58,6 +85,10 @@ struct WebGame {
     WebVibrator vibrator;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<WebRunner> runner;
+    /// The word files fetched after the first download, by resource name ("en-GB").
+    std::map<std::string, std::string, std::less<>> fetchedWords;
+    /// The names of the two files on their way: the dictionary's and the list's.
+    std::string fetching[2];
 };
 
 WebGame* game = nullptr;
@@ -87,6 +118,22 @@ bool Start(WebGame& g, std::string& problem) {
     // sound); a held frame (?at=) is made before anyone could tap, so it passes the screen itself.
     if (GameSession::PlayerTapsStart(g.options) && !g.options.screenshot) g.session->WaitForStartTap();
     g.session->Start();
+    // The second language is not in the first download: it is fetched when it is chosen.
+    if (ZorbelDictionary* words = g.session->dictionary()) {
+        words->builtIn = [&g](std::string_view name) -> std::optional<std::string_view> {
+            if (auto embedded = Resources::Find(name)) return embedded;
+            const auto fetched = g.fetchedWords.find(name);
+            if (fetched == g.fetchedWords.end()) return std::nullopt;
+            return std::string_view(fetched->second);
+        };
+        words->fetchLanguage = [&g](const ZorbelDictionary::Language& language) {
+            g.fetching[0] = std::string(language.dictionaryFileName);
+            g.fetching[1] = std::string(language.wordListFileName);
+            const std::string dictionary = g.fetching[0] + std::string(ZorbelDictionary::dictionaryFileExtension);
+            const std::string list = g.fetching[1] + std::string(ZorbelDictionary::wordListFileExtension);
+            zorbel_page_fetch_words(dictionary.c_str(), list.c_str());
+        };
+    }
     g.session->Step(1.0 / 60.0);
     if (const std::string failure = g.session->dictionaryFailure(); !failure.empty()) {
         problem = "the word files did not load: " + failure;
@@ -106,6 +153,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zorbel_query() {
     static std::string answer;
     answer = zorbel::game && zorbel::game->runner ? zorbel::game->runner->Query() : "{}";
     return answer.c_str();
+}
+
+/// One fetched word file: `which` 0 is the dictionary, 1 the list (zorbel_page_fetch_words).
+extern "C" EMSCRIPTEN_KEEPALIVE void zorbel_words_arrived(int which, const char* data, int size) {
+    if (!zorbel::game || which < 0 || which > 1 || size < 0) return;
+    const std::string& name = zorbel::game->fetching[which];
+    // Kept under the name the built-in files go by, so the dictionary finds them as it finds those.
+    zorbel::game->fetchedWords[name] = std::string(data, static_cast<std::size_t>(size));
+}
+
+/// Both fetched: the words are judged in the chosen language from now on.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorbel_words_ready() {
+    if (!zorbel::game || !zorbel::game->session) return;
+    if (zorbel::ZorbelDictionary* words = zorbel::game->session->dictionary()) words->Reload();
 }
 
 int main(int argc, char** argv) {

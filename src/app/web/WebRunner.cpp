@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "players/KeyboardButtonController.hpp"
 #include "players/KeyboardController.hpp"
+#include "words/ZorbelDictionary.hpp"
 
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
@@ -157,6 +158,8 @@ std::string WebRunner::Query() const {
     q["audio"] = audio_ ? audio_->name() : "none";
     // Frames the page's audio has pulled from the mixer: none until the first tap lets it start.
     q["framesMixed"] = audio_ ? audio_->mixer().framesMixed() : 0;
+    // The language words are judged in now: a second one is fetched before it is played.
+    if (ZorbelDictionary* words = session_.dictionary()) q["language"] = std::string(words->loadedLanguage().code);
     Zorbel* controller = session_.controller();
     q["playing"] = controller != nullptr;
     if (controller) {

@@ -1,6 +1,11 @@
 #include "platform/ui/Text.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/TextScale.hpp"
 
 #include <glm/common.hpp>
 
@@ -71,24 +76,24 @@ void Text::SetFontMetrics(const FontMetrics* metrics) {
 }
 
 const std::vector<TextRun>& Text::runs() const {
-    if (dirty_) Rebuild();
+    if (Stale()) Rebuild();
     return runs_;
 }
 
 const std::string& Text::parsedText() const {
-    if (dirty_) Rebuild();
+    if (Stale()) Rebuild();
     return parsedText_;
 }
 
 const TextLayout& Text::layout() const {
-    if (dirty_) Rebuild();
+    if (Stale()) Rebuild();
     return layout_;
 }
 
 void Text::RebuildLayout() { Rebuild(); }
 
 bool Text::WriteVertices(std::span<const glm::vec3> vertices, std::span<const Color32> colors) {
-    if (dirty_) Rebuild();
+    if (Stale()) Rebuild();
     const std::size_t count = layout_.mesh.vertices.size();
     if (vertices.size() != count || colors.size() != count) {
         Log::Error("Text '{0}': {1} vertex positions and {2} colours written to a mesh of {3} vertices", text_,
@@ -100,9 +105,26 @@ bool Text::WriteVertices(std::span<const glm::vec3> vertices, std::span<const Co
     return true;
 }
 
+float Text::LaidOutSize() const {
+    const Transform* root = &transform();
+    while (root->parent()) root = root->parent();
+    if (!root->gameObject().GetComponent<RectTransform>()) return fontSize_;
+    const TextScale* scale = world().services().Find<TextScale>();
+    return scale ? fontSize_ * scale->screen : fontSize_;
+}
+
+bool Text::Stale() const {
+    if (dirty_) return true;
+    const TextScale* scale = world().services().Find<TextScale>();
+    return (scale ? scale->screen : 1.0f) != builtScale_;
+}
+
 void Text::Rebuild() const {
     dirty_ = false;
-    runs_ = RichText::Parse(text_, fontSize_);
+    const TextScale* scale = world().services().Find<TextScale>();
+    builtScale_ = scale ? scale->screen : 1.0f;
+    const float fontSize = LaidOutSize();
+    runs_ = RichText::Parse(text_, fontSize);
     parsedText_ = RichText::PlainText(runs_);
     const FontMetrics& metrics = metrics_ ? *metrics_ : FontMetrics::Active();
     const Color base = color();
@@ -112,7 +134,7 @@ void Text::Rebuild() const {
     float totalHeight = 0;
     for (const auto& line : lines) {
         float width = 0;
-        float height = line.empty() ? metrics.LineHeight(fontSize_) : 0;
+        float height = line.empty() ? metrics.LineHeight(fontSize) : 0;
         for (std::size_t i = 0; i < line.size(); ++i) {
             const Placed& p = line[i];
             if (p.character != '\n') width += KernBefore(line, i, metrics) + metrics.GlyphOf(p.character, p.run->size).advance;

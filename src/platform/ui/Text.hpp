@@ -70,6 +70,10 @@ protected:
 
 private:
     void Rebuild() const;
+    /// True when the layout is out of date: a change, or another screen text scale.
+    bool Stale() const;
+    /// The size laid out: the font size, times the screen's text scale on a canvas.
+    float LaidOutSize() const;
 
     std::string text_;
     float fontSize_ = 36;
@@ -78,6 +82,7 @@ private:
     const FontMetrics* metrics_ = nullptr;
 
     mutable bool dirty_ = true;
+    mutable float builtScale_ = 1;
     mutable std::vector<TextRun> runs_;
     mutable std::string parsedText_;
     mutable TextLayout layout_;

@@ -174,6 +174,20 @@ TEST_F(GameEndToEndTest, TheWordsChoiceIsStoredAndKept) {
     EXPECT_FALSE(std::filesystem::exists(data() / "Dictionary" / "en-US.dic"));
 }
 
+// The four switches for everyone are kept as the menu keeps them; =off turns one off again.
+TEST_F(GameEndToEndTest, TheSwitchesForEveryoneAreStoredAndKept) {
+    std::vector<std::string> on = Headless(1, 5);
+    on.insert(on.end(), {"--more-time", "--reduced-motion=on", "--large-text", "--colour-safe"});
+    ASSERT_EQ(Play(on).code, 0);
+    for (const char* key : {"moreTimeSettings", "reducedMotionSettings", "largeTextSettings", "colourSafeSettings"})
+        EXPECT_EQ(Stored(key), 1) << key;
+    std::vector<std::string> off = Headless(1, 5);
+    off.push_back("--large-text=off");
+    ASSERT_EQ(Play(off).code, 0);
+    EXPECT_EQ(Stored("largeTextSettings"), 0);
+    EXPECT_EQ(Stored("moreTimeSettings"), 1) << "what is not named stays";
+}
+
 TEST_F(GameEndToEndTest, SeveralSeedsGiveBothWonAndLostLevels) {
     std::string all;
     // Since every letter has forty words the bot wins the first three levels on seeds 1 to 3;
@@ -608,13 +622,13 @@ TEST_F(GameEndToEndTest, RefusesBadOptionsWithUsageStatus) {
     const char* cases[][2] = {{"--speed", "0"},      {"--speed", "1e-3"}, {"--speed", "1e-300"},
                               {"--speed", "10001"},  {"--speed", "inf"},  {"--speed", "nan"},
                               {"--levels", "-1"},    {"--seed", "x"},     {"--frobnicate", ""},
-                              {"--words", "fr"}};
+                              {"--words", "fr"},     {"--more-time=maybe", ""}};
     for (const auto& c : cases) {
         std::vector<std::string> args{"--headless", "--levels", "1", "--data-dir", data().string(), c[0]};
         if (*c[1]) args.push_back(c[1]);
         const Outcome r = Play(args, 20);
         EXPECT_EQ(r.code, 2) << c[0] << " " << c[1];
-        EXPECT_THAT(r.err, HasSubstr(c[0]));
+        EXPECT_THAT(r.err, HasSubstr(std::string(c[0]).substr(0, std::string(c[0]).find('='))));
     }
     EXPECT_THAT(Play({"--headless", "--speed", "1e-3"}, 20).err, HasSubstr("a number from 0.01 to 10000"));
 }

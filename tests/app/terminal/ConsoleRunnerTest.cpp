@@ -186,6 +186,37 @@ TEST(ConsoleRunnerTest, ATurnLostOnANonWordEndsWithDidYouMean) {
     EXPECT_THAT(line, HasSubstr(meant)) << line;
 }
 
+// The level's end reviews the lost turn in one line, after the result, with words of the
+// letter that would have worked and were not played; --more-time makes the turns half as long again.
+TEST(ConsoleRunnerTest, ALostTurnIsReviewedAfterTheResultAndMoreTimeIsTold) {
+    ConsoleGame game(1, 1, false, [](GameOptions& o) { o.access[0] = true; });
+    char letter = 0;
+    const Played run = PlayPlain(game, [&](int) -> std::string {
+        if (letter) return game.session->finishPanelShown() ? "\x1b" : "";
+        if (!game.HumanTurn()) return "";
+        letter = game.RuleLetter();
+        return "";  // nothing typed: the time runs out
+    });
+    ASSERT_NE(letter, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("Round 1: 15 s a turn")) << run.out;
+    const auto result = run.out.find("You lost the level.");
+    const std::string opening = std::string("Lost turn on ") + static_cast<char>(std::toupper(letter)) + ": time ran out; words that worked: ";
+    const auto review = run.out.find(opening);
+    ASSERT_NE(review, std::string::npos) << run.out;
+    EXPECT_LT(result, review) << run.out;
+    const std::string line = run.out.substr(review, run.out.find('\n', review) - review);
+    std::vector<std::string> offered;
+    std::stringstream list(line.substr(opening.size(), line.size() - opening.size() - 1));
+    for (std::string word; std::getline(list, word, ',');) offered.push_back(word.substr(word.front() == ' ' ? 1 : 0));
+    ASSERT_EQ(offered.size(), 3u) << line;
+    const std::vector<std::string>& played = game.session->controller()->words();
+    for (const std::string& word : offered) {
+        EXPECT_EQ(word[0], letter) << line;
+        EXPECT_EQ(std::count(played.begin(), played.end(), word), 0) << word << " was played";
+    }
+    EXPECT_EQ(game.session->store().GetString("statsLostLetters"), std::string(1, letter) + "=1");
+}
+
 TEST(ConsoleRunnerTest, CtrlUAndCtrlWDeleteBackToTheRulesLetter) {
     for (const char* key : {"\x15", "\x17"}) {
         ConsoleGame game;

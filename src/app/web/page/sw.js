@@ -2,7 +2,8 @@
 // build's content hash, and each is asked for by its own hash ("zorbel.wasm?h=..."), so a
 // cached copy is always the one the page asks for. A new build changes this file (its list
 // below), so the browser installs the new worker, which caches the new files and, once in
-// charge, drops the caches of older builds. The icons are not kept: they are for installing,
+// charge, drops the caches of older builds. The second language's words (words/) are cached
+// when first fetched, not at install: they are not part of the first download. The icons are not kept: they are for installing,
 // which needs the network anyway, and a launcher keeps its own copy.
 "use strict";
 const BUILD = {{build}};
@@ -31,6 +32,14 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  // The words of a second language are fetched when the player chooses it, and kept from then on.
+  if (new URL(request.url).pathname.includes("/words/")) {
+    event.respondWith(caches.open(CACHE).then((cache) => cache.match(request).then((hit) => hit || fetch(request).then((response) => {
+      if (response.ok) cache.put(request, response.clone());
+      return response;
+    }))));
+    return;
+  }
   // The page is the same whatever its options (?autoplay=1 ...): one cached copy serves them all.
   const lookup = request.mode === "navigate" ? caches.match(PAGE, { cacheName: CACHE })
                                              : caches.match(request, { cacheName: CACHE });

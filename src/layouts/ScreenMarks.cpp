@@ -152,8 +152,14 @@ void StyleSwitches(World& w, GameObject& canvas) {
         Image& fill = Shape(w, check->transform(), "Fill", {0, 0}, {64, 64}, kGo, "rounded:16");
         Lift(fill.gameObject(), {0, -4});
         Tick(w, check->transform(), 80, kWhite);
-        // The name moves left so it and the box read as one switch.
-        if (GameObject* label = Find(child->gameObject(), "Label")) Rect(*label).SetAnchoredPosition({-40, 0});
+        // The name moves left so it and the box read as one switch, and shrinks (large text) before
+        // it reaches the box.
+        if (GameObject* label = Find(child->gameObject(), "Label")) {
+            constexpr float kLabelX = -40, kGap = 16;
+            Rect(*label).SetAnchoredPosition({kLabelX, 0});
+            if (auto* text = label->GetComponent<Text>())
+                text->SetMaxWidth(2 * (at.x - 32 - kGap - kLabelX));
+        }
     }
     // Over everything, the bubble and the bracket included, and over the whole window.
     menu->transform().SetSiblingIndex(canvas.transform().childCount() - 1);

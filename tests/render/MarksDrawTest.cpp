@@ -198,7 +198,10 @@ TEST_F(MarksDraw, TheSettingsSwitchesShowTheirStateOverEverythingAndTheClockWait
     world.Step(1.0 / 60);
     GameObject& menu = Named("SettingsMenu");
     ASSERT_TRUE(menu.activeInHierarchy());
-    EXPECT_EQ(menu.transform().GetSiblingIndex(), menu.transform().parent()->childCount() - 1);
+    // Nothing shown is drawn over it (the stats panel it opens stands after it, hidden until asked for).
+    const Transform& canvas = *menu.transform().parent();
+    for (std::size_t i = menu.transform().GetSiblingIndex() + 1; i < canvas.childCount(); ++i)
+        EXPECT_FALSE(canvas.children()[i]->gameObject().activeSelf()) << canvas.children()[i]->gameObject().name();
     // Every switch reads on or off by its tick; the menu's buttons take taps wherever they are.
     PointerInput pointer(world);
     for (const char* name : {"SoundButton", "VibrationButton", "CloseButton"}) {

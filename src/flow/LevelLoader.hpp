@@ -34,7 +34,8 @@ public:
     // Without an instance in the current world the static operations do nothing (or read 1).
     /// Unloads the level, raises and stores the level number, loads the next one.
     static void LoadNextLevel();
-    /// After `delay` seconds, loads the same level again. The number stays; when the finish panel
+    /// After `delay` seconds, loads the same level again: every replay of a level (a tournament's
+    /// PLAY AGAIN, a lost table's TRY AGAIN) comes here. The number stays; when the finish panel
     /// stored the next level, this one is stored again at once in its place.
     static void RestartLevel(float delay);
     /// The level's finish panel is up, so the level is done: stores the number NEXT LEVEL goes on

@@ -26,6 +26,10 @@ public:
     static std::vector<std::string> Read(const nlohmann::json& object, const std::string& file,
                                          const std::string& path = "");
 
+    /// A new order of all the flags, from the shared source as it stands (a reseeded one deals
+    /// the same order again).
+    void Restart() { Refill(); }
+
     /// The positions of sprites not yet handed out, in random order.
     const std::vector<int>& index() const { return index_; }
 

@@ -79,6 +79,9 @@ struct NameTables {
     std::vector<std::string> femaleNames = DefaultFemaleNames();
     int currentIndex = -1;
     int currentFemaleIndex = -1;
+    // The tables as loaded, before any shuffle: a restart deals from these again.
+    std::vector<std::string> loadedFakeNames = fakeNames;
+    std::vector<std::string> loadedFemaleNames = femaleNames;
 };
 
 NameTables& Tables() { return CurrentOwned<NameTables>(); }
@@ -114,13 +117,25 @@ void FakeNames::Load(const nlohmann::json& object, const std::string& file, cons
     if (r.Has("femaleNames"))
         female = ReadNames(r, "femaleNames", kFemaleNameCount, &IsSingleWord, "a first name of one word");
     r.Finish();
+    Tables().loadedFakeNames = full;
+    Tables().loadedFemaleNames = female;
     fakeNames() = std::move(full);
     femaleNames() = std::move(female);
     currentIndex() = -1;
     currentFemaleIndex() = -1;
 }
 
+void FakeNames::Restart() {
+    NameTables& t = Tables();
+    t.fakeNames = t.loadedFakeNames;
+    t.femaleNames = t.loadedFemaleNames;
+    t.currentIndex = -1;
+    t.currentFemaleIndex = -1;
+}
+
 void FakeNames::ResetToDefaults() {
+    Tables().loadedFakeNames = DefaultFakeNames();
+    Tables().loadedFemaleNames = DefaultFemaleNames();
     fakeNames() = DefaultFakeNames();
     femaleNames() = DefaultFemaleNames();
     currentIndex() = -1;

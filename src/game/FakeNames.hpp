@@ -42,6 +42,9 @@ public:
     /// restarts both orders. A table has exactly its built-in size; a female name is one word; a
     /// full name is one word or two separated by one space. Throws LayoutError.
     static void Load(const nlohmann::json& object, const std::string& file, const std::string& path = "");
+    /// The tables as they were loaded, unshuffled, and fresh indices: the next draw shuffles them
+    /// anew, so a reseeded source deals the same names again (a day's table).
+    static void Restart();
     /// The built-in tables and fresh indices (tests, a new run).
     static void ResetToDefaults();
 };

@@ -11,7 +11,8 @@ namespace {
 
 struct BuildNames {
     std::vector<std::string> scenes;
-    std::string demo;  // empty: the files have no demo level
+    std::string demo;   // empty: the files have no demo level
+    std::string daily;  // empty: the files have no day's table
 };
 
 BuildNames ReadBuildList(const SceneFiles& files) {
@@ -21,6 +22,7 @@ BuildNames ReadBuildList(const SceneFiles& files) {
     if (!r.Has("scenes")) r.Fail("scenes", "the list of scene names, the main scene first (the field is missing)");
     const nlohmann::json& scenes = r.Array("scenes");
     const std::string demo = r.String("demo", "");
+    const std::string daily = r.String("daily", "");
     r.Finish();
     if (scenes.size() < 2) r.Fail("scenes", "the main scene and at least one level");
     std::vector<std::string> names;
@@ -36,7 +38,10 @@ BuildNames ReadBuildList(const SceneFiles& files) {
     // The recording's level stays out of the rotation, so no player's level number ever reaches it.
     if (r.Has("demo") && (!SceneFiles::IsValidName(demo) || seen.count(demo)))
         r.Fail("demo", "a scene name of lower-case letters, digits, '-' and '_' that is not in \"scenes\"");
-    return {names, demo};
+    // So does the day's table: a level number never deals it.
+    if (r.Has("daily") && (!SceneFiles::IsValidName(daily) || seen.count(daily) || daily == demo))
+        r.Fail("daily", "a scene name of lower-case letters, digits, '-' and '_' that is not in \"scenes\" nor the demo");
+    return {names, demo, daily};
 }
 
 }  // namespace
@@ -60,7 +65,23 @@ GameLayout GameLayout::Load(const SceneFiles& files) {
                               "the demo controller in the level named as \"demo\" (the field is missing)");
         layout.demo_ = std::make_shared<LevelLayout>(std::move(demo));
     }
+    if (!build.daily.empty()) {
+        LevelLayout daily = LevelLayout::Read(files.Parse(build.daily), build.daily, files.FileName(build.daily), humanIndex);
+        // The day's deal is the same for everyone only where its letters are drawn, not taken
+        // from the words the players happen to play.
+        if (daily.values.isTournament || !daily.values.useRandomLetter)
+            throw LayoutError(files.FileName(build.daily), daily.values.isTournament ? "isTournament" : "useRandomLetter",
+                              "a table game (false) with drawn letters (true) for the day's table");
+        layout.daily_ = std::make_shared<LevelLayout>(std::move(daily));
+    }
     return layout;
+}
+
+std::vector<SceneBuild> GameLayout::DailyBuildList() const {
+    if (!daily_) throw LayoutError(GameLayout::buildListName, "daily", "the name of the day's table (the field is missing)");
+    std::vector<SceneBuild> list{BuildList().front()};
+    list.push_back({daily_->name, [daily = daily_](World& world, Scene& scene) { daily->Build(world, scene); }});
+    return list;
 }
 
 std::vector<std::string> GameLayout::sceneNames() const {

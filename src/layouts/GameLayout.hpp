@@ -36,11 +36,18 @@ public:
     /// loader plays it whatever level number it holds. Throws LayoutError when there is no demo level.
     std::vector<SceneBuild> DemoBuildList() const;
 
+    /// The day's table named in the build list ("daily"), or null when there is none.
+    const LevelLayout* daily() const { return daily_.get(); }
+    /// The build list of a day's table: the main scene, then the day's table as its one level.
+    /// Throws LayoutError when there is none.
+    std::vector<SceneBuild> DailyBuildList() const;
+
 private:
     std::string mainName_;
     std::shared_ptr<MainSceneValues> main_;
     std::shared_ptr<std::vector<LevelLayout>> levels_;
     std::shared_ptr<LevelLayout> demo_;
+    std::shared_ptr<LevelLayout> daily_;
 };
 
 }  // namespace zorbel

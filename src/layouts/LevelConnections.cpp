@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "flow/DailyTable.hpp"
 #include "flow/LevelLoader.hpp"
+#include "flow/ScoreManager.hpp"
+#include "game/FakeFlags.hpp"
+#include "game/FakeNames.hpp"
+#include "game/ListShuffle.hpp"
 #include "game/Zorbel.hpp"
 #include "layouts/SetLevelReferences.hpp"
 #include "platform/scene/World.hpp"
@@ -15,6 +20,9 @@
 #include "screens/PlayerCoinsLabel.hpp"
 #include "screens/UIManager.hpp"
 #include "screens/VFXTemplates.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "words/Utf8.hpp"
 
 namespace zorbel {
 namespace {
@@ -53,7 +61,37 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Everything a table's deal draws on starts again from the day's seed, before the level's wiring
+// shuffles its letters and its seating draws names, flags and models: the same day deals the
+// same table, whatever was drawn before it in the run.
+void DealDailyTable(std::uint64_t seed) {
+    Random::InitState(seed);
+    ListShuffle::Reset();
+    FakeNames::Restart();
+    if (FakeFlags* flags = FakeFlags::Instance()) flags->Restart();
+}
+
+void ConnectDailyTable(Zorbel& controller, World& world) {
+    DailyTable* daily = world.services().Find<DailyTable>();
+    if (!daily) return;
+    KeyValueStore& store = world.store();
+    const LifeToken level = controller.token();
+    controller.OnGameStart.Subscribe(level, [daily, &store] { daily->BeginGame(store); });
+    controller.OnWordAccepted.Subscribe(level, [daily, &store, c = Ref<Zorbel>(controller)](ZorbelSeat& seat,
+                                                                                             const std::string& word) {
+        if (c && c->actualPlayer() == &seat) daily->WordPlayed(store, static_cast<int>(utf8::Length(word)));
+    });
+    controller.OnShowFinishPanel.Subscribe(level, [daily, &store] { daily->EndGame(store, ScoreManager::GetLevelWon()); });
+}
+
+}  // namespace
+
 void ConnectLevelLoader(LevelLoader& loader, UIManager* ui, SetLevelReferences* references) {
+    // First of the loaded level's listeners, so the deal is made before the wiring draws on it.
+    if (const DailyTable* daily = loader.world().services().Find<DailyTable>())
+        loader.OnLevelLoaded.Subscribe(loader.token(), [seed = daily->seed()] { DealDailyTable(seed); });
     if (ui) {
         loader.OnLoaderShown.Subscribe(ui->token(), [ui](bool shown) {
             if (shown)
@@ -84,6 +122,7 @@ void ConnectController(Zorbel& controller, World& world) {
         controller.OnKeyboardEnabledChange.Subscribe(screens, [ui](bool enabled) { ui->SetKeyBoardEnabled(enabled); });
         controller.OnShowFinishPanel.Subscribe(screens, [ui] { ui->ShowPanel(UIManager::Panel::Finish); });
     }
+    ConnectDailyTable(controller, world);
     // Whether or not there are screens to show it, the finish panel's moment is the level's end:
     // the level it goes on to is stored, and what it won is banked.
     controller.OnShowFinishPanel.Subscribe(controller.token(), [] {

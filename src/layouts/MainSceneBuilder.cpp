@@ -5,6 +5,7 @@
 #include "flow/ApplicationSettings.hpp"
 #include "flow/CurrencyLabel.hpp"
 #include "flow/CurrencyStorage.hpp"
+#include "flow/DailyTable.hpp"
 #include "flow/GameStates.hpp"
 #include "flow/Haptics.hpp"
 #include "flow/LevelLoader.hpp"
@@ -50,6 +51,7 @@
 #include "players/UIColorSwitcher.hpp"
 #include "players/UIColors.hpp"
 #include "screens/CameraSwitcher.hpp"
+#include "screens/DailyCard.hpp"
 #include "screens/FinishMenu.hpp"
 #include "screens/LevelOutcome.hpp"
 #include "screens/StatsPanel.hpp"
@@ -221,7 +223,16 @@ void BuildPanels(World& w, GameObject& canvas, UIManager& ui) {
     GameObject& next = w.CreateObject("NextLevelHolder", &finish.transform());
     menu.nextLevelButtonHolder = next.transform();
     Ref<FinishMenu> finishMenu(menu);
-    AddButton(w, next.transform(), "NextLevelButton", "NEXT LEVEL", [finishMenu] { if (finishMenu) finishMenu->GoToNextLevel(); });
+    // A day's table has no next level: its one level comes round again, for practice.
+    const char* nextLabel = w.services().Find<DailyTable>() ? "PLAY AGAIN" : "NEXT LEVEL";
+    Button& nextButton = AddButton(w, next.transform(), "NextLevelButton", nextLabel,
+                                   [finishMenu] { if (finishMenu) finishMenu->GoToNextLevel(); });
+    // In the next-level button's holder, after it, so that it pops in with it and the panel's
+    // first button stays the next-level one.
+    told.nextLevelButton = nextButton.GetComponent<RectTransform>();
+    told.tryAgainButton = AddButton(w, next.transform(), "TryAgainButton", "TRY AGAIN", [] { LevelOutcome::TryAgain(); })
+                              .gameObject();
+    told.tryAgainButton->SetActive(false);
     BuildFinishBalance(w, finish);
     ui.finishGameContainer = finish;
     GameObject& debug = Panel(w, canvas.transform(), "DebugLevels", false);
@@ -317,7 +328,10 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
     coin.AddComponent<RectTransform>();
     w.CreateObject("Face", &coin.transform()).AddComponent<RectTransform>();
     coins.AddComponent<PlayerCoinsLabel>().label = AddText(w, coins.transform(), "Amount");
-    AddText(w, level.transform(), "Caption").SetText("LEVEL");
+    Text& caption = AddText(w, level.transform(), "Caption");
+    caption.SetText("LEVEL");
+    // The day's table is no level: its pill says TODAY (or the day) on its own.
+    caption.gameObject().SetActive(!w.services().Find<DailyTable>());
 }
 
 Prefab BracketRow() {
@@ -517,6 +531,42 @@ ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObj
 
 }  // namespace
 
+namespace {
+
+// The day's result on the start screen's card of a --daily run, with its copy button where the
+// front end has a clipboard.
+void BuildDailyCard(World& world) {
+    StartScreen* screen = world.FindObjectOfType<StartScreen>(true);
+    Transform* card = screen ? screen->gameObject().transform().Find("Card") : nullptr;
+    if (!card || !world.services().Find<DailyTable>()) return;
+    auto& shown = card->gameObject().AddComponent<DailyCard>();
+    // Hidden until the card has looked at the record, which it does in its first update.
+    shown.line = AddText(world, *card, "DailyLine");
+    shown.line->gameObject().SetActive(false);
+    if (Transform* balance = card->Find("Balance")) shown.balance = balance->gameObject();
+    if (DailyShare* share = world.services().Find<DailyShare>()) {
+        Button* copy = MainSceneBuilder::AddStartButton(world, "CopyButton", "COPY RESULT", [share] { share->asked = true; });
+        if (copy) {
+            shown.copyButton = copy->gameObject();
+            copy->gameObject().SetActive(false);
+            if (Transform* label = copy->transform().Find("Label")) shown.copyLabel = label->gameObject().GetComponent<Text>();
+            if (auto* rect = copy->GetComponent<RectTransform>()) rect->SetSize({440, rect->size().y});
+        }
+    }
+}
+
+// The start screen's way into today's table, where the front end can take the run there.
+void OfferDailyTable(World& world) {
+    DailyTableOffer* offer = world.services().Find<DailyTableOffer>();
+    if (!offer || world.services().Find<DailyTable>()) return;
+    Button* button =
+        MainSceneBuilder::AddStartButton(world, "DailyButton", "TODAY'S TABLE", [offer] { offer->asked = true; });
+    // Wider than the row's usual button: its label is two words long.
+    if (auto* rect = button ? button->GetComponent<RectTransform>() : nullptr) rect->SetSize({440, rect->size().y});
+}
+
+}  // namespace
+
 Button* MainSceneBuilder::AddStartButton(World& world, const char* name, const char* label,
                                          std::function<void()> onClick) {
     StartScreen* screen = world.FindObjectOfType<StartScreen>(true);
@@ -558,6 +608,8 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     ConnectMainSceneSounds(world, world.FindObjectOfType<KeyboardController>(true),
                            ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr,
                            references.startGameCountdown.get());
+    OfferDailyTable(world);
+    BuildDailyCard(world);
     ScreenLook::Apply(world, canvas);
     // The lifetime figures from the start screen too, over which their panel opens.
     if (SettingsMenu* settings = ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr)

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/VerticalList.hpp"
 #include "layouts/ScreenMarks.hpp"
+#include "screens/LevelOutcome.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -196,6 +197,9 @@ void StyleStart(GameObject& canvas) {
         Place(Find(*card, "Kind"), {0, -50});
         Type(Find(*card, "Kind"), 40, {1, 1, 1, 0.7f}, 760);
         StyleCoinPill(Find(*card, "Balance"), {0, -185}, {360, 104}, 58);
+        // The day's result stands where the balance would.
+        Place(Find(*card, "DailyLine"), {0, -185});
+        Type(Find(*card, "DailyLine"), 44, {1, 1, 1, 1}, 760);
     }
     Place(Find(*start, "PlayHolder"), {0, -300}, {1, 1});
     StyleButton(Find(*start, "PlayHolder/TapToStart"), kGo, {640, 176}, 70);
@@ -244,7 +248,8 @@ void StyleHud(GameObject& canvas) {
         // "LEVEL" small and the number large, read as one: LEVEL 3.
         Place(Find(*level, "Caption"), {-34, -2});
         Type(Find(*level, "Caption"), 34, {1, 1, 1, 0.85f});
-        Place(Find(*level, "Level"), {70, 0});
+        const GameObject* caption = Find(*level, "Caption");
+        Place(Find(*level, "Level"), {caption && caption->activeSelf() ? 70.0f : 0.0f, 0});
     }
     if (GameObject* coins = Find(*panel, "PlayerCoins")) {
         Place(coins, {-390, 870}, {240, 84});
@@ -323,6 +328,12 @@ void StylePanels(GameObject& canvas) {
         // Below the speech bubble, which stays up over the table with the game's last word.
         Place(Find(*finish, "NextLevelHolder"), {0, -600});
         StyleButton(Find(*finish, "NextLevelHolder/NextLevelButton"), kGo, {560, 150}, 60);
+        // After a lost table the two stand side by side, TRY AGAIN on the left, 20 apart and 20
+        // in from the edges: the lost player's second chance first, going on where it always is.
+        StyleButton(Find(*finish, "NextLevelHolder/TryAgainButton"), kAction, {460, 150}, 56);
+        Place(Find(*finish, "NextLevelHolder/TryAgainButton"), {-290, 0});
+        if (GameObject* outcome = Find(*finish, "Outcome"))
+            if (auto* told = outcome->GetComponent<LevelOutcome>()) told->nextLevelBesideX = 240;
     }
     StyleButton(Find(canvas, "SettingsButton"), kTrack, {220, 84}, 30);
     Place(Find(canvas, "SettingsButton"), {400, 870});

@@ -1,5 +1,6 @@
 #include "screens/StartScreen.hpp"
 
+#include "flow/DailyTable.hpp"
 #include "flow/LevelLoader.hpp"
 #include "game/Zorbel.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -33,7 +34,12 @@ void StartScreen::OnDisable() {
 }
 
 void StartScreen::Update() {
-    if (levelLabel) levelLabel->SetText(fmt::format(fmt::runtime(levelFormat), LevelLoader::GetCurrentLevel()));
+    if (!levelLabel) return;
+    // The day's table is no level of the player's: the card names the day instead.
+    if (const DailyTable* daily = world().services().Find<DailyTable>())
+        levelLabel->SetText(daily->isToday() ? "TODAY'S TABLE" : "TABLE OF " + daily->day().ToString());
+    else
+        levelLabel->SetText(fmt::format(fmt::runtime(levelFormat), LevelLoader::GetCurrentLevel()));
 }
 
 void StartScreen::LayoutRow() {

@@ -321,10 +321,23 @@ TEST_F(BracketLayoutTest, ATableGamesEndSaysHowItWentOverTheScore) {
         const Rect headline = OnCanvas(*title);
         const Rect score = OnCanvas(*panel.transform().Find("ScoreHolder/Score")->gameObject().GetComponent<Text>());
         EXPECT_GT(headline.y, score.y + score.height) << "the headline over the score";
-        ExpectApart({{"title", headline},
-                     {"score", score},
-                     {"next level", OnCanvas(*panel.transform().Find("NextLevelHolder/NextLevelButton")->gameObject().GetComponent<RectTransform>())}},
-                    panel);
+        const Rect next = OnCanvas(*panel.transform().Find("NextLevelHolder/NextLevelButton")->gameObject().GetComponent<RectTransform>());
+        const Transform* retry = panel.transform().Find("NextLevelHolder/TryAgainButton");
+        ASSERT_NE(retry, nullptr);
+        // Lost, TRY AGAIN stands beside NEXT LEVEL, both on the screen; won, NEXT LEVEL is alone in the middle.
+        EXPECT_EQ(retry->gameObject().activeInHierarchy(), !won);
+        std::vector<std::pair<const char*, Rect>> parts{{"title", headline}, {"score", score}, {"next level", next}};
+        if (!won) {
+            const Rect again = OnCanvas(*retry->gameObject().GetComponent<RectTransform>());
+            EXPECT_LT(again.x + again.width, next.x) << "TRY AGAIN on the left of NEXT LEVEL";
+            EXPECT_NEAR(again.center().y, next.center().y, 1) << "side by side";
+            EXPECT_GE(again.x, 0);
+            EXPECT_LE(next.x + next.width, 1080);
+            parts.emplace_back("try again", again);
+        } else {
+            EXPECT_NEAR(next.center().x, 540, 1);
+        }
+        ExpectApart(parts, panel);
     });
 }
 

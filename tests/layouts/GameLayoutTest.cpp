@@ -72,6 +72,9 @@ TEST(GameLayoutTest, RefusesABadFileNamingTheFileTheFieldAndWhatWasExpected) {
         {"build", R"({"scenes": ["main", "table"], "demo": "table"})", "build.json", "demo", "not in \"scenes\""},
         {"build", R"({"scenes": ["main", "table"], "demo": "main"})", "build.json", "demo", "not in \"scenes\""},
         {"build", R"({"scenes": ["main", "table"], "demo": "nowhere"})", "nowhere.json", "", "none was found"},
+        {"build", R"({"scenes": ["main", "table"], "daily": "table"})", "build.json", "daily", "not in \"scenes\""},
+        {"build", R"({"scenes": ["main", "table"], "daily": "Day"})", "build.json", "daily", "lower-case letters"},
+        {"build", R"({"scenes": ["main", "table"], "daily": "nowhere"})", "nowhere.json", "", "none was found"},
         {"table", R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {},
                       "cpiVideoController": {"fixedTurnDuration": 0}})", "table.json",
          "cpiVideoController.fixedTurnDuration", "above 0"},
@@ -261,6 +264,32 @@ TEST_F(BuiltInScenesTest, TheLevelsMakeAGameThatGrowsHarder) {
         EXPECT_LT(rounds[i].mistakeChance, rounds[i - 1].mistakeChance) << i;
         EXPECT_GT(rounds[i].minRoundScore, rounds[i - 1].minRoundScore) << i;
     }
+}
+
+// The day's table is the same for every player only when its letters are drawn from the day's deal.
+TEST(GameLayoutTest, TheDaysTableIsADrawnTableGameOutsideTheRotation) {
+    const GameLayout shipped = GameLayout::Load(SceneFiles::Embedded());
+    ASSERT_NE(shipped.daily(), nullptr);
+    const auto names = shipped.sceneNames();
+    EXPECT_EQ(std::find(names.begin(), names.end(), shipped.daily()->name), names.end()) << "outside the rotation";
+    const auto list = shipped.DailyBuildList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].name, shipped.daily()->name);
+
+    for (const auto& [text, field] : {std::pair{R"({"isTournament": true, "playerCount": 2, "tournamentPlayerCount": 4, "line": {}})", "isTournament"},
+                                      std::pair{R"({"isTournament": false, "playerCount": 3, "tournamentPlayerCount": 3, "circle": {}, "useRandomLetter": false})", "useRandomLetter"}}) {
+        auto files = GoodFiles();
+        files["build"] = R"({"scenes": ["main", "table"], "daily": "day"})";
+        files["day"] = text;
+        try {
+            GameLayout::Load(SceneFiles::InMemory(files));
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const LayoutError& e) {
+            EXPECT_EQ(e.file(), "day.json");
+            EXPECT_EQ(e.field(), field);
+        }
+    }
+    EXPECT_THROW(GameLayout::Load(SceneFiles::InMemory(GoodFiles())).DailyBuildList(), LayoutError);
 }
 
 TEST(GameLayoutTest, TheDemoLevelPlaysAloneAndOnlyWithItsScript) {

@@ -1,5 +1,7 @@
 #include "app/bots/HeadlessRunner.hpp"
 
+#include "flow/DailyTable.hpp"
+
 #include "app/bots/FrameStep.hpp"
 #include "app/session/ExitCodes.hpp"
 #include "app/session/GameOptions.hpp"
@@ -44,9 +46,13 @@ int HeadlessRunner::Run(std::ostream& out, std::ostream& err) {
     // The recording is no level of the player's: its numbers would only suggest one.
     if (session_.demo())
         out << "Played the demo recording";
+    else if (session_.daily())
+        out << "Finished " << session_.levelsFinished() << " game(s) of " << session_.daily()->day().ToString()
+            << "'s table";
     else
         out << "Finished " << session_.levelsFinished() << " level(s), starting at level " << firstLevel;
     out << ", in " << session_.world().clock().time() << " s of game time; seed " << session_.seed() << "\n";
+    if (const std::string line = session_.DailyLine(); !line.empty()) out << "Today's result, to copy: " << line << "\n";
     return kExitOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/session/ExitCodes.hpp"
 #include "app/session/InputScript.hpp"
+#include "app/session/ScriptedInput.hpp"
 #include "app/terminal/NoKeySource.hpp"
 #include "app/terminal/ConsoleRunner.hpp"
 #include "app/terminal/CursesConsole.hpp"
@@ -49,6 +50,9 @@ std::optional<GameLayout> LoadLayout(const GameOptions& options, std::ostream& e
         if (options.demo && !layout.demo())
             throw LayoutError(files.FileName(GameLayout::buildListName), "demo",
                               "the name of the demo level that --demo plays (the field is missing)");
+        if (options.daily && !layout.daily())
+            throw LayoutError(files.FileName(GameLayout::buildListName), "daily",
+                              "the name of the day's table that --daily plays (the field is missing)");
         return layout;
     } catch (const LayoutError& e) {
         err << "zorbel: the game cannot start on its scene files:\n  " << e.what() << "\n";
@@ -191,16 +195,34 @@ int GameCommand::Play(const GameOptions& options, const GameLayout& layout, std:
         }
     }
     DataFolderServices services(options);
-    GameSession session(options, layout, services.store(), services.analytics());
+    std::optional<GameSession> held(std::in_place, options, layout, services.store(), services.analytics());
+    GameSession& session = *held;
     if (script) session.PlayInput(std::move(*script));
     // The window draws the start screen and waits on it for the player; the terminal has a start
     // of its own, and a headless run has nobody to tap.
-    if (options.frontEnd == GameOptions::FrontEnd::Window && GameSession::PlayerTapsStart(options))
-        session.WaitForStartTap();
+    const bool window = options.frontEnd == GameOptions::FrontEnd::Window;
+    if (window && GameSession::PlayerTapsStart(options)) session.WaitForStartTap();
+    if (window && GameSession::PlayerTapsStart(options) && !options.daily) session.OfferDailyTable();
+    if (window) session.OfferCopy();
     if (!StartSession(session, err_)) return kExitFailure;
     int status = kExitOk;
-    if (options.frontEnd == GameOptions::FrontEnd::Window)
-        status = WindowRunner(session, options, stop, fonts ? &*fonts : nullptr).Run(out_, err_);
+    GameOptions daily = options;
+    daily.daily = true;
+    if (window) {
+        WindowRunner runner(session, options, stop, fonts ? &*fonts : nullptr);
+        // TODAY'S TABLE on the start screen: the run's session gives way to the day's, in the same window.
+        runner.SwitchToDailyWith([&]() -> GameSession* {
+            std::optional<InputScript> rest;
+            if (ScriptedInput* playing = held->input()) rest = playing->Remaining();
+            held.reset();
+            held.emplace(daily, layout, services.store(), services.analytics());
+            if (rest) held->PlayInput(std::move(*rest));
+            held->WaitForStartTap();
+            held->OfferCopy();
+            return StartSession(*held, err_) ? &*held : nullptr;
+        });
+        status = runner.Run(out_, err_);
+    }
     else if (options.frontEnd == GameOptions::FrontEnd::Headless)
         status = HeadlessRunner(session, options, stop).Run(out_, err_);
     else

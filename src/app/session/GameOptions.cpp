@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: zorbel [--window | --console | --headless] [OPTIONS]\n"
+    "       zorbel --daily [--date YYYY-MM-DD] [--window | --console | --headless]\n"
     "       zorbel words [--phonetic] [--bases] [--data-dir DIR] [WORD...]\n"
     "       zorbel balance [--games N] [--model slow|typical|fast] [--levels A-B] [--seed S] [--csv]\n"
     "       zorbel --help | --version\n"
@@ -35,6 +36,13 @@ constexpr std::string_view kUsage =
     "  --headless        run without a screen on a fixed 1/60 s clock, as fast as it goes\n"
     "\n"
     "Options:\n"
+    "  --daily           today's table (by this computer's clock): one table game a\n"
+    "                    day, dealt the same for every player; the first game begun\n"
+    "                    today counts for the record (quitting it counts as a loss),\n"
+    "                    the rest are practice; ends with a line to copy that shows\n"
+    "                    how it went without a word; the stored level stays as it is\n"
+    "  --date YYYY-MM-DD with --daily: that day's table instead, for practice unless\n"
+    "                    it is today\n"
     "  --level N         start at level N and play on from it (N+1, N+2, ...); the\n"
     "                    stored level is neither read nor changed, and no coins banked\n"
     "  --offscreen       the window without a display (SDL's offscreen driver)\n"
@@ -134,6 +142,9 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
         int level = 0;
         if (ParseNumber(value, level) && level >= 1) return o.level = level, true;
         err << "zorbel: --level needs a whole number of at least 1, not '" << Printable(value) << "'\n";
+    } else if (option == "--date") {
+        if (const auto day = CalendarDay::Parse(value)) return o.date = *day, true;
+        err << "zorbel: --date needs a day as YYYY-MM-DD (such as 2026-12-31), not '" << Printable(value) << "'\n";
     } else if (option == "--at") {
         double at = 0;
         if (ParseSpeed(value, at) || value == "0") return o.at = at, true;
@@ -169,7 +180,7 @@ bool TakeValue(std::string_view option, std::string_view value, GameOptions& o, 
 bool TakesValue(std::string_view option) {
     return option == "--speed" || option == "--levels" || option == "--seed" || option == "--data-dir" ||
            option == "--scenes-dir" || option == "--level" || option == "--at" || option == "--screenshot" ||
-           option == "--input" || option == "--words";
+           option == "--input" || option == "--words" || option == "--date";
 }
 
 // The index of a player's switch among SettingsManager::accessSwitches; -1 for another option.
@@ -247,6 +258,8 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
         } else if (a == "--demo") {
             // The scripted mode exists in development builds only.
             o.demo = o.dev = true;
+        } else if (a == "--daily") {
+            o.daily = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--help" || a == "-h") {
@@ -265,6 +278,14 @@ std::optional<GameOptions> GameOptions::Parse(std::span<const std::string_view> 
     }
     if (o.demo && o.autoplay) {
         err << "zorbel: --demo types your seat's words from its script; leave out --autoplay\n";
+        return std::nullopt;
+    }
+    if (o.date && !o.daily) {
+        err << "zorbel: --date chooses the day of --daily's table; add --daily\n";
+        return std::nullopt;
+    }
+    if (o.daily && (o.demo || o.level)) {
+        err << "zorbel: --daily plays the day's table; leave out " << (o.demo ? "--demo" : "--level") << "\n";
         return std::nullopt;
     }
     // A picture needs the window, and without a display it can only be the offscreen one.

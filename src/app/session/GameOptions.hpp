@@ -1,4 +1,6 @@
 #pragma once
+#include "flow/DailyTable.hpp"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +50,12 @@ struct GameOptions {
     /// Start at this level, labelled with its number, and play on from it; the stored level is
     /// never written.
     std::optional<int> level;
+    /// Today's table (or --date's) instead of the player's levels; the stored level stays as it is.
+    bool daily = false;
+    /// --date: the day whose table --daily deals; absent, today's.
+    std::optional<CalendarDay> date;
+    /// The player's today; absent, the session reads the local clock (tests set it).
+    std::optional<CalendarDay> today;
     /// The window on SDL's offscreen driver: no display needed, nothing shown.
     bool offscreen = false;
     /// Write the frame at game time `at` to this PNG file and stop.

@@ -9,12 +9,16 @@
 #include "platform/random/Random.hpp"
 #include "platform/ui/Button.hpp"
 #include "players/KeyboardController.hpp"
+#include "screens/DailyCard.hpp"
+#include "screens/LevelOutcome.hpp"
 #include "screens/LookingForOpponents.hpp"
 #include "screens/TournamentEndScreen.hpp"
 #include "screens/UIManager.hpp"
 #include "words/ZorbelDictionary.hpp"
 
+#include <ctime>
 #include <random>
+#include <utility>
 
 namespace zorbel {
 namespace {
@@ -26,6 +30,13 @@ std::uint64_t ChooseSeed(const GameOptions& options) {
 }
 
 }  // namespace
+
+CalendarDay LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
 
 GameSession::GameSession(const GameOptions& options, const GameLayout& layout, KeyValueStore& store,
                          AnalyticsSdk& analytics)
@@ -50,8 +61,16 @@ GameSession::GameSession(const GameOptions& options, const GameLayout& layout, K
     // A recording plays on a store of its own: the player's level, coins and settings stay as they are.
     world_.UseStore(options.demo ? static_cast<KeyValueStore&>(demoStore_) : store_);
     world_.application().SetDevelopmentBuild(options.dev);
-    world_.scenes().SetBuildList(options.demo ? layout.DemoBuildList() : layout.BuildList());
+    world_.scenes().SetBuildList(options.demo    ? layout.DemoBuildList()
+                                 : options.daily ? layout.DailyBuildList()
+                                                 : layout.BuildList());
     if (options.level) world_.services().Own<PickedLevel>().level = *options.level;
+    if (options.daily) {
+        // The day's table is its one level, played round and round; the player's level is not its to write.
+        world_.services().Own<PickedLevel>().level = 1;
+        const CalendarDay today = options.today.value_or(LocalToday());
+        world_.services().Own<DailyTable>().Set(options.date.value_or(today), today);
+    }
 }
 
 GameSession::~GameSession() { CustomAnalyticsEvents::SetSdk(nullptr); }
@@ -61,6 +80,26 @@ void GameSession::PlayInput(InputScript script) {
 }
 
 void GameSession::WaitForStartTap() { world_.services().Own<StartOnTap>(); }
+
+void GameSession::OfferDailyTable() {
+    if (!demo_ && !daily()) world_.services().Own<DailyTableOffer>();
+}
+
+void GameSession::OfferCopy() {
+    if (daily()) world_.services().Own<DailyShare>();
+}
+
+std::string GameSession::TakeCopyAsked() {
+    DailyShare* share = world_.services().Find<DailyShare>();
+    if (!share || !std::exchange(share->asked, false)) return "";
+    share->copied = true;
+    return DailyLine();
+}
+
+bool GameSession::dailyTableAsked() const {
+    const DailyTableOffer* offer = world_.services().Find<DailyTableOffer>();
+    return offer && offer->asked;
+}
 
 Button* GameSession::startButton() const {
     auto* references = world_.FindObjectOfType<SetLevelReferences>();
@@ -93,10 +132,27 @@ ZorbelDictionary* GameSession::dictionary() const { return world_.FindObjectOfTy
 
 int GameSession::currentLevel() const { return LevelLoader::GetCurrentLevel(); }
 
-std::string GameSession::LevelName() const { return demo_ ? "The demo" : "Level " + std::to_string(currentLevel()); }
+std::string GameSession::LevelName() const {
+    if (const DailyTable* table = daily())
+        return table->isToday() ? "Today's table" : "The table of " + table->day().ToString();
+    return demo_ ? "The demo" : "Level " + std::to_string(currentLevel());
+}
+
+DailyTable* GameSession::daily() const { return world_.services().Find<DailyTable>(); }
+
+std::string GameSession::DailyLine() const {
+    const DailyTable* table = daily();
+    if (!table) return "";
+    const DailyTable::Record record = DailyTable::ReadRecord(store_);
+    return record.day == table->today() ? DailyTable::ShareLine(record) : "";
+}
 
 std::string GameSession::Goodbye() const {
     if (demo_) return "Bye. That was the demo recording.";
+    if (daily()) {
+        const std::string line = DailyLine();
+        return line.empty() ? "Bye. Today's table still waits for you." : "Bye. Today's result, to copy: " + line;
+    }
     const LevelLoader* loader = LevelLoader::Instance();
     std::string line = "Bye. You reached level " + std::to_string(loader ? loader->levelToResume() : currentLevel());
     // A level picked with --level is played without keeping what it reaches.
@@ -123,8 +179,16 @@ Button* GameSession::nextLevelButton() const {
 Button* GameSession::playAgainButton() const {
     if (!finishPanelShown()) return nullptr;
     Zorbel* level = controller();
-    auto* end = ui()->finishGameContainer->GetComponentInChildren<TournamentEndScreen>();
-    if (!level || !level->currentTournament() || !end || !end->continueButton) return nullptr;
+    if (!level) return nullptr;
+    GameObject& panel = *ui()->finishGameContainer;
+    if (!level->currentTournament()) {
+        // The outcome shows its TRY AGAIN only after a lost table game.
+        auto* outcome = panel.GetComponentInChildren<LevelOutcome>();
+        GameObject* retry = outcome ? outcome->tryAgainButton.get() : nullptr;
+        return retry && retry->activeInHierarchy() ? retry->GetComponent<Button>() : nullptr;
+    }
+    auto* end = panel.GetComponentInChildren<TournamentEndScreen>();
+    if (!end || !end->continueButton) return nullptr;
     return end->continueButton->gameObject().GetComponentInChildren<Button>();
 }
 

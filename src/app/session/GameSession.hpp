@@ -18,6 +18,9 @@ class UIManager;
 class Zorbel;
 class ZorbelDictionary;
 
+/// The day of the local clock, as the player's calendar shows it.
+CalendarDay LocalToday();
+
 /// One run of the game with the services it is given: the player's stored
 /// values (SQLite in the data folder on the desktop, the page's storage in the
 /// browser) and the analytics calls, and its own seeded random source,
@@ -43,6 +46,16 @@ public:
     /// True when a front end that draws the start screen should leave it to the player: nobody
     /// passes it for them but the bot (--autoplay) and the recording (--demo).
     static bool PlayerTapsStart(const GameOptions& options) { return !options.autoplay && !options.demo; }
+    /// Before Start, in a run of the player's levels: the start screen offers TODAY'S TABLE, which
+    /// the front end answers (dailyTableAsked) by starting a --daily session in this one's place.
+    void OfferDailyTable();
+    /// The player tapped TODAY'S TABLE on the start screen.
+    bool dailyTableAsked() const;
+    /// Before Start, in a --daily run of a front end with a clipboard: the start screen offers COPY
+    /// RESULT once today's game has begun; TakeCopyAsked answers it.
+    void OfferCopy();
+    /// The line COPY RESULT was tapped for, once (marked copied); empty when it was not tapped.
+    std::string TakeCopyAsked();
     /// The start screen's play button while a level waits for it; null otherwise.
     Button* startButton() const;
     /// Plays the script's lines into the game at their times, from the front end's next frame on.
@@ -64,6 +77,11 @@ public:
     ZorbelDictionary* dictionary() const;
     /// The level number the loader holds now.
     int currentLevel() const;
+    /// The day's table of a --daily run; null in any other run.
+    DailyTable* daily() const;
+    /// A --daily run's line to copy: today's result as the store keeps it, without a word;
+    /// empty before today's game has begun, and in any other run.
+    std::string DailyLine() const;
     /// True when the run plays the scripted recording rather than the player's levels.
     bool demo() const { return demo_; }
     /// What the fronts call the level playing: "Level 4", or "The demo" for the recording.
@@ -78,8 +96,8 @@ public:
     Button* nextLevelButton() const;
     /// The round results' continue button while the results wait for it; null otherwise.
     Button* roundResultsButton() const;
-    /// The tournament end's button that plays the same level again, once a tournament level has
-    /// ended; null at the end of a table game and while a level plays.
+    /// The finish panel's button that plays the same level again: a tournament's PLAY AGAIN, a lost
+    /// table game's TRY AGAIN; null after a won table game and while a level plays.
     Button* playAgainButton() const;
     /// The dictionary service's failure to load its files, as one message; empty when it loaded.
     std::string dictionaryFailure() const;

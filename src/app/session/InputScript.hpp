@@ -56,6 +56,14 @@ public:
     /// The actions in time order; lines of one time in the order they were written.
     const std::vector<Line>& lines() const { return lines_; }
     const std::string& source() const { return source_; }
+    /// The lines from `first` on, as a script of their own (what is left to play when the run
+    /// moves on to another game, whose clock starts again at 0).
+    InputScript From(std::size_t first) const {
+        InputScript rest;
+        rest.source_ = source_;
+        if (first < lines_.size()) rest.lines_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.end());
+        return rest;
+    }
 
 private:
     std::vector<Line> lines_;

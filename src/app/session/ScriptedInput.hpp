@@ -25,6 +25,8 @@ public:
     void Update(GameSession& session, LevelPacer& pacer);
     /// True once every line has been played.
     bool done() const { return next_ >= script_.lines().size(); }
+    /// The lines not played yet.
+    InputScript Remaining() const { return script_.From(next_); }
 
 private:
     void Play(const InputScript::Line& line, GameSession& session, LevelPacer& pacer);

@@ -77,6 +77,8 @@ struct TableView {
         bool newLetterEachTurn = false;
         /// Each word starts with the last word's last letter instead of a drawn one.
         bool lastLetterRule = false;
+        /// A day's table (--daily): its one game comes round again, for practice, instead of a next level.
+        bool daily = false;
     };
     struct Seat {
         std::string name;
@@ -148,11 +150,17 @@ struct TableView {
         std::optional<std::string> roundReached;
         /// A lost tournament: who went on to win it, the rest of the bracket played out.
         std::string winner;
-        /// The level can be played again at once (a tournament's end).
+        /// The level can be played again at once: a tournament's end (PLAY AGAIN), a lost table
+        /// game (TRY AGAIN). The level says which.
         bool again = false;
         /// The coins the level's end added to the stored balance: a won level's score, 0 otherwise
         /// (and for a level picked with --level, which banks nothing).
         int banked = 0;
+        /// A day's table: this game was the day's first and is the record; otherwise it was practice.
+        bool dailyCounted = false;
+        /// A day's table: today's result as a line to copy, without a word; empty while today's
+        /// table has not been played for the record (another day's table, practised).
+        std::string dailyLine;
         /// The turns the player lost in the level, oldest first, with common words that would
         /// have worked.
         struct LostTurn {

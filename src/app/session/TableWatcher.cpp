@@ -1,6 +1,7 @@
 #include "app/session/TableWatcher.hpp"
 
 #include "app/session/GameSession.hpp"
+#include "flow/DailyTable.hpp"
 #include "app/session/TableQueries.hpp"
 #include "flow/CurrencyStorage.hpp"
 #include "flow/LevelLoader.hpp"
@@ -174,6 +175,7 @@ void TableWatcher::ReadLevel(GameSession& session, Zorbel& z) {
     level.fixedTimer = z.fixedTimer;
     level.newLetterEachTurn = z.changeRuleAfterEachPlayer;
     level.lastLetterRule = !z.useRandomLetter;
+    level.daily = session.daily() != nullptr;
     const ZorbelTournament* t = z.isTournament ? z.currentTournament() : nullptr;
     view_.roundLabel = t ? t->GetRoundLabel().value_or("") : "";
     view_.round = z.roundNumber();
@@ -283,7 +285,7 @@ void TableWatcher::ReadFinish(GameSession& session, Zorbel& z) {
     const ZorbelTournament* t = z.currentTournament();
     finish.won = ScoreManager::GetLevelWon();
     finish.score = ScoreManager::GetScoreAsInt();
-    finish.again = t != nullptr;
+    finish.again = session.playAgainButton() != nullptr;
     const LevelLoader* loader = LevelLoader::Instance();
     finish.banked = loader ? loader->coinsBanked() : 0;
     finish.roundReached = !finish.won && t ? t->GetRoundLabel() : std::nullopt;
@@ -295,6 +297,9 @@ void TableWatcher::ReadFinish(GameSession& session, Zorbel& z) {
         if (const PlayerDetailsPtr winner = t->PlayOutWinner(rng)) winner_ = winner->name;
     }
     finish.winner = finish.roundReached ? winner_ : "";
+    const DailyTable* daily = session.daily();
+    finish.dailyCounted = daily && daily->counted();
+    finish.dailyLine = session.DailyLine();
     finish.lostTurns.clear();
     if (const auto* review = session.world().FindObjectOfType<TurnReview>())
         for (const TurnReview::LostTurn& lost : review->lostTurns())

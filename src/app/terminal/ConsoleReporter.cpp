@@ -105,12 +105,21 @@ void ConsoleReporter::TellBracket(const TableView& view, int round) {
 
 void ConsoleReporter::TellFinish(const TableView& view, bool promptNext) {
     const TableView::Finish& finish = view.finish;
-    if (finish.won) Tell("You won the level! Score: " + std::to_string(finish.score), true);
-    else Tell("You lost the level.", true);
+    const char* what = view.level.daily ? "table" : "level";
+    if (finish.won) Tell(std::string("You won the ") + what + "! Score: " + std::to_string(finish.score), true);
+    else Tell(std::string("You lost the ") + what + ".", true);
     if (finish.banked > 0)
         Tell("Banked " + std::to_string(finish.banked) + " coins: " + std::to_string(view.coinsBanked) + " in all.");
     for (const TableView::Finish::LostTurn& lost : finish.lostTurns) Tell(Review(lost));
-    if (promptNext && finish.again) Tell("Press Enter for the next level, R to play the tournament again (Esc quits).");
+    if (view.level.daily) {
+        Tell(finish.dailyCounted ? "That was today's game for the record." : "That was practice; the record stands.");
+        if (!finish.dailyLine.empty()) Tell("Today's result, to copy: " + finish.dailyLine, true);
+        if (promptNext) Tell("Press Enter to play the table again for practice (Esc quits).");
+        return;
+    }
+    if (promptNext && finish.again)
+        Tell(std::string("Press Enter for the next level, R to ") +
+             (view.level.tournament ? "play the tournament again" : "try again") + " (Esc quits).");
     else if (promptNext) Tell("Press Enter for the next level (Esc quits).");
 }
 

@@ -55,7 +55,8 @@ void ConsoleRunner::HandleKey(const Key& key, FrameStep& frame, ConsoleFront& fr
         return;
     }
     if (key.kind == Key::Kind::Enter && pacer.PressEnter(session_)) return;
-    // The tournament end's own button, which the window shows under the next-level one.
+    // The button that plays the level again: the tournament end's, under the next-level one in
+    // the window, or a lost table's TRY AGAIN beside it.
     if (key.kind == Key::Kind::Letter && key.letter == 'r' && pacer.waitingOnFinish())
         if (Button* again = session_.playAgainButton(); again && again->Click()) return;
     KeyboardController* keyboard = session_.keyboard();

@@ -428,7 +428,8 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
     const TableView::Finish& finish = view.finish;
     std::string result;
     if (finish.won) {
-        result = "You won the level! Score: " + std::to_string(finish.score);
+        result = std::string(view.level.daily ? "You won the table! Score: " : "You won the level! Score: ") +
+                 std::to_string(finish.score);
         if (finish.banked > 0)
             result = Fit({result + dot + std::to_string(finish.banked) + " coins banked, " +
                               std::to_string(view.coinsBanked) + " in all",
@@ -441,7 +442,7 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
                                               reached + dot + finish.winner + " won it", reached},
                                              COLS);
     } else {
-        result = "You lost the level.";
+        result = view.level.daily ? "You lost the table." : "You lost the level.";
     }
     Centre(y, result, A_BOLD);
     // The review between the result and what to do next; over the result where nothing is free
@@ -451,10 +452,21 @@ void CursesConsole::DrawFinish(int y, const TableView& view) {
     for (const TableView::Finish::LostTurn& lost : finish.lostTurns)
         Centre(reviewRow, Fit({ConsoleReporter::Review(lost), "Lost turn on " + Letter(lost.letter)}, COLS));
     if (below) ++y;
+    if (view.level.daily) {
+        // The line to copy keeps its blocks where the terminal can draw them.
+        std::string line = finish.dailyLine;
+        if (!LocaleIsUtf8())
+            for (std::size_t at; (at = line.find("\u25A0")) != std::string::npos;) line.replace(at, 3, "#");
+        Centre(y + 1, line.empty() ? std::string("Practice: today's table still counts when you play it") : line);
+        Centre(y + 2, std::string(finish.dailyCounted ? "Counted" : "Practice") + dot +
+                          (autoplay_ ? "again in a moment" : "Enter: again for practice") + dot + "Esc quits");
+        return;
+    }
     if (autoplay_)
         Centre(y + 1, "The next level comes in a moment" + dot + "Esc quits");
     else if (finish.again)
-        Centre(y + 1, "Enter: next level" + dot + "R: play it again" + dot + "Esc quits");
+        Centre(y + 1, "Enter: next level" + dot + (view.level.tournament ? "R: play it again" : "R: try again") + dot +
+                          "Esc quits");
     else
         Centre(y + 1, "Press Enter for the next level" + dot + "Esc quits");
 }

@@ -7,6 +7,7 @@
 #include "app/session/StopSignal.hpp"
 #include "app/session/WallClockSteps.hpp"
 #include "app/window/WindowInput.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Printable.hpp"
 #include "platform/text/GameFonts.hpp"
 #include "platform/audio/AudioDevice.hpp"
@@ -59,16 +60,19 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     // The bracket's flags, decoded while the game starts; until then the rows show plain shapes.
     flags = std::make_unique<AtlasSprites>([] { return SpriteAtlas::Flags(); });
     renderer->SetSprites(flags.get());
-    FrameStep frame(session_, options_);
-    WindowInput input(session_, options_.autoplay);
+    auto frame = std::make_unique<FrameStep>(*session_, options_);
+    auto input = std::make_unique<WindowInput>(*session_, options_.autoplay);
 
     if (options_.screenshot) {
         // A fixed clock: the same command writes the same picture. Its moment is on the real clock,
         // which runs on while the game's is held.
-        while (session_.world().clock().unscaledTime() + FrameStep::seconds * 0.5 < options_.at) frame.Run(true);
+        while (session_->world().clock().unscaledTime() + FrameStep::seconds * 0.5 < options_.at) {
+            frame->Run(true);
+            if (!TakeDailySwitch(frame, input)) return kExitFailure;
+        }
         flags->Wait();
         const glm::ivec2 size = window->drawableSize();
-        renderer->Render(session_.world(), size.x, size.y);
+        renderer->Render(session_->world(), size.x, size.y);
         const CapturedFrame picture = CaptureFrame(size.x, size.y);
         std::string problem;
         if (!WritePng(picture, *options_.screenshot, problem)) {
@@ -77,7 +81,7 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
             return kExitOutput;
         }
         out << "Wrote " << Printable(options_.screenshot->string()) << " (" << size.x << "x" << size.y << ") at "
-            << session_.world().clock().time() << " s of game time; seed " << session_.seed() << "\n";
+            << session_->world().clock().time() << " s of game time; seed " << session_->seed() << "\n";
         return kExitOk;
     }
 
@@ -86,38 +90,64 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     const std::unique_ptr<AudioDevice> audio =
         options_.offscreen && !ToDisk() ? std::make_unique<NullAudioDevice>() : SdlAudioDevice::OpenOrNull();
     // The game's sounds find the device through the world; it goes before the world does.
-    session_.world().services().Register<AudioDevice>(*audio);
+    session_->world().services().Register<AudioDevice>(*audio);
     struct Unregister {
-        World& world;
+        GameSession*& session;
         const AudioDevice* device;
-        ~Unregister() { world.services().Unregister<AudioDevice>(device); }
-    } unregister{session_.world(), audio.get()};
+        ~Unregister() {
+            if (session) session->world().services().Unregister<AudioDevice>(device);
+        }
+    } unregister{session_, audio.get()};
     SDL_StartTextInput();
     WallClockSteps owed(FrameStep::seconds, options_.speed.value_or(1.0));
     const auto start = std::chrono::steady_clock::now();
-    while (!input.quit() && !frame.Over(stop_)) {
+    while (!input->quit() && !frame->Over(stop_)) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) input.Handle(event, *window, renderer->screen().frame(), frame.pacer());
+        while (SDL_PollEvent(&event)) input->Handle(event, *window, renderer->screen().frame(), frame->pacer());
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (audio->paused() != input.paused()) audio->SetPaused(input.paused());
-        const int steps = owed.Take(now, input.paused());
-        if (input.paused()) {
+        if (audio->paused() != input->paused()) audio->SetPaused(input->paused());
+        const int steps = owed.Take(now, input->paused());
+        if (input->paused()) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
         for (int n = 0; n < steps; ++n) {
-            frame.Run(options_.autoplay);
+            frame->Run(options_.autoplay);
             audio->Update(FrameStep::seconds);
-            if (frame.Over(stop_)) break;
+            if (frame->Over(stop_)) break;
+        }
+        if (const std::string line = session_->TakeCopyAsked(); !line.empty()) {
+            // The line goes to the clipboard for pasting, and to the terminal the window came from.
+            if (SDL_SetClipboardText(line.c_str()) != 0) Log::Warning("Cannot copy to the clipboard: {0}", SDL_GetError());
+            out << "Copied: " << line << "\n";
+        }
+        if (session_->dailyTableAsked()) {
+            session_->world().services().Unregister<AudioDevice>(audio.get());
+            if (!TakeDailySwitch(frame, input)) return kExitFailure;
+            session_->world().services().Register<AudioDevice>(*audio);
         }
         const glm::ivec2 size = window->drawableSize();
-        renderer->Render(session_.world(), size.x, size.y);
+        renderer->Render(session_->world(), size.x, size.y);
         window->Swap();
     }
     SDL_StopTextInput();
-    session_.store().Save();
-    out << session_.Goodbye() << "\n";
+    session_->store().Save();
+    out << session_->Goodbye() << "\n";
     return kExitOk;
+}
+
+bool WindowRunner::TakeDailySwitch(std::unique_ptr<FrameStep>& frame, std::unique_ptr<WindowInput>& input) {
+    if (!dailySwitch_ || !session_->dailyTableAsked()) return true;
+    // What reads the old session goes first, then the session itself.
+    input.reset();
+    frame.reset();
+    session_->store().Save();
+    session_ = dailySwitch_();
+    dailySwitch_ = nullptr;
+    if (!session_) return false;
+    frame = std::make_unique<FrameStep>(*session_, options_);
+    input = std::make_unique<WindowInput>(*session_, options_.autoplay);
+    return true;
 }
 
 }  // namespace zorbel

@@ -1,9 +1,13 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
+#include <memory>
 
 namespace zorbel {
 
+class FrameStep;
 class GameFonts;
+class WindowInput;
 class GameSession;
 class StopSignal;
 struct GameOptions;
@@ -18,15 +22,26 @@ struct GameOptions;
 /// given game time.
 class WindowRunner {
 public:
+    /// Ends the session it is handed and starts today's table in its place, giving that session,
+    /// or null when it could not start.
+    using DailySwitch = std::function<GameSession*()>;
+
     /// `fonts` (may be null: texts then draw as boxes) must be installed before the session started.
     WindowRunner(GameSession& session, const GameOptions& options, const StopSignal& stop, const GameFonts* fonts)
-        : session_(session), options_(options), stop_(stop), fonts_(fonts) {}
+        : session_(&session), options_(options), stop_(stop), fonts_(fonts) {}
+    /// What TODAY'S TABLE on the start screen does: the window stays, the game in it is replaced.
+    void SwitchToDailyWith(DailySwitch change) { dailySwitch_ = std::move(change); }
     /// Plays until done; returns the exit status. Without a usable GL context it says so in
     /// one line on `err`, pointing at the terminal game, and returns a failure.
     int Run(std::ostream& out, std::ostream& err);
 
 private:
-    GameSession& session_;
+    /// Between two frames: the day's table in place of the session, when the player asked for it.
+    /// False when it was asked for and could not start.
+    bool TakeDailySwitch(std::unique_ptr<FrameStep>& frame, std::unique_ptr<WindowInput>& input);
+
+    GameSession* session_;
+    DailySwitch dailySwitch_;
     const GameOptions& options_;
     const StopSignal& stop_;
     const GameFonts* fonts_;

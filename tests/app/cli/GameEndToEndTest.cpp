@@ -3,6 +3,7 @@
 // scene files the game must refuse.
 #include "ProgramRun.hpp"
 #include "VtScreen.hpp"
+#include "flow/DailyTable.hpp"
 #include "platform/files/FolderLock.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "words/WordListTestSupport.hpp"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -433,6 +435,46 @@ TEST_F(GameEndToEndTest, PlayingATournamentAgainStoresItsLevelAgain) {
     EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 2."));
 }
 
+// A lost table game offers TRY AGAIN: R replays level 1, which the finish panel had left for level 2,
+// storing level 1 again before the replay loads, with opponents the first game did not have.
+TEST_F(GameEndToEndTest, TryingALostTableAgainStoresItsLevelAgainAndDealsNewOpponents) {
+    TerminalRun run({"--console", "--plain", "--speed", "20", "--seed", "1", "--data-dir", data().string()},
+                    folder.path() / "log.txt");
+    ASSERT_TRUE(run.WaitFor("Press Enter to start.", 30)) << run.output;
+    run.Type("\r");
+    ASSERT_TRUE(run.WaitFor("R to try again", 120)) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("You lost the level."));
+    EXPECT_EQ(Stored("currentLevel"), 2);
+    const std::string first = run.output;
+    const auto replayed = [](const std::string& shown) {
+        const auto at = shown.find("Level 1: a table game of 3");
+        return at != std::string::npos && shown.find("Level 1: a table game of 3", at + 1) != std::string::npos;
+    };
+    for (int tries = 0; tries < 30 && !replayed(run.output); ++tries) {
+        run.Type("r");
+        run.WaitFor(replayed, 1);
+    }
+    ASSERT_TRUE(replayed(run.output)) << run.output;
+    EXPECT_EQ(Stored("currentLevel"), 1);
+    ASSERT_TRUE(run.WaitFor([&](const std::string&) { return run.output.find("has the bomb", first.size()) != std::string::npos; }, 30))
+        << run.output;
+    // The names of the seats that held the bomb in each game: the retry's are not the first game's.
+    const auto holders = [](const std::string& text) {
+        std::set<std::string> names;
+        for (std::size_t at = text.find(" has the bomb"); at != std::string::npos; at = text.find(" has the bomb", at + 1))
+            names.insert(text.substr(text.rfind('\n', at) + 1, at - text.rfind('\n', at) - 1));
+        return names;
+    };
+    const std::set<std::string> before = holders(first);
+    const std::set<std::string> after = holders(run.output.substr(first.size()));
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    for (const std::string& name : after) EXPECT_EQ(before.count(name), 0u) << name << " sat at both tables";
+    run.Type("\x1b");
+    EXPECT_EQ(run.Exit(10), 0);
+    EXPECT_THAT(run.output, HasSubstr("Bye. You reached level 1."));
+}
+
 // The bot used to play on the player's own data folder and move the stored level on each run.
 TEST_F(GameEndToEndTest, TheBotPlaysOnAFolderOfItsOwnUnlessOneIsGiven) {
     const std::filesystem::path home = folder.path() / "home";
@@ -631,6 +673,74 @@ TEST_F(GameEndToEndTest, RefusesBadOptionsWithUsageStatus) {
         EXPECT_THAT(r.err, HasSubstr(std::string(c[0]).substr(0, std::string(c[0]).find('='))));
     }
     EXPECT_THAT(Play({"--headless", "--speed", "1e-3"}, 20).err, HasSubstr("a number from 0.01 to 10000"));
+}
+
+TEST_F(GameEndToEndTest, TheDailyTablePlaysInEveryFrontEndAndRefusesABadDate) {
+    const Outcome bad = Play({"--daily", "--date", "2026-02-30", "--headless", "--data-dir", data().string()}, 20);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_THAT(bad.err, HasSubstr("--date needs a day as YYYY-MM-DD"));
+    const Outcome alone = Play({"--date", "2026-12-30", "--headless", "--data-dir", data().string()}, 20);
+    EXPECT_EQ(alone.code, 2);
+    EXPECT_THAT(alone.err, HasSubstr("add --daily"));
+    EXPECT_EQ(Play({"--daily", "--level", "3", "--headless", "--data-dir", data().string()}, 20).code, 2);
+    EXPECT_THAT(Play({"--help"}, 20).out, HasSubstr("--daily"));
+    // Scene files of their own that name no day's table stop the run before it starts.
+    const std::filesystem::path scenes = folder.path() / "scenes";
+    std::filesystem::copy("resources/scenes", scenes);
+    std::ofstream(scenes / "build.json") << R"({"scenes": ["main", "table-3"]})";
+    const Outcome noTable = Play({"--daily", "--headless", "--scenes-dir", scenes.string(), "--data-dir", data().string()}, 20);
+    EXPECT_EQ(noTable.code, 3);
+    EXPECT_THAT(noTable.err, HasSubstr("daily"));
+
+    const Outcome headless = Play({"--daily", "--date", "2026-12-30", "--headless", "--autoplay", "--levels", "1",
+                                   "--data-dir", data().string()});
+    ASSERT_EQ(headless.code, 0) << headless.err;
+    EXPECT_THAT(headless.out, HasSubstr("Finished 1 game(s) of 2026-12-30's table"));
+    EXPECT_EQ(Stored("currentLevel"), -1) << "the day's table never writes the player's level";
+
+    // A script of nothing keeps the lines going once standard input has ended; the bot plays.
+    const std::filesystem::path script = folder.path() / "none.input";
+    std::ofstream(script) << "# the bot plays\n";
+    const Outcome lines = Play({"--daily", "--date", "2026-12-30", "--console", "--plain", "--autoplay", "--speed",
+                                "10000", "--levels", "1", "--input", script.string(), "--data-dir", data().string()});
+    ASSERT_EQ(lines.code, 0) << lines.err;
+    EXPECT_THAT(lines.out, HasSubstr("The table of 2026-12-30: a table game of 4, a new letter every turn"));
+    // Another seed plays another game at the same table: the letters come in the same order.
+    const Outcome reseeded = Play({"--daily", "--date", "2026-12-30", "--console", "--plain", "--autoplay", "--speed",
+                                   "10000", "--levels", "1", "--seed", "77", "--input", script.string(), "--data-dir",
+                                   data().string()});
+    ASSERT_EQ(reseeded.code, 0) << reseeded.err;
+    const auto rules = [](const std::string& text) {
+        std::vector<std::string> letters;
+        for (std::size_t at = text.find("\nRule: "); at != std::string::npos; at = text.find("\nRule: ", at + 1))
+            letters.push_back(text.substr(at + 1, text.find('\n', at + 1) - at - 1));
+        return letters;
+    };
+    std::vector<std::string> a = rules(lines.out), b = rules(reseeded.out);
+    ASSERT_GE(std::min(a.size(), b.size()), 3u) << lines.out;
+    a.resize(std::min(a.size(), b.size()));
+    b.resize(a.size());
+    EXPECT_EQ(a, b);
+    EXPECT_THAT(lines.out, HasSubstr("That was practice; the record stands."));
+    EXPECT_THAT(lines.out, HasSubstr("Bye. Today's"));
+
+    // TODAY'S TABLE on the window's start screen: the day's table replaces the levels in the same
+    // window, and its game, once tapped into, is today's record.
+    {
+        const std::filesystem::path taps = folder.path() / "taps.input";
+        std::ofstream(taps) << "0.05 tap DailyButton\n0.5 tap TapToStart\n";
+        const std::filesystem::path own = folder.path() / "own";
+        const Outcome switched = Play({"--screenshot", (folder.path() / "switched.png").string(), "--input",
+                                       taps.string(), "--at", "3", "--data-dir", own.string()}, 120);
+        ASSERT_EQ(switched.code, 0) << switched.err;
+        SqliteStore store(own / "prefs.db");
+        EXPECT_TRUE(CalendarDay::Parse(store.GetString("dailyDay", ""))) << "the day's game began and counts";
+        EXPECT_EQ(store.GetInt("currentLevel", -1), -1);
+    }
+    const std::filesystem::path shot = folder.path() / "daily.png";
+    const Outcome window = Play({"--daily", "--date", "2026-12-30", "--screenshot", shot.string(), "--at", "3"}, 120);
+    ASSERT_EQ(window.code, 0) << window.err;
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 // At the top of the int range the level number stops growing, so counting levels as the

@@ -55,6 +55,21 @@ Played PlayLevel(ConsoleGame& game) {
     return played;
 }
 
+// A lost table game can be tried again at once; a won one only goes on.
+TEST(TableWatcherTest, OnlyALostTableGameOffersToBePlayedAgain) {
+    bool sawWon = false, sawLost = false;
+    for (std::uint64_t seed = 1; seed <= 8 && !(sawWon && sawLost); ++seed) {
+        ConsoleGame game(seed, 1, true);
+        const Played played = PlayLevel(game);
+        ASSERT_TRUE(played.last.finish.shown);
+        const bool won = played.last.finish.won;
+        (won ? sawWon : sawLost) = true;
+        EXPECT_EQ(played.last.finish.again, !won) << "seed " << seed;
+        EXPECT_EQ(game.session->playAgainButton() != nullptr, !won) << "seed " << seed;
+    }
+    EXPECT_TRUE(sawWon && sawLost) << "the seeds give both outcomes";
+}
+
 TEST(TableWatcherTest, TheEventsTellALevelInTheOrderItWasPlayed) {
     struct Case {
         int level;  // the shipped build list's first level is a table of 3, the second a tournament of 4

@@ -261,7 +261,8 @@ TEST(ConsoleRunnerTest, APastedRunOfLettersStopsAtTheLongestWord) {
 
 // The end of a lost tournament offers it again, as the window's play-again button does: R plays
 // the same level from its search, at the same level number; at a table game's end R does nothing.
-TEST(ConsoleRunnerTest, RAtATournamentsEndPlaysItAgainAndNothingAtATablesEnd) {
+// R plays the level again: a tournament's PLAY AGAIN, a lost table's TRY AGAIN.
+TEST(ConsoleRunnerTest, RAtTheEndOfALostLevelPlaysItAgain) {
     for (const int level : {2, 1}) {
         const bool tournament = level == 2;
         SCOPED_TRACE(tournament ? "tournament" : "table");
@@ -281,15 +282,9 @@ TEST(ConsoleRunnerTest, RAtATournamentsEndPlaysItAgainAndNothingAtATablesEnd) {
         const std::string announced = "Level " + std::to_string(level) + ": ";
         std::size_t count = 0;
         for (auto at = run.out.find(announced); at != std::string::npos; at = run.out.find(announced, at + 1)) ++count;
-        if (tournament) {
-            EXPECT_THAT(run.out, HasSubstr("R to play the tournament again"));
-            EXPECT_EQ(count, 2u) << "announced again when it reloads\n" << run.out;
-            EXPECT_FALSE(game.session->finishPanelShown()) << "playing again, not at the end";
-        } else {
-            EXPECT_THAT(run.out, ::testing::Not(HasSubstr("play the tournament again")));
-            EXPECT_EQ(count, 1u) << run.out;
-            EXPECT_TRUE(game.session->finishPanelShown()) << "still at the end";
-        }
+        EXPECT_THAT(run.out, HasSubstr(tournament ? "R to play the tournament again" : "R to try again"));
+        EXPECT_EQ(count, 2u) << "announced again when it reloads\n" << run.out;
+        EXPECT_FALSE(game.session->finishPanelShown()) << "playing again, not at the end";
     }
 }
 

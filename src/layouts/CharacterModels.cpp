@@ -46,7 +46,10 @@ GameObject& Child(World& w, GameObject& parent, const char* name, glm::vec3 posi
 }
 
 void AddChest(World& w, GameObject& seat, ZorbelPlayer& player) {
-    GameObject& chest = Child(w, seat, "Chest", {0.6f, 0.3f, 0.4f});
+    // Beside the figure on its right, level with it: further in, towards the table, the table top
+    // hid the chest of every seat across from the camera; further out, a side seat's chest stood
+    // so far out that the table shot had to draw back to keep it on the screen.
+    GameObject& chest = Child(w, seat, "Chest", {0.62f, 0.3f, 0.05f});
     GameObject& mouth = Child(w, chest, "Mouth", {0, 0.3f, 0});
     auto& base = chest.AddComponent<MeshRenderer>(PropMeshes::ChestBase());
     base.castsBlobShadow = true;

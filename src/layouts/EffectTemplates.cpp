@@ -99,6 +99,22 @@ ParticleSettings AppearPuff() {
     return s;
 }
 
+ParticleSettings CatchPuff() {
+    // Soft white dust thrown out flat round the hands, not sparks: a catch, not a blast.
+    ParticleSettings s = Once(14, 0.3f, 0.5f);
+    s.minSpeed = 1.2f;
+    s.maxSpeed = 2;
+    s.direction = {0, 0.2f, 0};
+    s.coneAngle = 90;
+    s.drag = 5;
+    s.minSize = 0.1f;
+    s.maxSize = 0.18f;
+    s.startColors = {{1, 1, 1, 0.9f}, {1, 0.95f, 0.85f, 0.9f}};
+    s.colorOverLife = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    s.sizeOverLife = {{0, 0.6f}, {1, 1.4f}};
+    return s;
+}
+
 ParticleSettings Confetti() {
     ParticleSettings s = Once(40, 1.2f, 1.8f);
     s.minSpeed = 2.5f;
@@ -155,6 +171,14 @@ Prefab AppearTemplate() {
         auto& system = effect.AddComponent<ParticleSystem>();
         system.settings = AppearPuff();
         system.destroyWhenDone = true;
+        return effect;
+    });
+}
+
+Prefab CatchPuffTemplate() {
+    return Prefab("effects/catch", [](World& w, Transform* parent) -> GameObject& {
+        GameObject& effect = w.CreateObject("CatchPuff", parent);
+        effect.AddComponent<ParticleSystem>().settings = CatchPuff();
         return effect;
     });
 }

@@ -14,6 +14,7 @@ ParticleSettings Smoke();
 ParticleSettings Debris();
 ParticleSettings FuseSparks();
 ParticleSettings AppearPuff();
+ParticleSettings CatchPuff();
 ParticleSettings Confetti();
 ParticleSettings CoinGlint();
 
@@ -21,5 +22,8 @@ ParticleSettings CoinGlint();
 Prefab ExplosionTemplate();
 /// A ring of sparks that clears itself away.
 Prefab AppearTemplate();
+/// A puff of dust where the thrown bomb lands in a seat's hands; the collision effect, which its
+/// spawner takes away.
+Prefab CatchPuffTemplate();
 
 }  // namespace zorbel::effects

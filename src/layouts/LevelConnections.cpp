@@ -1,5 +1,7 @@
 #include "layouts/LevelConnections.hpp"
 
+#include <algorithm>
+
 #include "flow/DailyTable.hpp"
 #include "flow/LevelLoader.hpp"
 #include "flow/ScoreManager.hpp"
@@ -11,14 +13,53 @@
 #include "platform/scene/World.hpp"
 #include "players/CustomInput.hpp"
 #include "players/ZorbelPlayer.hpp"
+#include "game/GameSettings.hpp"
+#include "screens/CoinStack.hpp"
 #include "screens/CoinToChestAnimator.hpp"
+#include "screens/ParticleSystemHelper.hpp"
 #include "screens/PlayerCoinsLabel.hpp"
 #include "screens/UIManager.hpp"
+#include "screens/VFXTemplates.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "words/Utf8.hpp"
 
 namespace zorbel {
+namespace {
+
+constexpr int kPiledCoins = 15;
+
+// How long a catch's dust hangs in the air before its copy goes.
+constexpr float kCatchPuffLife = 0.8f;
+
+// The catch ends half the flight after the seat took the bomb (the throw's rise is the other half).
+Routine PuffOnCatch(Ref<Transform> hands, double after) {
+    co_await Wait::Seconds(after);
+    if (hands) VFXTemplates::SpawnCollisionVFX(hands->position(), kCatchPuffLife);
+}
+
+// The fuse burns while a seat may type and goes out while the bomb is in the air or the game
+// waits, so the sparks say what the timer bar says.
+class FuseWhileTiming : public Behaviour {
+public:
+    Ref<Zorbel> zorbel;
+
+protected:
+    void LateUpdate() override {
+        const bool timing = zorbel && zorbel->currentState() == Zorbel::State::WaitingForInput;
+        if (timing == burning_) return;
+        burning_ = timing;
+        if (timing)
+            ParticleSystemHelper::StartAllParticles(gameObject());
+        else
+            ParticleSystemHelper::StopAllParticles(gameObject());
+    }
+
+private:
+    bool burning_ = true;
+};
+
+}  // namespace
 
 namespace {
 
@@ -92,6 +133,21 @@ void ConnectController(Zorbel& controller, World& world) {
     controller.OnGameEnd.Subscribe(controller.token(), [] {
         if (CustomInput* input = CustomInput::Instance()) input->DisableInput();
     });
+    // A won game piles the player's coins up on the table, behind the finish panel's count; at most
+    // fifteen, so the pile is done before the next-level button is pressed.
+    controller.OnGameEnd.Subscribe(controller.token(), [&controller] {
+        ZorbelPlayer* human = AsPlayer(controller.actualPlayer());
+        auto* stacks = controller.gameObject().GetComponentInChildren<CoinStack>();
+        if (!human || !human->isActiveInGame() || !stacks || !human->coinToChestAnimator) return;
+        stacks->AddCoins(std::min(kPiledCoins, human->coinToChestAnimator->coinCount));
+    });
+    controller.OnPlayerChange.Subscribe(controller.token(), [](ZorbelSeat& seat) {
+        ZorbelPlayer* player = AsPlayer(&seat);
+        if (!player || !player->bombParent) return;
+        player->StartRoutine(PuffOnCatch(player->bombParent, GameSettings::Values().throwBombDuration * 0.5));
+    });
+    if (GameObject* bomb = controller.bomb.get(); bomb && !bomb->GetComponent<FuseWhileTiming>())
+        bomb->AddComponent<FuseWhileTiming>().zorbel = Ref<Zorbel>(controller);
     controller.stealOpponentCoins = [](ZorbelSeat& winner, ZorbelSeat& opponent) -> RoutineHandle {
         ZorbelPlayer* winnerSeat = AsPlayer(&winner);
         ZorbelPlayer* opponentSeat = AsPlayer(&opponent);

@@ -2,6 +2,7 @@
 
 #include "screens/BombContainer.hpp"
 #include "screens/CenterPiece.hpp"
+#include "screens/CoinStack.hpp"
 #include "game/CirclePlayerArrangement.hpp"
 #include "game/LinePlayerArrangement.hpp"
 #include "layouts/EffectTemplates.hpp"
@@ -35,6 +36,35 @@ void DressBomb(World& world, BombContainer& bomb) {
     bomb.appearTemplate = effects::AppearTemplate();
     // The effects are made for a bomb at full size; the game's own scale keeps them to the table.
     bomb.explosionScale = glm::vec3(0.9f);
+}
+
+// A flat coin that flips end over end as it drops: the disc lies in the coin's own x-z plane, so
+// the stack's turn about the coin's z axis tosses it.
+Prefab StackCoin() {
+    return Prefab("StackCoin", [](World& w, Transform* parent) -> GameObject& {
+        GameObject& coin = w.CreateObject("StackCoin", parent);
+        MeshRenderer& disc = kit::Draw(w, coin.transform(), "Disc", PropMeshes::Coin());
+        disc.transform().SetLocalEulerAngles({90, 0, 0});
+        return coin;
+    });
+}
+
+// Three stacks on the table behind the centre piece, where a won game's coins pile up.
+void DressCoinStacks(World& world, Transform& seats) {
+    GameObject& root = world.CreateObject("CoinStacks", &seats);
+    auto& stacks = root.AddComponent<CoinStack>();
+    stacks.coinTemplate = StackCoin();
+    // A coin is 0.12 thick at full size; the bases are a quarter size, so a coin drops from 3.75 m.
+    stacks.coinHeight = 0.12f;
+    const glm::vec3 places[] = {{0, PropMeshes::tableTop, 0.58f}, {-0.42f, PropMeshes::tableTop, 0.42f},
+                                {0.42f, PropMeshes::tableTop, 0.42f}};
+    Ref<Transform>* bases[] = {&stacks.stack1, &stacks.stack2, &stacks.stack3};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& base = world.CreateObject("Stack", &root.transform());
+        base.transform().SetLocalPosition(places[i]);
+        base.transform().SetLocalScale(glm::vec3(0.25f));
+        *bases[i] = base.transform();
+    }
 }
 
 void DressCenterPiece(World& world, CenterPiece& piece) {
@@ -78,6 +108,7 @@ void DressLevel(World& world, GameObject& root, Transform& seats, BombContainer&
     table.shadowRadius = PropMeshes::tableRadius * 1.1f;
     DressBomb(world, bomb);
     DressCenterPiece(world, piece);
+    DressCoinStacks(world, seats);
     // A row of seats stands along the container's line facing the cameras, so the table goes
     // in front of the row instead of through it.
     // A tight circle gets a smaller table, so that the widest figure still stands clear of it.

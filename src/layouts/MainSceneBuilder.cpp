@@ -18,6 +18,13 @@
 #include "layouts/SoundConnections.hpp"
 #include "layouts/TurnSounds.hpp"
 #include "screens/SettingsMenu.hpp"
+#include "screens/ChestCoinCountLabel.hpp"
+#include "screens/ChestCoinCountSpawner.hpp"
+#include "screens/ClockHold.hpp"
+#include "screens/VFXTemplates.hpp"
+#include "layouts/EffectTemplates.hpp"
+#include "layouts/ScreenMarks.hpp"
+#include "layouts/TableFraming.hpp"
 #include "screens/BombTimer.hpp"
 #include "game/FakeFlags.hpp"
 #include "game/GameSettings.hpp"
@@ -109,6 +116,8 @@ void BuildSettingsMenu(World& w, GameObject& canvas, UIManager& ui) {
     Ref<UIManager> manager(ui);
     GameObject& menu = Panel(w, canvas.transform(), "SettingsMenu", false);
     auto& settings = menu.AddComponent<SettingsMenu>();
+    // A timed turn must not run out behind the menu.
+    menu.AddComponent<ClockHold>();
     Ref<SettingsMenu> s(settings);
     Transform& m = menu.transform();
     settings.soundCheck = AddSwitch(w, m, "SoundButton", "SOUND", [s] { if (s) s->ToggleSound(); });
@@ -240,8 +249,17 @@ KeyboardInput& BuildKeyboard(World& w, GameObject& canvas, UIManager& ui) {
     input.validateInputCorrect = w.CreateObject("Correct", &marks.transform());
     input.validateInputWrong = w.CreateObject("Wrong", &marks.transform());
     GameObject& message = w.CreateObject("Message", &marks.transform());
+    message.AddComponent<RectTransform>();
     input.validationMessageContainer = message;
-    input.validationMessage = message.AddComponent<Text>();
+    input.validationMessage = AddText(w, message.transform(), "Text");
+    // The demo's pointing hand, over the keys in the keyboard's own space; shown only while it taps.
+    GameObject& hand = w.CreateObject("TutorialHand", &keyboard.container->transform());
+    input.tutorialHand = hand.AddComponent<RectTransform>();
+    input.tutorialHand->SetAnchoredPosition({0, -260});
+    GameObject& handScale = w.CreateObject("Scale", &hand.transform());
+    handScale.transform().SetLocalScale(glm::vec3(0));
+    input.tutorialHandScale = handScale.transform();
+    hand.SetActive(false);
     input.ListenTo(*keyboard.controller);
     ui.keyboardInput = input;
     ui.keyboardContainer = keyboard.container;
@@ -280,11 +298,21 @@ void BuildHud(World& w, UIManager& ui, SetLevelReferences& references) {
 
     GameObject& timerObject = w.CreateObject("BombTimer", &panel);
     auto& timer = timerObject.AddComponent<BombTimer>();
+    // The bar as wide as the timer's own rectangle, which the bomb icon's place is measured on.
+    constexpr glm::vec2 kBar{760, 34};
+    timerObject.AddComponent<RectTransform>().SetSize(kBar);
     GameObject& bar = w.CreateObject("Bar", &timerObject.transform());
-    bar.AddComponent<RectTransform>().SetSize({800, 40});
+    bar.AddComponent<RectTransform>().SetSize(kBar);
     timer.container = bar;
     timer.fill = w.CreateObject("Fill", &bar.transform()).AddComponent<Image>();
-    timer.label = AddText(w, bar.transform(), "Seconds");
+    // The bar burns down from this round's turn length, on the scale of the longest turn, so the
+    // rounds visibly shorten; the bomb sits where this round's fuse begins.
+    timer.useglobalFillAmount = true;
+    GameObject& track = w.CreateObject("IconTrack", &bar.transform());
+    track.AddComponent<RectTransform>().SetAnchoredPosition({-kBar.x / 2, 0});
+    timer.bombIcon = w.CreateObject("BombIcon", &track.transform()).AddComponent<RectTransform>();
+    // Its raw fraction is a developer's aid, not a player's.
+    if (w.application().isDebugBuild()) timer.label = AddText(w, bar.transform(), "Seconds");
     references.bombTimer = timer;
 
     GameObject& level = w.CreateObject("LevelProgress", &panel);
@@ -437,9 +465,12 @@ void BuildColorSwitchers(const MainSceneValues& values, GameObject& services, Se
 void BuildCameras(World& w) {
     GameObject& eye = w.CreateObject("MainCamera");
     eye.AddComponent<Camera>().SetMainCamera(true);
-    eye.AddComponent<CameraBrain>();
+    // A change of shot eases over 0.4 s rather than cutting: long enough to follow, short enough
+    // that the explosion at a seat is on screen before its debris has settled.
+    eye.AddComponent<CameraBrain>().SetBlendDuration(0.4f);
     GameObject& root = w.CreateObject("CameraSets");
     auto& switcher = root.AddComponent<CameraSwitcher>();
+    root.AddComponent<TableFraming>();
     auto shot = [&w](GameObject& set, const std::string& name) {
         GameObject& o = w.CreateObject(name, &set.transform());
         auto& camera = o.AddComponent<VirtualCamera>();
@@ -454,13 +485,30 @@ void BuildCameras(World& w) {
         set.playerZoomInCamera = shot(container, std::string(name) + " player");
         set.playerZoomOutCamera = shot(container, std::string(name) + " table");
         // The table shot sits a little above the level's follow target, looking down on the
-        // table; the player shot watches the seat from over the near side of the table.
+        // table, and its zoom is fitted to the seats at the table (TableFraming); the player shot
+        // watches the seat from over the near side of the table.
         set.playerZoomOutCamera->SetFollowOffset({0, 1.5f, 0});
         set.playerZoomOutCamera->SetFieldOfView(50);
         set.playerZoomInCamera->transform().SetPosition({0, 4.5f, -5.5f});
         set.playerZoomInCamera->SetFieldOfView(32);
         switcher.cameraSets.push_back(set);
     }
+}
+
+// One count badge per chest, kept over the chest on the screen layer, under the bubble and the panels'
+// buttons so that they are never covered by a count.
+void BuildChestLabels(World& w, GameObject& canvas) {
+    GameObject& root = w.CreateObject("ChestLabels", &canvas.transform());
+    root.AddComponent<RectTransform>().SetSize({1080, 1920});
+    auto& spawner = root.AddComponent<ChestCoinCountSpawner>();
+    spawner.offset = {0, 44};
+    spawner.chestLabelTemplate = Prefab("ChestLabel", [](World& world, Transform* parent) -> GameObject& {
+        GameObject& badge = world.CreateObject("ChestLabel", parent);
+        auto& label = badge.AddComponent<ChestCoinCountLabel>();
+        label.countLabel = ScreenMarks::ChestBadge(world, badge);
+        return badge;
+    });
+    root.transform().SetSiblingIndex(0);
 }
 
 ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObject& services) {
@@ -477,6 +525,7 @@ ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObj
     services.AddComponent<Haptics>().SetBridge(nullptr);
     services.AddComponent<SoundEffects>().makeSounds = &GameSounds::Make;
     services.AddComponent<TurnSounds>();
+    services.AddComponent<VFXTemplates>().collisionVFX = effects::CatchPuffTemplate();
     return dictionary;
 }
 
@@ -552,6 +601,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
     BuildColorSwitchers(values, services, references);
     BuildBracketScreens(world, canvas, ui);
     BuildCameras(world);
+    BuildChestLabels(world, canvas);
     auto& loader = services.AddComponent<LevelLoader>();
     loader.useUILoader = values.useUILoader;
     ConnectLevelLoader(loader, &ui, &references);

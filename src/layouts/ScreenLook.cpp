@@ -9,6 +9,7 @@
 #include "platform/ui/Shadow.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/VerticalList.hpp"
+#include "layouts/ScreenMarks.hpp"
 #include "screens/LevelOutcome.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
 
@@ -446,6 +447,7 @@ void Apply(World& world, GameObject& canvas) {
     StylePanels(canvas);
     StyleBracket(canvas);
     StyleTournamentEnd(world, canvas);
+    ScreenMarks::Apply(world, canvas);
     // The menu and the figures it opens over everything, the bracket and the bubble included.
     for (const char* name : {"SettingsMenu", "StatsPanel"})
         if (GameObject* top = Find(canvas, name)) top->transform().SetSiblingIndex(canvas.transform().childCount() - 1);

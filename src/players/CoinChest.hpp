@@ -11,6 +11,9 @@ public:
     /// The coins in the chest now.
     int coinCount = 0;
 
+    /// Called by the seat when its player is set up, just before the count is set: the
+    /// screens put a label on the chest then, so that the label reads the first count too.
+    virtual void ShowCount() {}
     /// Sets the count at once.
     virtual void SetCoinCount(int count) = 0;
     /// Brings `coins` more coins into the chest.

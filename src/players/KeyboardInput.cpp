@@ -74,11 +74,15 @@ void KeyboardInput::AddListeners() {
 }
 
 void KeyboardInput::OnWordValidation(bool result, const std::string& message) {
+    // Each result is shown anew, so a second refusal in a row is told as plainly as the first.
+    SetShown(validateInputCorrect, false);
+    SetShown(validateInputWrong, false);
     SetShown(validateInputCorrect, result);
     SetShown(validateInputWrong, !result);
     // An accepted word leaves the last reason up; the next HideValidation takes it down.
     if (result || message.empty()) return;
     if (validationMessage) validationMessage->SetText(message);
+    SetShown(validationMessageContainer, false);
     SetShown(validationMessageContainer, true);
 }
 

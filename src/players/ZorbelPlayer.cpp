@@ -57,8 +57,10 @@ void ZorbelPlayer::InitializeDetails() {
     lastWord_.clear();
     if (!isAi) ShowInSharedBubble("", 0, false);
     ResetSelected();
-    // The screen-layer chest labels arrive with the screens; until a spawner exists there is none to ask.
-    if (coinToChestAnimator && myPlayerDetails) coinToChestAnimator->SetCoinCount(myPlayerDetails->currentScore);
+    if (coinToChestAnimator && myPlayerDetails) {
+        coinToChestAnimator->ShowCount();
+        coinToChestAnimator->SetCoinCount(myPlayerDetails->currentScore);
+    }
 }
 
 void ZorbelPlayer::SetName(const std::string& name) {

@@ -10,8 +10,13 @@
 #include "platform/ui/Text.hpp"
 #include "players/ZorbelPlayer.hpp"
 #include "screens/ChestAnimations.hpp"
+#include "screens/ChestCoinCountSpawner.hpp"
 
 namespace zorbel {
+
+void CoinToChestAnimator::ShowCount() {
+    if (ChestCoinCountSpawner* spawner = ChestCoinCountSpawner::Instance()) spawner->SpawnChestUI(*this);
+}
 
 void CoinToChestAnimator::SetCoinCount(int count) {
     coinCount = count;

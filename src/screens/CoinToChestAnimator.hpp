@@ -40,6 +40,8 @@ public:
     /// This chest has begun to take the coins (as many as given, at least one) of another.
     Event<int> OnStealStarted;
 
+    /// Asks the chest-label spawner, when there is one, for a label over this chest.
+    void ShowCount() override;
     /// Sets the count at once and raises OnCoinUpdate.
     void SetCoinCount(int count) override;
     /// Flies `coins` coins into the chest; the count rises as each lands.

@@ -36,7 +36,9 @@ bool NamedBy(const GameObject& object, std::string_view path) {
 ScriptedInput::ScriptedInput(InputScript script, World& world) : script_(std::move(script)), pointer_(world) {}
 
 void ScriptedInput::Update(GameSession& session, LevelPacer& pacer) {
-    const double now = session.world().clock().time();
+    // Taps are timed on the real clock: a held game (the settings menu open) still takes the tap
+    // that closes it.
+    const double now = session.world().clock().unscaledTime();
     const auto& lines = script_.lines();
     while (next_ < lines.size() && lines[next_].at <= now + kDueSlack) Play(lines[next_++], session, pacer);
 }
@@ -57,7 +59,7 @@ void ScriptedInput::TapName(const InputScript::Line& line, GameSession& session)
     for (Button* button : session.world().FindObjectsOfType<Button>())
         if (NamedBy(button->gameObject(), line.name) && button->Click()) return;
     Log::Warning("{0}:{1}: nothing named {2} can be tapped at {3:.2f} s", script_.source(), line.number, line.name,
-                 session.world().clock().time());
+                 session.world().clock().unscaledTime());
 }
 
 void ScriptedInput::TapPoint(const InputScript::Line& line) {

@@ -75,7 +75,7 @@ bool WebRunner::Open(std::string& error) {
 // A still picture on the fixed clock, as the window's screenshot is: the same options give the
 // same frame, held on the canvas for the browser to capture.
 void WebRunner::HoldStill() {
-    while (session_.world().clock().time() + FrameStep::seconds * 0.5 < options_.at) frame_->Run(true);
+    while (session_.world().clock().unscaledTime() + FrameStep::seconds * 0.5 < options_.at) frame_->Run(true);
     over_ = still_ = true;
 }
 

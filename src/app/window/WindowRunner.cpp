@@ -64,8 +64,9 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     auto input = std::make_unique<WindowInput>(*session_, options_.autoplay);
 
     if (options_.screenshot) {
-        // A fixed clock: the same command writes the same picture.
-        while (session_->world().clock().time() + FrameStep::seconds * 0.5 < options_.at) {
+        // A fixed clock: the same command writes the same picture. Its moment is on the real clock,
+        // which runs on while the game's is held.
+        while (session_->world().clock().unscaledTime() + FrameStep::seconds * 0.5 < options_.at) {
             frame->Run(true);
             if (!TakeDailySwitch(frame, input)) return kExitFailure;
         }

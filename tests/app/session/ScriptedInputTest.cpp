@@ -23,8 +23,9 @@ namespace {
 using testing::ConsoleGame;
 using ::testing::HasSubstr;
 
+// On the real clock, as the script's lines are: the settings menu holds the game's.
 void RunUntil(FrameStep& step, GameSession& session, double time) {
-    while (session.world().clock().time() < time) step.Run(false);
+    while (session.world().clock().unscaledTime() < time) step.Run(false);
 }
 
 std::string Upper(std::string text) {

@@ -1,0 +1,29 @@
+#pragma once
+// Fits the table shot to the level on the table: it widens or narrows the
+// live table camera's view, easing, until the seats' names, figures and
+// chests fill the play area above the keyboard's place, with every chest
+// and name on the screen. Three seats are filmed closer than six; the aim
+// stays the layout's, so only the zoom changes. It leaves a player shot, and
+// a shot in the middle of a blend, alone.
+#include "platform/scene/Behaviour.hpp"
+
+namespace zorbel {
+
+class VirtualCamera;
+
+class TableFraming : public Behaviour {
+public:
+    /// The view never opens wider than this or closes tighter than the other, in degrees.
+    float widest = 60;
+    float tightest = 30;
+    /// Share of the way to the fitted view gone in a second.
+    float rate = 5;
+
+    /// The view, in degrees, that fits the seats now seen by the main camera; 0 when there is nothing to fit.
+    float FittedFieldOfView() const;
+
+protected:
+    void LateUpdate() override;
+};
+
+}  // namespace zorbel

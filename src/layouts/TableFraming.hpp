@@ -14,7 +14,7 @@ class VirtualCamera;
 class TableFraming : public Behaviour {
 public:
     /// The view never opens wider than this or closes tighter than the other, in degrees.
-    float widest = 60;
+    float widest = 75;
     float tightest = 30;
     /// Share of the way to the fitted view gone in a second.
     float rate = 5;

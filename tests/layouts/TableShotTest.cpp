@@ -95,6 +95,9 @@ TEST_P(TableShotOfLevel, TheTableFillsThePlayAreaAboveTheKeyboardsPlaceWithEvery
         EXPECT_LT(name.x, 1040);
         EXPECT_GT(mouth.x, 60);
         EXPECT_LT(mouth.x, 1020);
+        // The figure stands about its own width round its feet: cut at the edge, it reads as a glitch.
+        EXPECT_GT(feet.x, 130);
+        EXPECT_LT(feet.x, 950);
         EXPECT_LT(name.y, kHudBottom) << "under the HUD";
         EXPECT_GT(std::min(mouth.y, feet.y), kKeyboardTop) << "over the keyboard's place";
         top = std::max(top, name.y);
@@ -103,13 +106,14 @@ TEST_P(TableShotOfLevel, TheTableFillsThePlayAreaAboveTheKeyboardsPlaceWithEvery
         bottom = std::min({bottom, mouth.y, feet.y});
     }
     // Filled: the seats reach over most of the height between the keyboard's place and the HUD, or
-    // a wide row of them reaches a side of the screen, which is as close as the shot may come.
+    // a wide row of them comes within a figure's width of a side of the screen, which is as close
+    // as the shot may come with the figure whole.
     const bool tall = top - bottom > 0.6f * (kHudBottom - kKeyboardTop);
-    const bool wide = left < 110 || right > 970;
+    const bool wide = left < 150 || right > 930;
     EXPECT_TRUE(tall || wide) << "seats from " << bottom << " to " << top << ", x from " << left << " to " << right;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TableShotOfLevel, ::testing::Values(1, 2, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Levels, TableShotOfLevel, ::testing::Values(1, 2, 3, 5, 15, 20));
 
 TEST_F(TableShot, AChangeOfShotBlendsOverAFewTenthsOfASecond) {
     Boot(1);

@@ -49,6 +49,9 @@ inline pid_t Spawn(const std::vector<std::string>& args, int& errPipe, const std
         dup2(devnull, STDIN_FILENO);
         close(fds[0]);
         if (inChild) inChild();
+        // A window run's GL driver keeps a few allocations to the end, as the render tests know:
+        // under the leak checker the program would abort on them, not on ours.
+        if (!std::getenv("LSAN_OPTIONS")) setenv("LSAN_OPTIONS", "suppressions=" ZORBEL_GL_SUPPRESSIONS, 1);
         std::vector<char*> argv;
         const std::string program = Program().string();
         argv.push_back(const_cast<char*>(program.c_str()));

@@ -47,7 +47,7 @@ serve: web
 
 # The browser build played in headless Chromium (tests/web/, puppeteer-core from its lockfile).
 test-web: web
-	cd tests/web && node --test --test-concurrency=1 --test-reporter=spec
+	cd tests/web && node --test --test-concurrency=1
 
 bench: deps build/release/build.ninja web
 	cmake --build --preset release

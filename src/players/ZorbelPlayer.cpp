@@ -32,12 +32,6 @@ namespace zorbel {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-    std::string out;
-    for (char32_t c : utf8::Decode(text)) utf8::Append(out, utf8::ToUpper(c));
-    return out;
-}
-
 std::string Prefix(std::string_view text, std::size_t letters) {
     return std::string(text.substr(0, utf8::PrefixBytes(text, letters)));
 }
@@ -273,7 +267,7 @@ void ZorbelPlayer::SetInputBoxText(const std::string& letters, std::string_view 
     const bool hint = HasActiveRule() && firstLetterIsDefault;
     display_ = {letters, hint, std::string(dots)};
     const std::string word = letters + std::string(dots);
-    std::string text = word.empty() ? std::string() : Upper(word);
+    std::string text = word.empty() ? std::string() : utf8::ToUpper(word);
     int length = static_cast<int>(utf8::Length(word));
     if (hint) {
         std::string w;
@@ -281,10 +275,10 @@ void ZorbelPlayer::SetInputBoxText(const std::string& letters, std::string_view 
         w += word;
         if (utf8::Length(w) >= 2) {
             const std::size_t firstBytes = utf8::PrefixBytes(w, 1);
-            text = fmt::format("<{0}>{1}</color>{2}", greyColorHex, Upper(w.substr(0, firstBytes)),
-                               Upper(w.substr(firstBytes)));
+            text = fmt::format("<{0}>{1}</color>{2}", greyColorHex, utf8::ToUpper(w.substr(0, firstBytes)),
+                               utf8::ToUpper(w.substr(firstBytes)));
         } else {
-            text = fmt::format("<{0}>{1}", greyColorHex, Upper(w));
+            text = fmt::format("<{0}>{1}", greyColorHex, utf8::ToUpper(w));
         }
         length = 1;
     }

@@ -7,24 +7,14 @@
 #include <cstdio>
 
 namespace zorbel {
-namespace {
-
-std::string Upper(std::string_view word) {
-    std::string out;
-    for (char32_t c : utf8::Decode(word)) utf8::Append(out, utf8::ToUpper(c));
-    return out;
-}
-
-}  // namespace
-
 std::vector<std::string> StatsPanel::Lines(const PlayerStats::Lifetime& life) {
     std::vector<std::string> lines;
     lines.push_back("Words played: " + std::to_string(life.wordsPlayed));
-    lines.push_back("Longest word: " + (life.longestWord.empty() ? std::string("none yet") : Upper(life.longestWord)));
+    lines.push_back("Longest word: " + (life.longestWord.empty() ? std::string("none yet") : utf8::ToUpper(life.longestWord)));
     if (life.fastestSeconds) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1f", *life.fastestSeconds);
-        lines.push_back("Fastest word: " + Upper(life.fastestWord) + " in " + seconds + " s");
+        lines.push_back("Fastest word: " + utf8::ToUpper(life.fastestWord) + " in " + seconds + " s");
     } else {
         lines.push_back("Fastest word: none yet");
     }

@@ -14,12 +14,6 @@
 namespace zorbel {
 namespace {
 
-std::string Upper(std::string_view word) {
-    std::string out;
-    for (char32_t c : utf8::Decode(word)) utf8::Append(out, utf8::ToUpper(c));
-    return out;
-}
-
 // The lengths tried first: words short enough to type in time, long enough to be worth learning.
 constexpr int kLengthOrder[] = {4, 5, 3, 6, 7, 8};
 
@@ -92,10 +86,10 @@ std::vector<std::string> TurnReview::WordsThatWork(char32_t letter, const std::s
 std::string TurnReview::Text(const LostTurn& turn) {
     std::string letter;
     utf8::Append(letter, utf8::ToUpper(turn.letter));
-    std::string text = "LOST ON " + letter + ": " + (turn.typed.empty() ? "TIME RAN OUT" : "YOU TYPED " + Upper(turn.typed));
+    std::string text = "LOST ON " + letter + ": " + (turn.typed.empty() ? "TIME RAN OUT" : "YOU TYPED " + utf8::ToUpper(turn.typed));
     if (turn.words.empty()) return text;
     text += "\nWORDS THAT WORKED: ";
-    for (std::size_t i = 0; i < turn.words.size(); ++i) text += (i ? ", " : "") + Upper(turn.words[i]);
+    for (std::size_t i = 0; i < turn.words.size(); ++i) text += (i ? ", " : "") + utf8::ToUpper(turn.words[i]);
     return text;
 }
 

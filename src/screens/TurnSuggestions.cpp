@@ -8,16 +8,6 @@
 #include "words/ZorbelDictionary.hpp"
 
 namespace zorbel {
-namespace {
-
-std::string Upper(std::string_view word) {
-    std::string out;
-    for (std::size_t pos = 0; pos < word.size();) utf8::Append(out, utf8::ToUpper(utf8::Next(word, pos)));
-    return out;
-}
-
-}  // namespace
-
 void TurnSuggestions::Follow(Zorbel& controller, ZorbelDictionary* dictionary) {
     connections_.clear();
     controller_ = controller;
@@ -72,7 +62,7 @@ std::string TurnSuggestions::Text(const std::vector<std::string>& words, bool up
     std::string text = "Did you mean ";
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
-        text += upper ? Upper(words[i]) : words[i];
+        text += upper ? utf8::ToUpper(words[i]) : words[i];
     }
     return text + "?";
 }

@@ -207,6 +207,13 @@ char32_t ToLower(char32_t c) {
     return c;
 }
 
+std::string ToUpper(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : Decode(text)) Append(out, ToUpper(c));
+    return out;
+}
+
 std::string ToLower(std::string_view text) {
     std::string out;
     out.reserve(text.size());

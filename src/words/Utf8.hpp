@@ -37,6 +37,8 @@ bool IsWhiteSpace(char32_t code);
 std::string_view Trim(std::string_view text);
 /// The simple upper-case form of one character (no change where none is known).
 char32_t ToUpper(char32_t code);
+/// The text with every character through ToUpper, as the screens and the terminal show a word.
+std::string ToUpper(std::string_view text);
 /// The simple lower-case form of one character, for the same alphabets as ToUpper (Latin-1,
 /// Latin Extended-A, Greek, Cyrillic); no change where none is known.
 char32_t ToLower(char32_t code);

@@ -49,6 +49,7 @@ TEST(Utf8Test, UpperCaseAndCharacterSearch) {
     EXPECT_EQ(utf8::ToUpper(U'\u03C9'), U'\u03A9');
     EXPECT_EQ(utf8::ToUpper(U'\u0436'), U'\u0416');
     EXPECT_EQ(utf8::ToUpper('1'), U'1');
+    EXPECT_EQ(utf8::ToUpper(std::string_view("caf\xC3\xA9 \xD0\xB6x1")), "CAF\xC3\x89 \xD0\x96X1");
     EXPECT_TRUE(utf8::ContainsCharacter("SM\xC3\x9F", "\xC3\x9F"));
     EXPECT_TRUE(utf8::ContainsCharacter("SM", "M"));
     EXPECT_FALSE(utf8::ContainsCharacter("S\xC3\x9F", "\xC3"));

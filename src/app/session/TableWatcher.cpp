@@ -35,12 +35,6 @@ std::string NameOf(const ZorbelSeat& seat) {
     return seat.myPlayerDetails ? seat.myPlayerDetails->name : seat.gameObject().name();
 }
 
-std::string Upper(std::string_view text) {
-    std::string out;
-    for (char32_t c : utf8::Decode(text)) utf8::Append(out, utf8::ToUpper(c));
-    return out;
-}
-
 Color SeatColour(const ZorbelPlayer& seat) {
     return (seat.isAi ? UIColors::GetAiColorSet(seat.colorSetIndex) : UIColors::GetDefault()).fillColor;
 }
@@ -50,7 +44,7 @@ std::string Shown(const ZorbelPlayer& seat) {
     const ZorbelPlayer::Display& d = seat.display();
     std::string shown;
     if (d.hint && seat.turn() && seat.turn()->StartingLetter()) utf8::Append(shown, utf8::ToUpper(seat.turn()->StartingLetter()));
-    return shown + Upper(d.letters);
+    return shown + utf8::ToUpper(d.letters);
 }
 
 // The turn's length as the round runs it (more time included), before the first round the level's.
@@ -249,7 +243,7 @@ void TableWatcher::ReadTurn(GameSession& session, Zorbel& z) {
         const ZorbelPlayer::Display& d = holder->display();
         view_.bubble = TableView::Bubble{.seat = view_.holder,
                                          .hint = d.hint ? view_.letter : U'\0',
-                                         .letters = Upper(d.letters),
+                                         .letters = utf8::ToUpper(d.letters),
                                          .dots = d.dots,
                                          .cursor = view_.turn && holder == z.actualPlayer()};
     }

@@ -29,9 +29,24 @@ constexpr float kSidesTo = 0.86f;
 
 }  // namespace
 
+CameraBrain* TableFraming::Brain() {
+    if (!brain_) brain_ = Ref<CameraBrain>(world().FindObjectOfType<CameraBrain>());
+    return brain_.get();
+}
+
+SetLevelReferences* TableFraming::References() const {
+    if (!references_) references_ = Ref<SetLevelReferences>(world().FindObjectOfType<SetLevelReferences>());
+    return references_.get();
+}
+
+const Camera* TableFraming::Eye() const {
+    if (!eye_) eye_ = Ref<Camera>(Camera::Main(world()));
+    return eye_.get();
+}
+
 float TableFraming::FittedFieldOfView() const {
-    const Camera* eye = Camera::Main(world());
-    auto* references = world().FindObjectOfType<SetLevelReferences>();
+    const Camera* eye = Eye();
+    auto* references = References();
     Zorbel* controller = references ? references->controller() : nullptr;
     if (!eye || !controller) return 0;
     const float halfTan = std::tan(glm::radians(eye->fieldOfView()) * 0.5f);
@@ -63,7 +78,7 @@ float TableFraming::FittedFieldOfView() const {
 }
 
 void TableFraming::LateUpdate() {
-    auto* brain = world().FindObjectOfType<CameraBrain>();
+    CameraBrain* brain = Brain();
     VirtualCamera* live = brain ? brain->activeVirtualCamera() : nullptr;
     CameraSwitcher* switcher = CameraSwitcher::Instance();
     if (!live || !switcher || brain->isBlending()) return;

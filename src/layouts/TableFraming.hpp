@@ -5,10 +5,14 @@
 // and name on the screen. Three seats are filmed closer than six; the aim
 // stays the layout's, so only the zoom changes. It leaves a player shot, and
 // a shot in the middle of a blend, alone.
+#include "platform/core/Ref.hpp"
 #include "platform/scene/Behaviour.hpp"
 
 namespace zorbel {
 
+class Camera;
+class CameraBrain;
+class SetLevelReferences;
 class VirtualCamera;
 
 class TableFraming : public Behaviour {
@@ -24,6 +28,17 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    // Found once and again only when gone (a new level brings its own references), not by a walk
+    // over every object each frame.
+    CameraBrain* Brain();
+    SetLevelReferences* References() const;
+    const Camera* Eye() const;
+
+    Ref<CameraBrain> brain_;
+    mutable Ref<Camera> eye_;
+    mutable Ref<SetLevelReferences> references_;
 };
 
 }  // namespace zorbel

@@ -700,10 +700,13 @@ TEST_F(GameEndToEndTest, TheDailyTablePlaysInEveryFrontEndAndRefusesABadDate) {
     EXPECT_EQ(Stored("currentLevel"), -1) << "the day's table never writes the player's level";
 
     // A script of nothing keeps the lines going once standard input has ended; the bot plays.
+    // Seeded: the bot misses now and then, and unseeded it once blew up on its first turn,
+    // leaving two letters to compare.
     const std::filesystem::path script = folder.path() / "none.input";
     std::ofstream(script) << "# the bot plays\n";
     const Outcome lines = Play({"--daily", "--date", "2026-12-30", "--console", "--plain", "--autoplay", "--speed",
-                                "10000", "--levels", "1", "--input", script.string(), "--data-dir", data().string()});
+                                "10000", "--levels", "1", "--seed", "1", "--input", script.string(), "--data-dir",
+                                data().string()});
     ASSERT_EQ(lines.code, 0) << lines.err;
     EXPECT_THAT(lines.out, HasSubstr("The table of 2026-12-30: a table game of 4, a new letter every turn"));
     // Another seed plays another game at the same table: the letters come in the same order.

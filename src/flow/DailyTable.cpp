@@ -31,7 +31,10 @@ std::uint64_t Mix(std::uint64_t z) {
 
 std::string Lengths(const std::vector<int>& lengths) {
     std::string text;
-    for (int n : lengths) text += (text.empty() ? "" : ",") + std::to_string(n);
+    for (int n : lengths) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(n);
+    }
     return text;
 }
 

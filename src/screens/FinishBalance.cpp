@@ -35,7 +35,7 @@ Routine FinishBalance::Show_CR() {
     co_await Wait::Seconds(std::max(0.0f, countDelay - appearDelay));
     if (gained <= 0) co_return;
     if (gainLabel) {
-        gainLabel->SetText("+" + std::to_string(gained));
+        gainLabel->SetText(std::string("+").append(std::to_string(gained)));
         gainLabel->gameObject().SetActive(true);
     }
     if (ScoreLerp* lerp = balance.get()) lerp->scoreTarget = static_cast<float>(now);

@@ -41,8 +41,10 @@ void LevelOutcome::OnEnable() {
         const TurnReview* review = world().FindObjectOfType<TurnReview>();
         std::string text;
         if (review)
-            for (const TurnReview::LostTurn& lost : review->lostTurns())
-                text += (text.empty() ? "" : "\n") + TurnReview::Text(lost);
+            for (const TurnReview::LostTurn& lost : review->lostTurns()) {
+                if (!text.empty()) text += '\n';
+                text += TurnReview::Text(lost);
+            }
         label->SetText(text);
         label->gameObject().SetActive(!text.empty());
     }

@@ -200,8 +200,8 @@ TEST_F(MarksDraw, TheSettingsSwitchesShowTheirStateOverEverythingAndTheClockWait
     ASSERT_TRUE(menu.activeInHierarchy());
     // Nothing shown is drawn over it (the stats panel it opens stands after it, hidden until asked for).
     const Transform& canvas = *menu.transform().parent();
-    for (std::size_t i = menu.transform().GetSiblingIndex() + 1; i < canvas.childCount(); ++i)
-        EXPECT_FALSE(canvas.children()[i]->gameObject().activeSelf()) << canvas.children()[i]->gameObject().name();
+    for (int i = menu.transform().GetSiblingIndex() + 1; i < canvas.childCount(); ++i)
+        EXPECT_FALSE(canvas.GetChild(i)->gameObject().activeSelf()) << canvas.GetChild(i)->gameObject().name();
     // Every switch reads on or off by its tick; the menu's buttons take taps wherever they are.
     PointerInput pointer(world);
     for (const char* name : {"SoundButton", "VibrationButton", "CloseButton"}) {
@@ -228,7 +228,9 @@ TEST_F(MarksDraw, TheSettingsSwitchesShowTheirStateOverEverythingAndTheClockWait
     const float left = controller()->currentRound() ? controller()->currentRound()->roundT() : -1;
     world.Advance(4);
     EXPECT_DOUBLE_EQ(world.clock().time(), at);
-    if (controller()->currentRound()) EXPECT_FLOAT_EQ(controller()->currentRound()->roundT(), left);
+    if (controller()->currentRound()) {
+        EXPECT_FLOAT_EQ(controller()->currentRound()->roundT(), left);
+    }
     ASSERT_TRUE(FindButton("CloseButton")->Click());
     world.Advance(1);
     EXPECT_NEAR(world.clock().time(), at + 1, 0.02);
@@ -280,7 +282,9 @@ void MarksDraw::CheckTimer(bool dev) {
     GameObject& icon = timer->bombIcon->gameObject();
     EXPECT_TRUE(Inside(OnCanvas(*timer->bombIcon), kPlayArea));
     EXPECT_TRUE(Near(Drawn(PointOf(icon, {8, -12})), kBombBody, 0.1f));
-    if (dev) EXPECT_FALSE(timer->label->text().empty());
+    if (dev) {
+        EXPECT_FALSE(timer->label->text().empty());
+    }
 }
 
 TEST_F(MarksDraw, TheTimersBombInAPlayersBuild) { CheckTimer(false); }

@@ -19,7 +19,7 @@ constexpr float kMinDepth = 1e-6f;
 }  // namespace
 
 Camera* Camera::Main(const World& world) {
-    for (Camera* c : world.FindObjectsOfType<Camera>())
+    for (Camera* c : Roster<Camera>::Active(world))
         if (c->main_ && c->enabled()) return c;
     return nullptr;
 }

@@ -6,6 +6,7 @@
 // window backend draws through them and reports the window's pixel size.
 #include "platform/camera/Ray.hpp"
 #include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Roster.hpp"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -49,6 +50,9 @@ public:
     /// The ray from the near plane through the pixel, into the scene.
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 
+protected:
+    void Attached() override { roster_.Join(*this); }
+
 private:
     glm::vec3 ToCameraSpace(const glm::vec3& world) const;
     glm::vec2 ViewHalfExtentsAt(float depth) const;
@@ -61,6 +65,7 @@ private:
     float orthographicSize_ = 5;
     int pixelWidth_ = 1080;
     int pixelHeight_ = 1920;
+    Roster<Camera>::Entry roster_;
 };
 
 }  // namespace zorbel

@@ -1,6 +1,8 @@
 #include "platform/camera/CameraBrain.hpp"
 
 #include "platform/camera/Camera.hpp"
+#include "platform/camera/VirtualCamera.hpp"
+#include "platform/scene/Roster.hpp"
 #include "platform/scene/World.hpp"
 
 #include <glm/glm.hpp>
@@ -11,7 +13,7 @@ namespace zorbel {
 
 VirtualCamera* CameraBrain::PickLive() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : world().FindObjectsOfType<VirtualCamera>()) {
+    for (VirtualCamera* v : Roster<VirtualCamera>::Active(world())) {
         if (!v->isActiveAndEnabled()) continue;
         if (!best || v->priority() > best->priority() ||
             (v->priority() == best->priority() && v->liveSince() > best->liveSince()))

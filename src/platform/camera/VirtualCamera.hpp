@@ -7,6 +7,7 @@
 // the shot is the virtual camera's own transform.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/scene/Roster.hpp"
 #include "platform/scene/Transform.hpp"
 
 #include <cstdint>
@@ -38,6 +39,7 @@ public:
     std::uint64_t liveSince() const { return liveSince_; }
 
 protected:
+    void Attached() override { roster_.Join(*this); }
     void OnEnable() override;
 
 private:
@@ -47,6 +49,7 @@ private:
     glm::vec3 followOffset_{0, 0, -10};
     float fieldOfView_ = 60;
     std::uint64_t liveSince_ = 0;
+    Roster<VirtualCamera>::Entry roster_;
 };
 
 }  // namespace zorbel

@@ -27,6 +27,8 @@ public:
 
 protected:
     Component() = default;
+    /// Runs once the component is on its object, before the world wakes it.
+    virtual void Attached() {}
 
 private:
     friend class GameObject;

@@ -13,9 +13,15 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+    // Asked of every behaviour twice a frame, and the walk up was a quarter of a frame's time;
+    // the answer is kept until anything in the world is shown, hidden or moved under another parent.
+    const std::uint64_t version = world_->hierarchyVersion_;
+    if (activeVersion_ != version) {
+        const Transform* parent = transform_.parent();
+        activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+        activeVersion_ = version;
+    }
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
@@ -23,6 +29,7 @@ void GameObject::SetActive(bool active) {
     const Transform* p = transform_.parent();
     const bool parentActive = !p || p->gameObject().activeInHierarchy();
     activeSelf_ = active;
+    world_->HierarchyChanged();
     if (!parentActive || destroyQueued_) return;
     if (active)
         world_->Activate(*this);
@@ -33,6 +40,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     components_.push_back(std::move(component));
+    components_.back()->Attached();
     world_->OnAttached(*components_.back());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -14,6 +15,7 @@ namespace zorbel {
 Transform::~Transform() {
     Detach();
     for (Transform* c : children_) c->parent_ = nullptr;
+    if (!children_.empty()) owner_->world().HierarchyChanged();
 }
 
 LifeToken Transform::token() const { return owner_->token(); }
@@ -35,6 +37,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldScale = lossyScale();
     Detach();
     parent_ = parent;
+    owner_->world().HierarchyChanged();
     if (parent) {
         parent->children_.push_back(this);
         owner_->MoveToScene(parent->owner_->scene());

@@ -70,15 +70,18 @@ void World::Step(double unscaledDelta) {
     inFrame_ = true;
     clock_.Advance(unscaledDelta);
     RunStarts();
+    // By index and without copying the entry's token (a shared count touched twice per
+    // behaviour per frame): an Update may add behaviours and move the list, and only those
+    // there when the frame began run in it.
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        auto [b, token] = behaviours_[i];
-        if (token.Alive() && b->started_ && b->isActiveAndEnabled()) b->Update();
+        Behaviour* b = behaviours_[i].first;
+        if (behaviours_[i].second.Alive() && b->started_ && b->isActiveAndEnabled()) b->Update();
     }
     routines_.Tick();
     tweens_.Step(clock_.deltaTime(), clock_.unscaledDeltaTime());
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        auto [b, token] = behaviours_[i];
-        if (token.Alive() && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+        Behaviour* b = behaviours_[i].first;
+        if (behaviours_[i].second.Alive() && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
     }
     FlushDestroyed();
     scenes_.ProcessOperations();

@@ -108,6 +108,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Transform;
     friend class Behaviour;
     friend class SceneManager;
     friend class Scene;
@@ -126,6 +127,8 @@ private:
     std::vector<GameObject*> RootsOf(const Scene& scene) const;
 
     void MakeCurrent();
+    /// Something was shown, hidden or given another parent: what is active is asked again.
+    void HierarchyChanged() { ++hierarchyVersion_; }
 
     Services services_;
     std::mt19937_64 random_;
@@ -149,6 +152,7 @@ private:
     std::vector<std::pair<GameObject*, LifeToken>> destroyQueue_;
     std::vector<std::pair<Component*, LifeToken>> componentDestroyQueue_;
     ObjectId nextId_ = 1;
+    std::uint64_t hierarchyVersion_ = 1;
     int nextSceneHandle_ = 1;
     bool inFrame_ = false;
 };

@@ -82,6 +82,30 @@ TEST_F(CameraTest, MainIsTheEnabledMarkedCameraOnAnActiveObject) {
     EXPECT_FALSE(ui.isMainCamera());
 }
 
+// The world keeps its cameras in a list of their own; the first main one is still the one a walk
+// of the objects in creation order finds, whenever each camera was attached, and a destroyed or
+// hidden one is never it.
+TEST_F(CameraTest, MainFollowsTheObjectsCreationOrderNotTheCamerasAttachment) {
+    GameObject& older = world.CreateObject("older");
+    Camera& newer = MakeCamera({}, {}, false);
+    newer.SetMainCamera(true);
+    Camera& first = older.AddComponent<Camera>();
+    first.SetMainCamera(true);
+    EXPECT_EQ(Camera::Main(world), &first);
+    older.SetActive(false);
+    EXPECT_EQ(Camera::Main(world), &newer);
+    older.SetActive(true);
+    world.Destroy(first);
+    world.Step(0.1);
+    EXPECT_EQ(Camera::Main(world), &newer);
+    world.Destroy(newer.gameObject());
+    world.Step(0.1);
+    EXPECT_EQ(Camera::Main(world), nullptr);
+    World other;
+    other.CreateObject("theirs").AddComponent<Camera>().SetMainCamera(true);
+    EXPECT_EQ(Camera::Main(world), nullptr) << "another world's camera is not this one's";
+}
+
 struct RayCase {
     const char* name;
     glm::vec3 origin, direction;

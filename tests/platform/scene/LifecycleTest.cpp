@@ -79,6 +79,28 @@ TEST_F(LifecycleTest, HideAndShowCallDisableAndEnableAndStopRoutinesNotStart) {
     EXPECT_EQ(p.updates, 2);
 }
 
+// What is active is remembered between changes; every kind of change must be seen at once.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryShowHideAndMove) {
+    auto& top = world.CreateObject("top");
+    auto& middle = world.CreateObject("middle", &top.transform());
+    auto& leaf = world.CreateObject("leaf", &middle.transform());
+    auto& hidden = world.CreateObject("hidden");
+    hidden.SetActive(false);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    top.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    top.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    middle.transform().SetParent(&hidden.transform());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_TRUE(top.activeInHierarchy());
+    middle.transform().SetParent(nullptr);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    leaf.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_TRUE(middle.activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
     auto& o = world.CreateObject("o");
     o.SetActive(false);

@@ -62,11 +62,15 @@ float TableFraming::FittedFieldOfView() const {
         needed = std::max({needed, y > 0 ? y / up : -y / -down, std::abs(x) / (kSidesTo * eye->aspect())});
     };
     int seats = 0;
-    // Every seat at the table, those already out (lying where they were) as well.
+    // Every seat at the table, those already out (lying where they were) as well: the game's own
+    // list, not a walk over every part of every figure each frame.
     Transform* table = controller->playeContainer.get();
     if (!table) return 0;
-    for (const ZorbelPlayer* seat : table->gameObject().GetComponentsInChildren<ZorbelPlayer>()) {
-        if (seat->gameObject().destroyQueued()) continue;
+    for (const Ref<ZorbelSeat>& held : controller->players()) {
+        const auto* seat = dynamic_cast<const ZorbelPlayer*>(held.get());
+        if (!seat || seat->gameObject().destroyQueued() || !seat->gameObject().activeInHierarchy() ||
+            !seat->transform().IsChildOf(*table))
+            continue;
         ++seats;
         if (seat->nameLabel) fit(seat->nameLabel->transform().position(), kNamesUpTo, kFeetDownTo);
         fit(seat->transform().position(), kNamesUpTo, kFeetDownTo);

@@ -1,4 +1,4 @@
-// The release check of the shipped levels: 200 games a level with the
+// The release check of the shipped levels: 1,000 games a level with the
 // typical player on a fixed seed must meet every target (length, win rates,
 // the curve along the levels, no endless duels), and the slow and the fast
 // player, 100 games a level each, must both win and lose somewhere. Prints
@@ -14,7 +14,9 @@
 
 int main() {
     const std::vector<std::vector<std::string_view>> runs = {
-        {"--games", "200", "--model", "typical", "--seed", "2026", "--check"},
+        // At 200 games a win rate moves 3.4 points from seed to seed, and levels tuned to the
+        // middle of their bands missed some target on most seeds; at 1,000 it moves 1.5.
+        {"--games", "1000", "--model", "typical", "--seed", "2026", "--check"},
         {"--games", "100", "--model", "slow", "--seed", "2026", "--check"},
         {"--games", "100", "--model", "fast", "--seed", "2026", "--check"},
     };

@@ -533,12 +533,27 @@ ZorbelDictionary& BuildServices(const MainSceneValues& values, World& w, GameObj
 
 namespace {
 
-// The day's result on the start screen's card of a --daily run, with its copy button where the
-// front end has a clipboard.
-void BuildDailyCard(World& world) {
+// The day's result on the start screen's card of a --daily run, and under the finish panel's
+// buttons once the day's game is over, each with its copy button where the front end has a
+// clipboard.
+void BuildDailyCard(World& world, GameObject& canvas) {
+    if (!world.services().Find<DailyTable>()) return;
+    if (Transform* finish = canvas.transform().Find("FinishPanel")) {
+        GameObject& below = world.CreateObject("Daily", finish);
+        below.AddComponent<RectTransform>();
+        auto& ended = below.AddComponent<DailyCard>();
+        ended.line = AddText(world, below.transform(), "DailyLine");
+        ended.line->gameObject().SetActive(false);
+        if (DailyShare* share = world.services().Find<DailyShare>()) {
+            Button& copy = AddButton(world, below.transform(), "CopyButton", "COPY RESULT", [share] { share->asked = true; });
+            ended.copyButton = copy.gameObject();
+            copy.gameObject().SetActive(false);
+            if (Transform* label = copy.transform().Find("Label")) ended.copyLabel = label->gameObject().GetComponent<Text>();
+        }
+    }
     StartScreen* screen = world.FindObjectOfType<StartScreen>(true);
     Transform* card = screen ? screen->gameObject().transform().Find("Card") : nullptr;
-    if (!card || !world.services().Find<DailyTable>()) return;
+    if (!card) return;
     auto& shown = card->gameObject().AddComponent<DailyCard>();
     // Hidden until the card has looked at the record, which it does in its first update.
     shown.line = AddText(world, *card, "DailyLine");
@@ -609,7 +624,7 @@ void MainSceneBuilder::Build(const MainSceneValues& values, World& world, Scene&
                            ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr,
                            references.startGameCountdown.get());
     OfferDailyTable(world);
-    BuildDailyCard(world);
+    BuildDailyCard(world, canvas);
     ScreenLook::Apply(world, canvas);
     // The lifetime figures from the start screen too, over which their panel opens.
     if (SettingsMenu* settings = ui.settingsMenu ? ui.settingsMenu->GetComponent<SettingsMenu>() : nullptr)

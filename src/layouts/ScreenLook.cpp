@@ -26,6 +26,7 @@ const Color kKeyboardBack{0.33f, 0.24f, 0.62f, 0.92f};
 const Color kAction{0.98f, 0.55f, 0.22f, 1};   // the orange of buttons that move the game on
 const Color kGo{0.30f, 0.80f, 0.42f, 1};
 const Color kTrack{0.12f, 0.07f, 0.28f, 0.35f};
+const Color kReviewCard{0.12f, 0.07f, 0.28f, 0.8f};
 const Color kSoftShadow{0.12f, 0.05f, 0.30f, 0.35f};
 const Color kDim{0.09f, 0.05f, 0.22f, 0.78f};  // over the table while a bracket is up: dimmed, still there
 const Color kYou{0.93f, 0.40f, 0.10f, 1};       // the player's own name, darker than kAction to read on white
@@ -322,7 +323,8 @@ void StylePanels(GameObject& canvas) {
         // The lost turn's review on a card of its own under the banked coins, over the table.
         if (GameObject* review = Find(*finish, "Outcome/Review")) {
             Place(review, {0, 300}, {1000, 170});
-            Paint(*review, kTrack, "rounded:36").SetRaycastTarget(false);
+            // Dark enough that the names over the seats behind it do not read through.
+            Paint(*review, kReviewCard, "rounded:36").SetRaycastTarget(false);
             Type(review, 46, {1, 1, 1, 1}, 940);
         }
         // Below the speech bubble, which stays up over the table with the game's last word.
@@ -334,6 +336,11 @@ void StylePanels(GameObject& canvas) {
         Place(Find(*finish, "NextLevelHolder/TryAgainButton"), {-290, 0});
         if (GameObject* outcome = Find(*finish, "Outcome"))
             if (auto* told = outcome->GetComponent<LevelOutcome>()) told->nextLevelBesideX = 240;
+        // A day's table: its line to copy under the buttons, in the free floor below the table.
+        Place(Find(*finish, "Daily"), {0, -760}, {1, 1});
+        Type(Find(*finish, "Daily/DailyLine"), 46, kInk, 980);
+        StyleButton(Find(*finish, "Daily/CopyButton"), kAction, {440, 120}, 44);
+        Place(Find(*finish, "Daily/CopyButton"), {0, -110});
     }
     StyleButton(Find(canvas, "SettingsButton"), kTrack, {220, 84}, 30);
     Place(Find(canvas, "SettingsButton"), {400, 870});

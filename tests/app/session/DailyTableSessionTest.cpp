@@ -179,7 +179,9 @@ TEST(DailyTableSessionTest, TheStartScreenShowsTodaysLineAndCopyResultHandsItOve
     for (int n = 0; n < 20 * 60 * 60 && !copy; ++n) {
         frame.Run(true);
         finished = finished || session.finishPanelShown();
-        if (GameObject* found = session.world().Find("CopyButton"); finished && found && found->activeInHierarchy())
+        // The start screen's own, not the one under the finish panel's buttons.
+        if (GameObject* found = session.world().Find("CopyButton");
+            finished && session.startButton() && found && found->activeInHierarchy())
             copy = found->GetComponent<Button>();
         // Nobody plays: the first start screen's play button is tapped, the bomb goes off at the
         // player's seat, and the frames press the finish's PLAY AGAIN.
@@ -198,6 +200,40 @@ TEST(DailyTableSessionTest, TheStartScreenShowsTodaysLineAndCopyResultHandsItOve
     EXPECT_EQ(session.TakeCopyAsked(), "") << "once a tap";
     session.Step(1.0 / 60);
     EXPECT_EQ(copy->transform().Find("Label")->gameObject().GetComponent<Text>()->text(), "COPIED!");
+}
+
+// The finish panel of today's game shows the line and COPY RESULT under its buttons; a past
+// day's table, practice only, shows neither.
+TEST(DailyTableSessionTest, TheFinishOfTodaysGameShowsItsLineUnderTheButtons) {
+    for (const char* day : {"2026-12-31", "2026-12-30"}) {
+        SCOPED_TRACE(day);
+        testing::TempFolder folder;
+        GameOptions options;
+        options.dataDir = folder.path() / "data";
+        options.seed = 2;
+        Daily(day)(options);
+        const GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
+        DataFolderServices services(options);
+        GameSession session(options, layout, services.store(), services.analytics());
+        session.OfferCopy();
+        session.Start();
+        FrameStep frame(session, options);
+        for (int n = 0; n < 20 * 60 * 60 && !session.finishPanelShown(); ++n) frame.Run(false);
+        ASSERT_TRUE(session.finishPanelShown());
+        session.Step(1.0 / 60);
+        GameObject* finish = session.world().Find("FinishPanel");
+        ASSERT_NE(finish, nullptr);
+        Transform* line = finish->transform().Find("Daily/DailyLine");
+        Transform* copy = finish->transform().Find("Daily/CopyButton");
+        ASSERT_TRUE(line && copy);
+        const bool today = std::string_view(day) == "2026-12-31";
+        EXPECT_EQ(line->gameObject().activeInHierarchy(), today);
+        EXPECT_EQ(copy->gameObject().activeInHierarchy(), today);
+        if (today) {
+            EXPECT_EQ(line->gameObject().GetComponent<Text>()->text(), session.DailyLine());
+            EXPECT_NE(session.DailyLine().find("2026-12-31"), std::string::npos) << session.DailyLine();
+        }
+    }
 }
 
 // Played again the same day, the table is dealt as it was, and the record stands.

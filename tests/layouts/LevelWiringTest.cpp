@@ -24,6 +24,8 @@
 #include "screens/WordRuleLabel.hpp"
 #include "words/WordListTestSupport.hpp"
 
+#include "layouts/ShippedGameTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,18 +36,8 @@
 namespace zorbel {
 namespace {
 
-class LevelWiringTest : public ::testing::Test {
+class LevelWiringTest : public testing::ShippedGame {
 protected:
-    void SetUp() override { Files::SetDataPath(folder.path()); }
-    void TearDown() override { Files::SetDataPath({}); }
-
-    /// Builds the main scene; the level (the stored one) arrives in later frames.
-    void BuildMain(int storedLevel = 1) {
-        store.SetInt(LevelLoader::currentLevelPPKey, storedLevel);
-        world.UseStore(store);
-        world.scenes().SetBuildList(layout.BuildList());
-        world.scenes().LoadScene(0);
-    }
     /// Until the level scene named `name` (any, when empty) is loaded and wired.
     void WaitForLevel(const std::string& name = "") {
         ASSERT_TRUE(RunUntil([&] {
@@ -61,18 +53,6 @@ protected:
             if (levels[i].values.isTournament) return static_cast<int>(i) + 1;
         ADD_FAILURE() << "no shipped tournament";
         return 1;
-    }
-    SetLevelReferences& references() const { return *world.FindObjectOfType<SetLevelReferences>(); }
-    Zorbel* controller() const {
-        auto* r = world.FindObjectOfType<SetLevelReferences>();
-        return r ? r->controller() : nullptr;
-    }
-    bool RunUntil(const std::function<bool()>& condition, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60) {
-            if (condition()) return true;
-            world.Step(1.0 / 60);
-        }
-        return condition();
     }
 
     /// Every camera set's table shot films the loaded level's targets; only the current set is on.
@@ -99,16 +79,10 @@ protected:
         ASSERT_NE(current.playerZoomOutCamera.get(), nullptr);
         EXPECT_TRUE(current.playerZoomOutCamera->gameObject().activeSelf()) << "the table shot is live";
     }
-
-    LogCapture log;
-    testing::TempFolder folder;
-    GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
-    MemoryStore store;
-    World world;
 };
 
 TEST_F(LevelWiringTest, TheTableShotsFilmEachLoadedLevelsTargets) {
-    BuildMain();
+    LoadMain();
     WaitForLevel();
     ExpectCamerasOn(*controller()->GetComponent<LevelContainer>());
 
@@ -119,13 +93,13 @@ TEST_F(LevelWiringTest, TheTableShotsFilmEachLoadedLevelsTargets) {
 }
 
 TEST_F(LevelWiringTest, AWordRefusedOnTheKeyboardShowsTheRefusalThere) {
-    BuildMain();
+    LoadMain();
     WaitForLevel();
     Zorbel& z = *controller();
     ASSERT_TRUE(RunUntil([&] { return z.currentState() == Zorbel::State::WaitingForInput && z.currentPlayer() &&
                                       z.currentPlayer() == z.actualPlayer(); },
                          30));
-    KeyboardInput& input = *references().keyboardInput;
+    KeyboardInput& input = *references()->keyboardInput;
     ASSERT_FALSE(input.validateInputWrong->activeSelf());
     auto* keyboard = world.FindObjectOfType<KeyboardController>();
     for (const char* key : {"q", "q", "q", KeyboardController::enterLabel}) keyboard->PressKey(key);
@@ -136,9 +110,9 @@ TEST_F(LevelWiringTest, AWordRefusedOnTheKeyboardShowsTheRefusalThere) {
 // label and the countdown when the level opens: probes hooked onto the
 // loader's hand-over, after the wiring's own, see how far the event has got.
 TEST_F(LevelWiringTest, TheRoundStartReachesTheRuleLineBeforeTheRoundLabelAndTheCountdown) {
-    BuildMain(FirstTournament());
+    LoadMain(FirstTournament());
     LevelLoader& loader = *LevelLoader::Instance();
-    SetLevelReferences& wiring = references();
+    SetLevelReferences& wiring = *references();
     struct Seen {
         bool rule = false;
         std::string round;
@@ -172,9 +146,9 @@ TEST_F(LevelWiringTest, TheRoundStartReachesTheRuleLineBeforeTheRoundLabelAndThe
 // The round label and the countdown write one text here, so the one that
 // hears the round start last is the one left on it.
 TEST_F(LevelWiringTest, TheCountdownHearsTheRoundStartAfterTheRoundLabel) {
-    BuildMain(FirstTournament());
+    LoadMain(FirstTournament());
     LevelLoader& loader = *LevelLoader::Instance();
-    SetLevelReferences& wiring = references();
+    SetLevelReferences& wiring = *references();
     wiring.startGameCountdown->label = wiring.roundStartLabel->label;
     std::optional<std::string> left;
     loader.OnLevelReady.Subscribe(loader.token(), [&] {
@@ -189,7 +163,7 @@ TEST_F(LevelWiringTest, TheCountdownHearsTheRoundStartAfterTheRoundLabel) {
 // Showing the in-game panel resets the opponent search screen, so the panel
 // must be up before the tournament opens the search on it.
 TEST_F(LevelWiringTest, TheOpponentSearchOpensOnTheInGamePanel) {
-    BuildMain(FirstTournament());
+    LoadMain(FirstTournament());
     LevelLoader& loader = *LevelLoader::Instance();
     UIManager& ui = *world.FindObjectOfType<UIManager>();
     ASSERT_TRUE(ui.inGameContainer && ui.lookingForOpponents);
@@ -208,7 +182,7 @@ TEST_F(LevelWiringTest, TheOpponentSearchOpensOnTheInGamePanel) {
 
 // The end of a game turns touch input off; the next level turns it on again.
 TEST_F(LevelWiringTest, TheNextLevelTakesTouchInputAgain) {
-    BuildMain();
+    LoadMain();
     WaitForLevel();
     controller()->OnGameEnd.Raise();
     ASSERT_FALSE(CustomInput::CanReceiveInput()) << "the wiring heard the game's end";

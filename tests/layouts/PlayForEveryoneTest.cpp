@@ -26,6 +26,8 @@
 #include "words/ZorbelDictionary.hpp"
 
 #include <gmock/gmock.h>
+#include "layouts/ShippedGameTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,34 +41,11 @@ namespace {
 using Access = SettingsManager::Access;
 using ::testing::HasSubstr;
 
-class PlayForEveryoneTest : public ::testing::Test {
+class PlayForEveryoneTest : public testing::ShippedGame {
 protected:
-    void SetUp() override { Files::SetDataPath(folder.path()); }
-    void TearDown() override { Files::SetDataPath({}); }
-
     void Boot() {
         Random::InitState(3);
-        store.SetInt(LevelLoader::currentLevelPPKey, 1);
-        world.UseStore(store);
-        world.scenes().SetBuildList(layout.BuildList());
-        world.scenes().LoadScene(0);
-        ASSERT_TRUE(RunUntil([this] { return controller() && !LevelLoader::Instance()->isLoading(); }, 2));
-    }
-    Zorbel* controller() const {
-        auto* r = world.FindObjectOfType<SetLevelReferences>();
-        return r ? r->controller() : nullptr;
-    }
-    bool RunUntil(const std::function<bool()>& condition, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60) {
-            if (condition()) return true;
-            world.Step(1.0 / 60);
-        }
-        return condition();
-    }
-    ZorbelPlayer* Human() const { return AsPlayer(controller()->actualPlayer()); }
-    bool HumanHolds() const {
-        Zorbel* c = controller();
-        return c && c->currentState() == Zorbel::State::WaitingForInput && c->currentPlayer() == c->actualPlayer();
+        ShippedGame::Boot(1);
     }
     void Type(const std::string& keys) {
         auto* keyboard = world.FindObjectOfType<KeyboardController>();
@@ -84,12 +63,6 @@ protected:
         world.Step(1.0 / 60);
     }
     GameObject& Menu() const { return *world.FindObjectOfType<UIManager>()->settingsMenu; }
-
-    LogCapture log;
-    testing::TempFolder folder;
-    GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
-    MemoryStore store;
-    World world;
 };
 
 // A rectangle on the canvas in reference units from the play area's lower-left corner.

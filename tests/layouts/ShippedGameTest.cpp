@@ -40,6 +40,8 @@
 #include "words/WordListTestSupport.hpp"
 #include "words/ZorbelDictionary.hpp"
 
+#include "layouts/ShippedGameTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,36 +55,12 @@
 namespace zorbel {
 namespace {
 
-class ShippedGameTest : public ::testing::Test {
+class ShippedGameTest : public testing::ShippedGame {
 protected:
-    void SetUp() override { Files::SetDataPath(folder.path()); }
-    void TearDown() override { Files::SetDataPath({}); }
-
-    void Boot(int storedLevel = 1) {
-        store.SetInt(LevelLoader::currentLevelPPKey, storedLevel);
-        world.UseStore(store);
-        world.scenes().SetBuildList(layout.BuildList());
-        world.scenes().LoadScene(0);
-        ASSERT_TRUE(RunUntil([this] { return controller() && !LevelLoader::Instance()->isLoading(); }, 2));
-    }
-    SetLevelReferences* references() const { return world.FindObjectOfType<SetLevelReferences>(); }
-    Zorbel* controller() const {
-        SetLevelReferences* r = references();
-        return r ? r->controller() : nullptr;
-    }
-    bool RunUntil(const std::function<bool()>& condition, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60) {
-            if (condition()) return true;
-            world.Step(1.0 / 60);
-        }
-        return condition();
-    }
     ZorbelPlayer* Holder() const {
         Zorbel* c = controller();
         return c && c->currentState() == Zorbel::State::WaitingForInput ? AsPlayer(c->currentPlayer()) : nullptr;
     }
-    ZorbelPlayer* Human() const { return AsPlayer(controller()->actualPlayer()); }
-    bool HumanHolds() const { return Holder() && Holder() == Human(); }
     // The seat after `seat` in the turn order, among those still in.
     ZorbelPlayer* After(const ZorbelPlayer& seat) const {
         const auto& seats = controller()->players();
@@ -139,11 +117,6 @@ protected:
     }
 
     std::optional<double> humanSince_;
-    LogCapture log;
-    testing::TempFolder folder;
-    GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
-    MemoryStore store;
-    World world;
 };
 
 TEST_F(ShippedGameTest, TheRuleLineIsOnScreenThroughTheFirstLevel) {

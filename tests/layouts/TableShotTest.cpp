@@ -22,6 +22,8 @@
 #include "screens/CoinToChestAnimator.hpp"
 #include "words/WordListTestSupport.hpp"
 
+#include "layouts/ShippedGameTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,41 +37,17 @@ namespace {
 constexpr float kKeyboardTop = 480;
 constexpr float kHudBottom = 1560;
 
-class TableShot : public ::testing::Test {
+class TableShot : public testing::ShippedGame {
 protected:
-    void SetUp() override { Files::SetDataPath(folder.path()); }
-    void TearDown() override { Files::SetDataPath({}); }
-
     void Boot(int level) {
         Random::InitState(3);
-        store.SetInt(LevelLoader::currentLevelPPKey, level);
-        world.UseStore(store);
-        world.scenes().SetBuildList(layout.BuildList());
-        world.scenes().LoadScene(0);
-        ASSERT_TRUE(RunUntil([this] { return controller() && !LevelLoader::Instance()->isLoading(); }, 3));
-    }
-    Zorbel* controller() const {
-        auto* r = world.FindObjectOfType<SetLevelReferences>();
-        return r ? r->controller() : nullptr;
-    }
-    bool RunUntil(const std::function<bool()>& condition, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60) {
-            if (condition()) return true;
-            world.Step(1.0 / 60);
-        }
-        return condition();
+        ShippedGame::Boot(level);
     }
     bool ComputerHolds() const {
         Zorbel* c = controller();
         return c && c->currentState() == Zorbel::State::WaitingForInput && c->currentPlayer() != c->actualPlayer();
     }
     glm::vec2 OnScreen(const glm::vec3& at) const { return glm::vec2(Camera::Main(world)->WorldToScreenPoint(at)); }
-
-    LogCapture log;
-    testing::TempFolder folder;
-    GameLayout layout = GameLayout::Load(SceneFiles::Embedded());
-    MemoryStore store;
-    World world;
 };
 
 class TableShotOfLevel : public TableShot, public ::testing::WithParamInterface<int> {};

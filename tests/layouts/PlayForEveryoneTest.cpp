@@ -43,10 +43,6 @@ using ::testing::HasSubstr;
 
 class PlayForEveryoneTest : public testing::ShippedGame {
 protected:
-    void Boot() {
-        Random::InitState(3);
-        ShippedGame::Boot(1);
-    }
     void Type(const std::string& keys) {
         auto* keyboard = world.FindObjectOfType<KeyboardController>();
         for (char k : keys) keyboard->PressKey(std::string(1, k));

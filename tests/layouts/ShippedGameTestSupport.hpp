@@ -9,6 +9,7 @@
 #include "layouts/SetLevelReferences.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/files/Files.hpp"
+#include "platform/random/Random.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/MemoryStore.hpp"
 #include "players/ZorbelPlayer.hpp"
@@ -25,8 +26,11 @@ protected:
     void SetUp() override { Files::SetDataPath(folder.path()); }
     void TearDown() override { Files::SetDataPath({}); }
 
-    /// Loads the main scene on the stored level `level`; the level arrives in later frames.
+    /// Loads the main scene on the stored level `level`; the level arrives in later frames. The deal
+    /// is seeded, so that every run of a test plays the same game (unseeded, a test that waits for a
+    /// blow-up within its time failed now and then).
     void LoadMain(int level = 1) {
+        Random::InitState(3);
         store.SetInt(LevelLoader::currentLevelPPKey, level);
         world.UseStore(store);
         world.scenes().SetBuildList(layout.BuildList());

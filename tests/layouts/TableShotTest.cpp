@@ -39,10 +39,6 @@ constexpr float kHudBottom = 1560;
 
 class TableShot : public testing::ShippedGame {
 protected:
-    void Boot(int level) {
-        Random::InitState(3);
-        ShippedGame::Boot(level);
-    }
     bool ComputerHolds() const {
         Zorbel* c = controller();
         return c && c->currentState() == Zorbel::State::WaitingForInput && c->currentPlayer() != c->actualPlayer();

@@ -231,7 +231,8 @@ void TableWatcher::ReadTurn(GameSession& session, Zorbel& z) {
     view_.letter = RuleLetter(z);
     const std::shared_ptr<WordRule> rule = z.rules ? z.rules->GetActiveRule() : nullptr;
     view_.ruleText = rule ? PlainText(rule->GetDescription()) : "";
-    view_.ruleLine = ruleLine_;
+    // A seat that has just blown up, or a game that is over, has nobody typing.
+    view_.ruleLine = ruleLine_ == TableView::RuleLine::Turn && !holds ? TableView::RuleLine::None : ruleLine_;
     const auto* countdown = session.world().FindObjectOfType<StartGameCountdown>();
     view_.countdown = countdown ? countdown->shownNumber() : 0;
     view_.timer.reset();

@@ -50,7 +50,15 @@ Played PlayLevel(ConsoleGame& game) {
         } else {
             EXPECT_FALSE(view.timer) << "frame " << n;
         }
-        if (view.finish.shown) break;
+        // Nobody out, and nobody once the game is over, is said to be typing.
+        if (view.ruleLine == TableView::RuleLine::Turn) {
+            const TableView::Seat* typing = view.SeatAt(view.turnSeat);
+            EXPECT_TRUE(typing && !typing->out) << "frame " << n;
+        }
+        if (view.finish.shown) {
+            EXPECT_NE(view.ruleLine, TableView::RuleLine::Turn);
+            break;
+        }
     }
     return played;
 }

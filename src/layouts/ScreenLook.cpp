@@ -10,6 +10,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/VerticalList.hpp"
 #include "layouts/ScreenMarks.hpp"
+#include "layouts/ScreenPalette.hpp"
 #include "screens/LevelOutcome.hpp"
 #include "screens/LookingForOpponentsRow.hpp"
 
@@ -20,18 +21,21 @@
 namespace zorbel::ScreenLook {
 namespace {
 
-const Color kInk{0.23f, 0.17f, 0.43f, 1};      // the dark purple of type on light keys
+using ScreenPalette::Find;
+using ScreenPalette::kAction;
+using ScreenPalette::kGo;
+using ScreenPalette::kGold;
+using ScreenPalette::kInk;
+using ScreenPalette::kRefusal;
+using ScreenPalette::kSoftShadow;
+using ScreenPalette::Rect;
+
 const Color kKey{1, 1, 1, 1};
 const Color kKeyboardBack{0.33f, 0.24f, 0.62f, 0.92f};
-const Color kAction{0.98f, 0.55f, 0.22f, 1};   // the orange of buttons that move the game on
-const Color kGo{0.30f, 0.80f, 0.42f, 1};
 const Color kTrack{0.12f, 0.07f, 0.28f, 0.35f};
 const Color kReviewCard{0.12f, 0.07f, 0.28f, 0.8f};
-const Color kSoftShadow{0.12f, 0.05f, 0.30f, 0.35f};
 const Color kDim{0.09f, 0.05f, 0.22f, 0.78f};  // over the table while a bracket is up: dimmed, still there
 const Color kYou{0.93f, 0.40f, 0.10f, 1};       // the player's own name, darker than kAction to read on white
-const Color kStrike{0.90f, 0.24f, 0.30f, 1};
-const Color kGold{1, 0.80f, 0.26f, 1};
 const Color kChip{0.23f, 0.17f, 0.43f, 0.08f};  // kInk, faint: the well a score sits in
 const Color kCoinFace{0.95f, 0.62f, 0.12f, 1};
 const Color kCoinType{1, 0.86f, 0.3f, 1};  // coin counts, gold on the dark pills
@@ -63,16 +67,6 @@ protected:
 private:
     static constexpr double kPopIn = 0.2;
 };
-
-GameObject* Find(GameObject& root, std::string_view path) {
-    Transform* t = root.transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-
-RectTransform& Rect(GameObject& o) {
-    if (auto* r = o.GetComponent<RectTransform>()) return *r;
-    return o.AddComponent<RectTransform>();
-}
 
 void Place(GameObject* o, glm::vec2 at, glm::vec2 size = {0, 0}) {
     if (!o) return;
@@ -497,7 +491,7 @@ void StyleBracketRow(World& world, GameObject& row) {
     Place(Find(row, "Lost"), {0, 0});
     if (GameObject* strike = Find(row, "Lost/StrikeThrough")) {
         Place(strike, {44, 0}, {792, 10});
-        Paint(*strike, kStrike, "pill").SetRaycastTarget(false);
+        Paint(*strike, kRefusal, "pill").SetRaycastTarget(false);
     }
     if (auto* logic = row.GetComponent<LookingForOpponentsRow>()) logic->playerColor = kYou;
     row.AddComponent<PopIn>();

@@ -1,5 +1,7 @@
 #include "layouts/ScreenMarks.hpp"
 
+#include "layouts/ScreenPalette.hpp"
+
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/World.hpp"
@@ -20,14 +22,17 @@
 namespace zorbel::ScreenMarks {
 namespace {
 
-const Color kInk{0.23f, 0.17f, 0.43f, 1};
+using ScreenPalette::Find;
+using ScreenPalette::kAction;
+using ScreenPalette::kGo;
+using ScreenPalette::kGold;
+using ScreenPalette::kInk;
+using ScreenPalette::kRefusal;
+using ScreenPalette::kSoftShadow;
+using ScreenPalette::Rect;
+
 const Color kWhite{1, 1, 1, 1};
-const Color kGo{0.30f, 0.80f, 0.42f, 1};
-const Color kRefusal{0.90f, 0.24f, 0.30f, 1};  // the red of a struck-out row: a word that did not count
-const Color kGold{1, 0.80f, 0.26f, 1};
 const Color kGoldEdge{0.86f, 0.56f, 0.10f, 1};
-const Color kAction{0.98f, 0.55f, 0.22f, 1};
-const Color kSoftShadow{0.12f, 0.05f, 0.30f, 0.35f};
 const Color kBombBody{0.17f, 0.14f, 0.30f, 1};
 
 // The badges sit at the bubble's top corners: the count on the right, the verdict on the left.
@@ -35,16 +40,6 @@ constexpr glm::vec2 kVerdictAt{-300, 64};
 constexpr float kVerdictSize = 84;
 // Over the bubble's box and its pointer (up to 112 over the bubble's middle), clear of both.
 constexpr glm::vec2 kToastAt{0, 196};
-
-GameObject* Find(GameObject& root, std::string_view path) {
-    Transform* t = root.transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-
-RectTransform& Rect(GameObject& o) {
-    if (auto* r = o.GetComponent<RectTransform>()) return *r;
-    return o.AddComponent<RectTransform>();
-}
 
 Image& Shape(World& w, Transform& parent, const char* name, glm::vec2 at, glm::vec2 size, const Color& color,
              const char* sprite, float degrees = 0) {
